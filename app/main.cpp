@@ -1,3 +1,4 @@
+#include "locale/MessageCatalogue.h"
 #include "platform/AppFolder.h"
 #include "platform/DesktopServices.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Quillo"));
     platform::installDesktopServices();
     platform::appFolder();
+    localization::installMessageCatalogue();
 
     // Until the main window lands this is an empty window of the real program entry.
     QMainWindow window;

@@ -1,0 +1,88 @@
+#include "locale/FormControls.h"
+
+#include "locale/cls_LOCALGlobal.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QVariant>
+
+namespace formcontrols {
+namespace {
+
+constexpr const char *kLocaleIndex = "ii_LocaleIndex";
+
+bool hasProperty(const QObject *object, const QString &name) {
+    return object->metaObject()->indexOfProperty(name.toLatin1().constData()) >= 0;
+}
+
+// The property that holds a control's caption; empty when it has none.
+QByteArray captionProperty(const QObject *control) {
+    if (hasProperty(control, cls_LOCALGlobal::CaptionIdentifier()))
+        return cls_LOCALGlobal::CaptionIdentifier().toLatin1();
+    if (qobject_cast<const QGroupBox *>(control) || qobject_cast<const QMenu *>(control))
+        return "title";
+    if (qobject_cast<const QAbstractButton *>(control) || qobject_cast<const QLabel *>(control) ||
+        qobject_cast<const QAction *>(control))
+        return "text";
+    const auto *widget = qobject_cast<const QWidget *>(control);
+    if (widget && widget->isWindow()) return "windowTitle";
+    return {};
+}
+
+QByteArray toolTipProperty(const QObject *control) {
+    if (hasProperty(control, cls_LOCALGlobal::HelpIdentifier()))
+        return cls_LOCALGlobal::HelpIdentifier().toLatin1();
+    return control->isWidgetType() ? QByteArray("toolTip") : QByteArray();
+}
+
+std::optional<QString> read(const QObject *control, const QByteArray &property) {
+    if (property.isEmpty()) return std::nullopt;
+    return control->property(property.constData()).toString();
+}
+
+void write(QObject *control, const QByteArray &property, const QString &text) {
+    if (!property.isEmpty()) control->setProperty(property.constData(), text);
+}
+
+} // namespace
+
+QList<QObject *> controlsOf(QWidget *form) {
+    QList<QObject *> controls{form};
+    const QList<QObject *> children = form->findChildren<QObject *>();
+    for (QObject *child : children) {
+        const QString name = child->objectName();
+        // Qt names the parts it makes inside widgets "qt_..."; they are no controls of ours.
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+        if (child->isWidgetType() || qobject_cast<QAction *>(child)) controls.append(child);
+    }
+    return controls;
+}
+
+std::optional<QString> caption(const QObject *control) {
+    return read(control, captionProperty(control));
+}
+
+void setCaption(QObject *control, const QString &text) {
+    write(control, captionProperty(control), text);
+}
+
+std::optional<QString> toolTip(const QObject *control) {
+    return read(control, toolTipProperty(control));
+}
+
+void setToolTip(QObject *control, const QString &text) {
+    write(control, toolTipProperty(control), text);
+}
+
+int localeIndex(const QWidget *form) {
+    return form->property(kLocaleIndex).toInt();
+}
+
+void setLocaleIndex(QWidget *form, int index) {
+    form->setProperty(kLocaleIndex, index);
+}
+
+} // namespace formcontrols
