@@ -1,0 +1,85 @@
+#include "RecordingMessageBox.h"
+#include "util/cls_ShellExecute.h"
+#include "UtilTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+using namespace util_test;
+
+namespace {
+
+// A recording xdg-open first on PATH, exiting with the given status.
+class FakeOpener {
+public:
+    explicit FakeOpener(int exitStatus)
+        : m_path("PATH", m_dir.path() + ':' + qEnvironmentVariable("PATH")) {
+        QFile script(m_dir.path() + "/xdg-open");
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1/args'; "
+                             "done\nexit %2\n")
+                         .arg(m_dir.path())
+                         .arg(exitStatus)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QByteArray arguments() const { return readFile(m_dir.path() + "/args"); }
+
+private:
+    QTemporaryDir m_dir;
+    ScopedEnv m_path;
+};
+
+TEST(ShellExecute, SuccessIsAbove32AndTheCommandIsOneArgument) {
+    FakeOpener opener(0);
+    testing_support::RecordingMessageBox boxes;
+    cls_ShellExecute shell;
+    const QString tricky = "/tmp/my mail; rm -rf $HOME `x`.qlo";
+    EXPECT_EQ(shell.of_Run(tricky, true), 33);
+    EXPECT_EQ(opener.arguments(), tricky.toUtf8() + "\n");
+    EXPECT_EQ(shell.MainWindowHwnd(), WId(0));
+    EXPECT_EQ(shell.of_RunEx("https://example.org/", true, true, false), 33);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST(ShellExecute, OpenerFailuresGiveTheirReasons) {
+    const FakeCatalogue catalogue;
+    const struct {
+        int exitStatus;
+        const char *reason;
+    } cases[] = {
+        {2, "File not found"},
+        {3, "No application associated with the given filename extension"},
+        {1, " General error"},
+        {4, " General error"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.exitStatus);
+        FakeOpener opener(c.exitStatus);
+        testing_support::RecordingMessageBox boxes;
+        cls_ShellExecute shell;
+        EXPECT_EQ(shell.of_Run("/m/letter.qlo", false), -1);
+        EXPECT_TRUE(boxes.shown().isEmpty()) << "no warning asked";
+        EXPECT_EQ(shell.of_Run("/m/letter.qlo", true), -1);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(describe(boxes.shown()[0]),
+                  box("msg_FailedToRun", platform::MsgIcon::Exclamation));
+        EXPECT_EQ(boxes.shown()[0].text,
+                  QString("msg_FailedToRun(/m/letter.qlo): ") + c.reason +
+                      ".  Please ensure that the related application is set up property, close "
+                      "applications not being used at this moment, then try again.");
+    }
+}
+
+TEST(ShellExecute, MissingOpenerMeansNoApplication) {
+    QTemporaryDir empty;
+    const ScopedEnv path("PATH", empty.path());
+    const FakeCatalogue catalogue;
+    testing_support::RecordingMessageBox boxes;
+    EXPECT_EQ(cls_ShellExecute().of_Run("/m/a.htm", true), -1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(": No application associated"));
+}
+
+} // namespace
