@@ -3,7 +3,11 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run check bench clean
+# The library unit tests that also run under the sanitizers, and the fuzzing time per target.
+SANITIZE_TESTS ?= test_lmWAV test_lmGIF test_lmLocale test_sound test_platform test_util test_locale
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps configure build run check check-sanitize check-fuzz bench clean
 
 deps:
 	@scripts/setup-deps.sh
@@ -19,9 +23,23 @@ run: build
 
 check: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+	@$(MAKE) --no-print-directory check-sanitize
+	@$(MAKE) --no-print-directory check-fuzz
+
+# The library unit tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+check-sanitize: deps
+	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLO_SANITIZE=ON \
+		-DQUILLO_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)-asan -j $(JOBS) --target $(SANITIZE_TESTS)
+	@cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) \
+		--timeout 600 -E '_NOT_BUILT$$'
+
+# A bounded libFuzzer run of every target in tests/fuzz/.
+check-fuzz: deps
+	@FUZZ_BUILD=$(abspath $(BUILD))-fuzz FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz.sh
 
 bench: build
 	@cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

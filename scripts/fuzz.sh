@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds every libFuzzer target of tests/fuzz/ (fuzz_<name>.cpp) with clang and runs each
+# for FUZZ_SECONDS (default 60) on a copy of its seed corpus tests/fuzz/corpus/<name>/.
+# Fails when a target cannot be built or a run finds a crash, leak or sanitizer report;
+# the input that caused it is kept in build-fuzz/artifacts/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${FUZZ_BUILD:-$root/build-fuzz}
+seconds=${FUZZ_SECONDS:-60}
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUILLO_FUZZ=ON -DQUILLO_TESTS=OFF -DQUILLO_BENCH=OFF >/dev/null
+cmake --build "$build" --target fuzzers -j "${JOBS:-$(nproc)}"
+
+mkdir -p "$build/artifacts"
+passed=0
+failed=0
+for source in "$root"/tests/fuzz/fuzz_*.cpp; do
+    target=$(basename "$source" .cpp)
+    name=${target#fuzz_}
+    work=$(mktemp -d)
+    if [[ -d "$root/tests/fuzz/corpus/$name" ]]; then
+        cp -r "$root/tests/fuzz/corpus/$name/." "$work/"
+    fi
+    echo "== $target: ${seconds}s"
+    if "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$work"; then
+        echo "== $target: nothing found"
+        passed=$((passed + 1))
+    else
+        echo "== $target: FAILED (see $build/artifacts/)" >&2
+        failed=$((failed + 1))
+    fi
+    rm -rf "$work"
+done
+echo "fuzz: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]
