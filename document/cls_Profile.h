@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+
+class ProfileDocument;
+
+// Access to one settings file of sections and key=value items. Every call reads the
+// file afresh and every write replaces it atomically, so several instances bound to the
+// same file never overwrite each other's items and a crash never leaves half a file.
+class cls_Profile {
+public:
+    // 0, or -1 when the file name is empty. The file need not exist.
+    int of_Register(const QString &file);
+    const QString &of_File() const { return m_file; }
+
+    // The value (at most 255 characters); empty when the key is empty or absent.
+    QString of_Read(const QString &section, const QString &key) const;
+    // All lines of the section joined with CR LF (at most 20480 characters).
+    QString of_ReadSection(const QString &section) const;
+
+    // 0 or -1 (after msg_FileFailedToSave). Nothing is written for an empty key.
+    int of_Write(const QString &section, const QString &key, const QString &value);
+    // Replaces the whole section with the given lines (separated by CR LF or LF).
+    int of_WriteSection(const QString &section, const QString &value);
+    // Every write reaches the file at once; kept for callers that flush after writing.
+    int of_FlushCache();
+
+private:
+    // Nothing when the file exists but cannot be read: writing then would lose its items.
+    std::optional<ProfileDocument> load() const;
+    bool store(const ProfileDocument &doc) const;
+    int failed() const;
+
+    QString m_file;
+};

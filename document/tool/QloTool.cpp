@@ -1,0 +1,168 @@
+#include "document/tool/QloTool.h"
+
+#include "document/cls_IOItem.h"
+#include "document/cls_IOMail.h"
+#include "document/cls_IOPage.h"
+#include "document/cls_Unzip.h"
+#include "document/cls_Zip.h"
+#include "document/MailDescription.h"
+#include "platform/Messages.h"
+#include "util/cls_Dir.h"
+#include "util/cls_File.h"
+#include "util/PathNames.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+QString yesNo(int flag) {
+    return flag ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+int addressCount(const QString &list) {
+    static const QRegularExpression separators(QStringLiteral("[;,]"));
+    int count = 0;
+    for (const QString &part : list.split(separators))
+        count += part.trimmed().isEmpty() ? 0 : 1;
+    return count;
+}
+
+// A private folder for the descriptions of one package, removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() : m_path(cls_Dir().of_CreateTempPath()) {}
+    ~ScratchFolder() {
+        if (!m_path.isEmpty()) QDir(m_path).removeRecursively();
+    }
+    ScratchFolder(const ScratchFolder &) = delete;
+    ScratchFolder &operator=(const ScratchFolder &) = delete;
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
+} // namespace
+
+int QloTool::run(const QStringList &arguments) {
+    const QString command = arguments.value(0);
+    const qsizetype operands = arguments.size() - 1;
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
+        command == QLatin1String("help"))
+        return help();
+    if (command == QLatin1String("info") && operands == 1) return info(arguments[1]);
+    if (command == QLatin1String("unpack") && operands == 2)
+        return unpack(arguments[1], arguments[2]);
+    if (command == QLatin1String("pack") && operands == 2) return pack(arguments[1], arguments[2]);
+    if (command == QLatin1String("web") && operands == 2) return web(arguments[1], arguments[2]);
+    if (command.isEmpty()) return usage(QStringLiteral("no command given"));
+    return usage(QStringLiteral("unknown command or wrong number of arguments: ") +
+                 arguments.join(QLatin1Char(' ')));
+}
+
+int QloTool::help() {
+    m_out << "Usage: qlotool COMMAND ARGUMENTS\n"
+             "\n"
+             "Works with Quillo mail packages (.qlo files).\n"
+             "\n"
+             "Commands:\n"
+             "  info FILE.qlo         check the package as opening it does and print its\n"
+             "                        subject, sender, recipients, slideshow and pages\n"
+             "                        (the blind-copy list only as a count)\n"
+             "  unpack FILE.qlo DIR   unpack every file of the package into DIR\n"
+             "  pack DIR FILE.qlo     pack the files of DIR (not its subfolders or links)\n"
+             "                        into FILE.qlo, replacing it only once complete\n"
+             "  web FILE.qlo DIR      unpack into DIR as a set of Web pages (without the\n"
+             "                        descriptions and extra data); start page\n"
+             "                        DIR/$QLO$_Index.htm; DIR must not be the folder\n"
+             "                        of FILE.qlo\n"
+             "  --help                show this text\n"
+             "\n"
+             "Exit codes:\n"
+             "  0  done\n"
+             "  1  wrong usage\n"
+             "  2  the package was refused or could not be read or written (the reason\n"
+             "     is printed on standard error)\n";
+    m_out.flush();
+    return Success;
+}
+
+int QloTool::usage(const QString &problem) {
+    m_err << "qlotool: " << problem << "\nTry 'qlotool --help'." << Qt::endl;
+    return UsageError;
+}
+
+int QloTool::info(const QString &mailFile) {
+    if (!cls_IOMail::of_MailFileExists(mailFile)) return Failed;
+    const ScratchFolder scratch;
+    if (scratch.path().isEmpty() ||
+        cls_Unzip().of_UnzipExt(mailFile, scratch.path(),
+                                {QStringLiteral("*.ini"), QStringLiteral("*.dat")}) != 0 ||
+        MailDescription::checkHeader(MailDescription::pathIn(scratch.path())) != 0)
+        return Failed;
+
+    const MailParameters mail = MailDescription::read(scratch.path());
+    cls_IOItem description;
+    description.of_Register(MailDescription::pathIn(scratch.path()));
+    const QStringList pages = MailDescription::pages(scratch.path());
+
+    QString sender = mail.UserName;
+    if (!mail.UserEMail.isEmpty())
+        sender += (sender.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char('<') +
+                  mail.UserEMail + QLatin1Char('>');
+    m_out << "File:      " << mailFile << '\n'
+          << "Version:   " << description.Version(MailDescription::MailSection) << '\n'
+          << "Subject:   " << mail.Subject << '\n'
+          << "From:      " << sender << '\n'
+          << "To:        " << mail.SendTo << '\n'
+          << "CC:        " << mail.CCTo << '\n'
+          << "BCC:       " << addressCount(mail.BCCTo) << " address(es), not shown\n"
+          << "Sent:      " << mail.SentDateTime << '\n'
+          << "Slideshow: every " << mail.SlideAutoInterval << " s, random order "
+          << yesNo(mail.SlideAutoRandom) << ", starts by itself " << yesNo(mail.SlideAutoRun)
+          << '\n'
+          << "Pages:     " << pages.size() << '\n';
+    cls_IOItem page;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QString file = scratch.path() + pages[i];
+        page.of_Register(file);
+        m_out << "  " << (i + 1) << ". " << pages[i];
+        if (QFileInfo::exists(file) && cls_IOPage().of_Open(file).isEmpty())
+            m_out << "  \"" << page.Text(MailDescription::PageSection) << '"';
+        else
+            m_out << "  (missing or unreadable)";
+        m_out << '\n';
+    }
+    m_out.flush();
+    return Success;
+}
+
+int QloTool::unpack(const QString &mailFile, const QString &folder) {
+    if (!cls_IOMail::of_MailFileExists(mailFile)) return Failed;
+    return cls_Unzip().of_Unzip(mailFile, folder) == 0 ? Success : Failed;
+}
+
+int QloTool::pack(const QString &folder, const QString &mailFile) {
+    if (!QFileInfo(folder).isDir()) return usage(QStringLiteral("not a folder: ") + folder);
+    return cls_Zip().of_Zip(pathnames::fixPath(folder) + QStringLiteral("*.*"), mailFile, true) == 0
+               ? Success
+               : Failed;
+}
+
+int QloTool::web(const QString &mailFile, const QString &folder) {
+    // The descriptions removed afterwards could be those of other mails kept there.
+    const QString mailFolder = QFileInfo(mailFile).absoluteDir().canonicalPath();
+    if (!mailFolder.isEmpty() && QFileInfo(folder).canonicalFilePath() == mailFolder) {
+        platform::showMessage(QStringLiteral("msg_CannotCopyToSameLocation"), {folder},
+                              platform::MsgIcon::Exclamation);
+        return Failed;
+    }
+    if (unpack(mailFile, folder) != Success) return Failed;
+    const QString target = pathnames::fixPath(folder);
+    const cls_File files;
+    if (files.of_DeleteFiles(target + QStringLiteral("$QLO$_*.dat"), false) != 0 ||
+        files.of_DeleteFiles(target + QStringLiteral("$QLO$_*.ini"), false) != 0)
+        return Failed;
+    return Success;
+}
