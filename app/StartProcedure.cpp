@@ -1,0 +1,32 @@
+#include "app/StartProcedure.h"
+
+#include "app/CommandLine.h"
+#include "app/IProgramParts.h"
+#include "util/ProgramValues.h"
+#include "app/SpecialDays.h"
+#include "app/StartupOptions.h"
+#include "locale/MessageCatalogue.h"
+
+#include <QCoreApplication>
+
+bool StartProcedure::run(const QString &commandLine) {
+    localization::installMessageCatalogue();
+    if (commandline::isStartUp(commandLine)) return startFromStartUpFolder();
+    return true;
+}
+
+bool StartProcedure::startFromStartUpFolder() {
+    const StartupOptions options = StartupOptions::read();
+    if (options.AddToSystray == StartupOptions::SystrayNever) return false;
+    if (options.AddToSystray == StartupOptions::SystrayWithSpecialDay &&
+        specialdays::silentCheck(m_parts).isEmpty())
+        return false;
+
+    ResetDialogExchange();
+    gv_DialogResult = 0;
+    m_parts.runSystray();
+    // The tray window answers from its menu; an unset answer counts as none yet.
+    while (gv_DialogResult.toInt() == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return gv_DialogResult.toInt() != -1;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <ostream>
+#include <QString>
+
+// Failure messages show texts as texts.
+inline void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}

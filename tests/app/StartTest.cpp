@@ -1,0 +1,105 @@
+#include "app/InstanceLock.h"
+#include "app/Placement.h"
+#include "util/ProgramValues.h"
+#include "app/StartProcedure.h"
+
+#include "AppFakes.h"
+#include "RecordingMessageBox.h"
+#include "TempHome.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace {
+
+bool anyWindowShown() {
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible()) return true;
+    return false;
+}
+
+const QString kStartUp = QStringLiteral("/home/me/.config/autostart/$QLO$_StartUp.qlo");
+
+struct StartCase {
+    const char *options; // the "Startup" section of the user settings
+    QString dayDue;      // the special-days text, empty when none is due
+    int trayAnswer;
+    bool showsMainWindow;
+    QStringList parts; // what the other parts were asked, in order
+};
+
+TEST(StartTest, StartFromTheStartUpFolderFollowsTheOptions) {
+    const QList<StartCase> cases = {
+        {"AddToSystray=2", "", 1, false, {}},
+        {"AddToSystray=1", "", 1, false, {"runListEdit(specialDays,-1)"}},
+        {"AddToSystray=1",
+         "Ann's birthday",
+         1,
+         true,
+         {"runListEdit(specialDays,-1)", "runSystray"}},
+        {"AddToSystray=1",
+         "Ann's birthday",
+         -1,
+         false,
+         {"runListEdit(specialDays,-1)", "runSystray"}},
+        {"AddToSystray=0", "", 1, true, {"runSystray"}},
+        {"AddToSystray=0", "", -1, false, {"runSystray"}},
+        {"", "", 1, true, {"runSystray"}},
+    };
+    for (const StartCase &c : cases) {
+        testing_support::TempHome home;
+        home.write("User/User.INI", QByteArray("[Startup]\n") + c.options + "\n");
+        RecordingParts parts;
+        parts.specialDaysText = c.dayDue;
+        parts.trayAnswer = c.trayAnswer;
+
+        EXPECT_EQ(StartProcedure(parts).run(kStartUp), c.showsMainWindow) << c.options;
+        EXPECT_EQ(parts.calls, c.parts) << c.options;
+        EXPECT_FALSE(anyWindowShown());
+    }
+}
+
+TEST(StartTest, OrdinaryStartShowsTheMainWindowWithoutAskingAnyone) {
+    testing_support::TempHome home;
+    home.write("User/User.INI", "[Startup]\nAddToSystray=2\n");
+    RecordingParts parts;
+    EXPECT_TRUE(StartProcedure(parts).run("/home/me/trip.qlo"));
+    EXPECT_TRUE(StartProcedure(parts).run(""));
+    EXPECT_TRUE(parts.calls.isEmpty());
+}
+
+TEST(StartTest, OnlyTheFirstInstanceHoldsTheLock) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Quillo.lock");
+    {
+        const InstanceLock first(file);
+        EXPECT_TRUE(first.isFirstInstance());
+        const InstanceLock second(file);
+        EXPECT_FALSE(second.isFirstInstance());
+    }
+    // The first one ended: the next start is the first again.
+    const InstanceLock again(file);
+    EXPECT_TRUE(again.isFirstInstance());
+}
+
+TEST(StartTest, PlacementAtTheTopRight) {
+    const QRect screen(0, 0, 1920, 1080);
+    EXPECT_EQ(placement::mainWindowPosition(screen, {424, 170}, {}), QPoint(1920 - 424 - 1, 1));
+    EXPECT_EQ(placement::mainWindowPosition(QRect(100, 30, 800, 600), {400, 100}, {10, 20}),
+              QPoint(100 + 800 - 400 - 10 - 1, 30 + 20 + 1));
+
+    QRandomGenerator random(7);
+    for (int i = 0; i < 200; ++i) {
+        const QPoint offset = placement::instanceOffset(180, random);
+        for (const int value : {offset.x(), offset.y()}) {
+            EXPECT_GE(value, 30);
+            EXPECT_LE(value, 60);
+        }
+    }
+}
+
+} // namespace

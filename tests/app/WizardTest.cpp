@@ -1,0 +1,139 @@
+#include "app/cls_Wizard.h"
+#include "app/frm_Wizard.h"
+#include "app/MainMenus.h"
+
+#include "MainWindowFixture.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class WizardTest : public MainWindowFixture {
+protected:
+    frm_Wizard *wizard = nullptr;
+
+    void open() {
+        start();
+        wizard = window->wizard();
+        ASSERT_TRUE(wizard);
+        ASSERT_TRUE(wizard->isVisible());
+    }
+    QColor squareColor(int step) const {
+        return wizard->square(step)->palette().color(QPalette::Window);
+    }
+    void key(Qt::Key key) { QTest::keyClick(wizard, key); }
+};
+
+TEST(WizardStepsTest, ColoursOfLeftCurrentAndLastSteps) {
+    cls_Wizard steps;
+    steps.of_Register(4);
+    EXPECT_EQ(steps.current(), 0);
+    EXPECT_EQ(steps.squareColor(0), cls_Wizard::Current);
+    EXPECT_EQ(steps.squareColor(1), cls_Wizard::NotVisited);
+
+    steps.of_Previous();
+    EXPECT_EQ(steps.current(), 0);
+    for (int i = 0; i < 5; ++i)
+        steps.of_Next();
+    EXPECT_EQ(steps.current(), 3);
+    EXPECT_EQ(steps.squareColor(0), cls_Wizard::Visited);
+    EXPECT_EQ(steps.squareColor(2), cls_Wizard::Visited);
+
+    steps.of_Previous();
+    EXPECT_EQ(steps.current(), 2);
+    EXPECT_EQ(steps.squareColor(3), cls_Wizard::LastVisited);
+    EXPECT_EQ(steps.squareColor(2), cls_Wizard::Current);
+    EXPECT_TRUE(steps.frameVisible(2));
+    EXPECT_FALSE(steps.frameVisible(3));
+    // The VB-style colour values of the squares.
+    EXPECT_EQ(cls_Wizard::Visited, QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(cls_Wizard::LastVisited, QColor(0xFF, 0, 0));
+    EXPECT_EQ(cls_Wizard::Current, QColor(0x80, 0xFF, 0x80));
+}
+
+TEST_F(WizardTest, LaysOutBelowTheMainWindowWithTheFirstStep) {
+    open();
+    EXPECT_EQ(wizard->windowTitle(), "Quickle Wizard");
+    EXPECT_EQ(wizard->x(), window->x());
+    EXPECT_GT(wizard->y(), window->y() + window->height());
+    EXPECT_TRUE(wizard->frame(0)->isVisible());
+    for (int i = 1; i < frm_Wizard::StepCount; ++i)
+        EXPECT_FALSE(wizard->frame(i)->isVisible());
+    EXPECT_EQ(squareColor(0), cls_Wizard::Current);
+    EXPECT_EQ(wizard->square(3)->text(), "3");
+    EXPECT_EQ(wizard->findChild<QLabel *>("lbl_Button_8")->text(), "Finish");
+}
+
+TEST_F(WizardTest, KeysMoveBetweenStepsWithinBounds) {
+    open();
+    key(Qt::Key_Left);
+    key(Qt::Key_Up);
+    key(Qt::Key_Comma);
+    EXPECT_EQ(wizard->steps().current(), 0);
+
+    key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    key(Qt::Key_Period);
+    EXPECT_EQ(wizard->steps().current(), 3);
+    EXPECT_TRUE(wizard->frame(3)->isVisible());
+    EXPECT_FALSE(wizard->frame(2)->isVisible());
+
+    for (int i = 0; i < 10; ++i)
+        key(Qt::Key_Right);
+    EXPECT_EQ(wizard->steps().current(), frm_Wizard::StepCount - 1);
+
+    key(Qt::Key_Left);
+    EXPECT_EQ(squareColor(frm_Wizard::StepCount - 1), cls_Wizard::LastVisited);
+    EXPECT_EQ(squareColor(frm_Wizard::StepCount - 2), cls_Wizard::Current);
+    EXPECT_EQ(squareColor(3), cls_Wizard::Visited);
+}
+
+TEST_F(WizardTest, ClickingALabelGoesToItsStep) {
+    open();
+    QTest::mouseClick(wizard->findChild<QLabel *>("lbl_Button_5"), Qt::LeftButton);
+    EXPECT_EQ(wizard->steps().current(), 5);
+    QTest::mouseClick(wizard->square(2), Qt::LeftButton);
+    EXPECT_EQ(wizard->steps().current(), 2);
+    EXPECT_EQ(squareColor(5), cls_Wizard::Visited);
+}
+
+TEST_F(WizardTest, ClosedWizardComesBackWithF2AtTheSameStep) {
+    open();
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    wizard->close();
+    EXPECT_FALSE(wizard->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_EQ(wizard->steps().current(), 2);
+
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(wizard->isVisible());
+}
+
+TEST_F(WizardTest, KeysAndButtonsReachTheMainWindow) {
+    open();
+    // F2 pressed in the wizard goes on to the main window, which hides the wizard.
+    key(Qt::Key_F2);
+    EXPECT_FALSE(wizard->isVisible());
+    wizard->show();
+
+    MarkMailChanged();
+    pages.mailFile = home.write("Mine/trip.qlo", "PK");
+    QTest::keyClick(wizard, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(pages.calls.count("of_MailSave(0)"), 1);
+
+    wizard->of_GoTo(6);
+    MarkMailChanged();
+    wizard->findChild<QToolButton *>("cmd_Save")->click();
+    EXPECT_EQ(pages.calls.count("of_MailSave(0)"), 2);
+    wizard->of_GoTo(1);
+    wizard->findChild<QToolButton *>("cmd_New")->click();
+    EXPECT_TRUE(window->menus().mn_file_CreateMail->isVisible());
+    window->menus().mn_file_CreateMail->close();
+}
+
+} // namespace
