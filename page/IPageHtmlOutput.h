@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+// The page's HTML and script files, written in the same pass as its description: the
+// page frame first, then each object front to back, then the voice and music. Results: 0
+// or -1. A page saved without an HTML output writes its description alone.
+class IPageHtmlOutput {
+public:
+    struct PageFrame {
+        int orderPosition = 0;
+        int lastPageIndex = 0; // number of pages - 1
+        double innerWidth = 0; // twips
+        double innerHeight = 0;
+        QColor backColor;
+        QString backgroundPicture; // full path, empty for none
+        bool tiled = true;
+    };
+
+    virtual ~IPageHtmlOutput() = default;
+    virtual int of_OpenPage(const QString &workFolder, const PageFrame &frame) = 0;
+    // section: the object's section in the page description.
+    virtual int of_WriteObject(QWidget *control, int kind, const QString &section) = 0;
+    // voiceFile: full path, empty for none. firstPage: the standard files are copied too.
+    virtual int of_ClosePage(const QString &voiceFile, bool firstPage) = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+// Writes a text editor's document as rich text format: fonts, sizes, bold, italic,
+// underline, strikethrough, text colours, alignment, bullets and paragraph spacing. The
+// result is plain ASCII (other characters as \u escapes), so it can be stored anywhere.
+class RtfWriter {
+public:
+    // twipsPerPixel converts the document's paragraph spacing (pixels) to twips.
+    static QString write(const QTextDocument &document, double twipsPerPixel);
+};

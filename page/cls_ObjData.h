@@ -1,0 +1,51 @@
+#pragma once
+
+#include "page/cls_ObjReset.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class cls_IOItem;
+
+// One object of a page: its control (the frame of a message), its place before a run, its
+// run state and the behaviours the user gave it. The behaviours themselves (fly, roam,
+// explore, click action) belong to their own classes; until those take part, an object
+// keeps the flags it was loaded with so that saving gives them back unchanged.
+class cls_ObjData {
+public:
+    struct Behaviours {
+        bool fly = false;
+        bool roam = false;
+        bool explore = false;
+        bool clickAction = false;
+    };
+
+    explicit cls_ObjData(QWidget *control);
+
+    QWidget *control() const { return m_control; }
+    cls_ObjReset &reset() { return m_reset; }
+    const Behaviours &behaviours() const { return m_behaviours; }
+    bool started() const { return m_started; }
+
+    // Presses and drags go to the object's click action and mover, which come with their
+    // own classes; a release after a drag makes the new place the place before a run.
+    void of_MouseUp();
+    // One run tick.
+    void of_Timer();
+    void of_Reset();
+    void of_Resize(bool pageResized);
+
+    // The item `Action` of the object's section: 0, or -1 when writing failed.
+    int of_Save(cls_IOItem &items, const QString &section) const;
+    int of_Load(const cls_IOItem &items, const QString &section);
+
+private:
+    void advanceFrames();
+
+    QPointer<QWidget> m_control;
+    cls_ObjReset m_reset;
+    Behaviours m_behaviours;
+    bool m_started = false;
+    int m_frameCounter = 0;
+};

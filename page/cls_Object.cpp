@@ -1,0 +1,104 @@
+#include "page/cls_Object.h"
+
+#include "page/ControlProperties.h"
+#include "page/frm_Page.h"
+#include "page/Twips.h"
+
+cls_Object::~cls_Object() = default;
+
+int cls_Object::of_Register(QWidget *control, double x, double y) {
+    if (!control) return 0;
+    const QRectF place = twips::geometry(control);
+    twips::move(control, x - place.width() / 2, y - place.height() / 2);
+    control->raise();
+    std::size_t slot = 1;
+    while (slot < m_slots.size() && m_slots[slot])
+        ++slot;
+    if (slot == m_slots.size()) m_slots.emplace_back();
+    m_slots[slot] = std::make_unique<cls_ObjData>(control);
+    if (m_page) controlprops::set(control, "Speed", m_page->of_GetCurrentSpeed());
+    return int(slot);
+}
+
+void cls_Object::of_UnRegisterObject(QWidget *control) {
+    const int slot = slotOf(control);
+    if (slot > 0) {
+        // An object whose tick is running (it lets window events run) goes when the tick ends.
+        if (m_walking) m_retired.push_back(std::move(m_slots[std::size_t(slot)]));
+        m_slots[std::size_t(slot)].reset();
+    }
+    if (m_page) m_page->of_UnloadControl(control);
+}
+
+void cls_Object::of_UnRegister() {
+    m_slots.clear();
+    m_slots.resize(1);
+    m_page = nullptr;
+}
+
+cls_ObjData *cls_Object::find(const QWidget *control) const {
+    const int slot = slotOf(control);
+    return slot > 0 ? m_slots[std::size_t(slot)].get() : nullptr;
+}
+
+int cls_Object::slotOf(const QWidget *control) const {
+    if (!control) return 0;
+    for (std::size_t i = 1; i < m_slots.size(); ++i)
+        if (m_slots[i] && m_slots[i]->control() == control) return int(i);
+    return 0;
+}
+
+int cls_Object::count() const {
+    int n = 0;
+    for (const auto &data : m_slots)
+        if (data) ++n;
+    return n;
+}
+
+void cls_Object::of_MouseUp(QWidget *control) {
+    if (cls_ObjData *data = find(control)) data->of_MouseUp();
+}
+
+template <typename Step> void cls_Object::forEach(Step step) {
+    // Index by index: a step lets window events run, which may add or remove objects.
+    const bool outer = !m_walking;
+    m_walking = true;
+    for (std::size_t i = 1; i < m_slots.size(); ++i)
+        if (m_slots[i]) step(*m_slots[i]);
+    if (outer) {
+        m_walking = false;
+        m_retired.clear();
+    }
+}
+
+void cls_Object::of_Timer() {
+    if (m_resetting) return;
+    forEach([](cls_ObjData &data) { data.of_Timer(); });
+}
+
+void cls_Object::of_Reset() {
+    m_resetting = true;
+    forEach([](cls_ObjData &data) { data.of_Reset(); });
+    m_resetting = false;
+}
+
+void cls_Object::of_Resize(bool pageResized) {
+    for (std::size_t i = 1; i < m_slots.size(); ++i)
+        if (m_slots[i]) m_slots[i]->of_Resize(pageResized);
+}
+
+void cls_Object::applySpeed(int speed) {
+    for (std::size_t i = 1; i < m_slots.size(); ++i)
+        if (m_slots[i] && m_slots[i]->control())
+            controlprops::set(m_slots[i]->control(), "Speed", speed);
+}
+
+int cls_Object::of_Save(QWidget *control, cls_IOItem &items, const QString &section) const {
+    const cls_ObjData *data = find(control);
+    return data ? data->of_Save(items, section) : 0;
+}
+
+int cls_Object::of_Load(QWidget *control, const cls_IOItem &items, const QString &section) {
+    cls_ObjData *data = find(control);
+    return data ? data->of_Load(items, section) : -1;
+}

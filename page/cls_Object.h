@@ -1,0 +1,55 @@
+#pragma once
+
+#include "page/cls_ObjData.h"
+
+#include <memory>
+#include <vector>
+
+class cls_IOItem;
+class frm_Page;
+class QWidget;
+
+// The object model of one page: the page's objects in slots numbered from 1 (an empty slot
+// is reused by the next new object), and the fan-out of the page's mouse releases, run
+// ticks, resets and resizes to them.
+class cls_Object {
+public:
+    cls_Object() = default;
+    ~cls_Object();
+    cls_Object(const cls_Object &) = delete;
+    cls_Object &operator=(const cls_Object &) = delete;
+
+    void of_Init(frm_Page *page) { m_page = page; }
+    // Adds a new object centred on (x, y) (twips), in front of the others, with the page's
+    // current animation speed. The slot it took.
+    int of_Register(QWidget *control, double x, double y);
+    // Forgets the object and unloads its control (with the text inside a message).
+    void of_UnRegisterObject(QWidget *control);
+    void of_UnRegister();
+
+    void of_MouseUp(QWidget *control);
+    void of_Timer();
+    void of_Reset();
+    void of_Resize(bool pageResized);
+
+    // The object's behaviours in its section; a control that is no object gives 0.
+    int of_Save(QWidget *control, cls_IOItem &items, const QString &section) const;
+    int of_Load(QWidget *control, const cls_IOItem &items, const QString &section);
+
+    cls_ObjData *find(const QWidget *control) const;
+    // The slot of the control, 0 when it is no object.
+    int slotOf(const QWidget *control) const;
+    int count() const;
+    // Sets the animation speed of every object.
+    void applySpeed(int speed);
+    bool resetting() const { return m_resetting; }
+
+private:
+    template <typename Step> void forEach(Step step);
+
+    frm_Page *m_page = nullptr;
+    std::vector<std::unique_ptr<cls_ObjData>> m_slots{1}; // slot 0 is never used
+    std::vector<std::unique_ptr<cls_ObjData>> m_retired;
+    bool m_resetting = false;
+    bool m_walking = false;
+};
