@@ -6,11 +6,14 @@
 #include "app/SpecialDays.h"
 #include "app/StartupOptions.h"
 #include "locale/MessageCatalogue.h"
+#include "picture/UserLibrary.h"
 
 #include <QCoreApplication>
 
 bool StartProcedure::run(const QString &commandLine) {
     localization::installMessageCatalogue();
+    // At the first start the user's folders are made and given the starter library.
+    userlibrary::ensureUserFolders();
     if (commandline::isStartUp(commandLine)) return startFromStartUpFolder();
     return true;
 }

@@ -1,0 +1,226 @@
+#include "picture/PictureChooser.h"
+
+#include "picture/ChooserAttachment.h"
+#include "picture/ChooserChecks.h"
+#include "picture/ChooserFileList.h"
+#include "picture/cls_WallPaper.h"
+#include "picture/UserLibrary.h"
+#include "platform/Messages.h"
+#include "util/cls_Dir.h"
+#include "util/cls_File.h"
+#include "util/InvalidPropertyValue.h"
+#include "util/PathNames.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+using platform::MsgIcon;
+
+namespace {
+
+bool isMessageFile(const QString &file) {
+    const QString extension = QFileInfo(file).suffix().toLower();
+    return extension == QLatin1String("rtf") || extension == QLatin1String("txt");
+}
+
+} // namespace
+
+PictureChooser::PictureChooser(QObject *parent) : QObject(parent) {}
+
+void PictureChooser::of_Init(const QString &request, const QString &workFolder,
+                             bool wallpaperOffered, const QString &soundFolder) {
+    m_request = ChooserRequest::parse(request);
+    m_workFolder = pathnames::fixPath(workFolder);
+    m_wallpaperOffered = wallpaperOffered;
+    m_filter.clear();
+    m_chosen.clear();
+    m_result.clear();
+    userlibrary::ensureUserFolders();
+
+    m_gotoEntries = chooserplaces::gotoEntries(m_request, soundFolder);
+    m_drives = chooserplaces::drives(m_request);
+    m_categories.clear();
+    const QString category = QLatin1String(m_request.info().category);
+    if (!category.isEmpty()) {
+        const QString root = chooserplaces::kindFolder(m_request.kind());
+        m_categories.append({category, root});
+        for (const QString &name : chooserfolders::subfolders(root))
+            m_categories.append({name, root + name + QLatin1Char('/')});
+    }
+    const QString pattern = QLatin1String(m_request.info().pattern);
+    m_patterns = QStringList{pattern};
+    const QStringList parts = chooserfiles::patternsOf(pattern);
+    if (parts.size() > 1) m_patterns += parts;
+    m_patternIndex = 0;
+
+    const QString name = m_request.defaultName();
+    const QString nameFolder = pathnames::filePath(name);
+    if (!name.isEmpty() && (name.endsWith(QLatin1Char('/')) || QFileInfo(name).isDir())) {
+        goTo(name);
+    } else if (!nameFolder.isEmpty() && QFileInfo(nameFolder).isDir()) {
+        goTo(nameFolder);
+    } else {
+        selectGoto(chooserplaces::startEntry(m_request, m_gotoEntries));
+    }
+    if (name.isEmpty() || name.endsWith(QLatin1Char('/')) || QFileInfo(name).isDir()) return;
+    const QString path = nameFolder.isEmpty() ? m_folder + name : name;
+    if (m_request.isSaveMode())
+        setChosen(nameFolder.isEmpty() ? name : path);
+    else if (QFileInfo(path).isFile())
+        setChosen(path);
+}
+
+void PictureChooser::selectGoto(int index) {
+    if (index >= 0 && index < m_gotoEntries.size()) goTo(m_gotoEntries[index].folder);
+}
+
+void PictureChooser::selectDrive(int index) {
+    if (index >= 0 && index < m_drives.size()) goTo(m_drives[index].folder);
+}
+
+void PictureChooser::openFolder(const QString &folder) {
+    goTo(folder);
+}
+
+int PictureChooser::categoryIndex() const {
+    for (int i = 0; i < m_categories.size(); ++i)
+        if (m_categories[i].folder == m_folder) return i;
+    return -1;
+}
+
+void PictureChooser::selectCategory(int index) {
+    if (index >= 0 && index < m_categories.size()) goTo(m_categories[index].folder);
+}
+
+void PictureChooser::selectPattern(int index) {
+    if (index < 0 || index >= m_patterns.size() || index == m_patternIndex) return;
+    m_patternIndex = index;
+    listFiles();
+}
+
+void PictureChooser::setFilter(const QString &words) {
+    if (words == m_filter) return;
+    m_filter = words;
+    listFiles();
+    setChosen(QString());
+}
+
+void PictureChooser::selectFile(const QString &name) {
+    if (m_files.contains(name)) setChosen(m_folder + name);
+}
+
+void PictureChooser::of_Refresh() {
+    emit folderChanged();
+    listFiles();
+    if (!m_request.isSaveMode() && !m_chosen.isEmpty() && !QFileInfo(m_chosen).isFile())
+        setChosen(QString());
+}
+
+void PictureChooser::setChosen(const QString &text) {
+    if (text == m_chosen) return;
+    m_chosen = text;
+    emit chosenChanged();
+}
+
+bool PictureChooser::drop(const QStringList &files) {
+    if (!dropsAccepted() || files.isEmpty()) return false;
+    const QString file = chooserchecks::acceptDropped(files.constFirst(), pattern(),
+                                                      m_request.kind() == ChooserKind::Application);
+    if (file.isEmpty()) return false;
+    setChosen(file);
+    return true;
+}
+
+bool PictureChooser::wallpaperOffered() const {
+    return m_wallpaperOffered && m_request.isPictureKind() && !m_request.isSaveMode();
+}
+
+QString PictureChooser::fileSizeText() const {
+    if (!okEnabled() || !QFileInfo(m_chosen).isFile()) return {};
+    return cls_File().of_GetFileSizeDisplay(m_chosen);
+}
+
+QString PictureChooser::timeStampText() const {
+    const QFileInfo file(m_chosen);
+    if (!okEnabled() || !file.isFile()) return {};
+    return QLatin1Char('(') + file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+           QLatin1Char(')');
+}
+
+PictureChooser::Preview PictureChooser::preview() const {
+    if (!okEnabled() || !QFileInfo(m_chosen).isFile()) return Preview::None;
+    if (isPictureFile(m_chosen)) return Preview::Picture;
+    if (isMessageFile(m_chosen)) return Preview::Message;
+    return previewFile() != m_chosen ? Preview::Picture : Preview::Icon;
+}
+
+QString PictureChooser::previewFile() const {
+    const QFileInfo file(m_chosen);
+    if (file.suffix().compare(QLatin1String("qlo"), Qt::CaseInsensitive) != 0) return m_chosen;
+    for (const char *extension : {".gif", ".jpg", ".png"}) {
+        const QString picture = file.absolutePath() + QStringLiteral("/Preview/") +
+                                file.completeBaseName() + QLatin1String(extension);
+        if (QFileInfo(picture).isFile()) return picture;
+    }
+    return m_chosen;
+}
+
+bool PictureChooser::accept(QObject &iconControl) {
+    m_result.clear();
+    const QString path = acceptedPath();
+    if (path.isEmpty()) return false;
+    if (m_request.attaches() && !isPictureFile(path) && !m_workFolder.isEmpty()) {
+        m_result = chooserattachment::attach(path, m_workFolder, iconControl);
+        if (m_result.isEmpty()) return false;
+    } else {
+        m_result = path;
+    }
+    chooserplaces::rememberFolder(m_request.kind(), pathnames::filePath(path));
+    return true;
+}
+
+QString PictureChooser::acceptedPath() {
+    if (m_chosen.isEmpty()) return {};
+    if (m_request.isSaveMode()) {
+        const QString path = chooserchecks::saveName(
+            m_chosen, m_folder, QLatin1String(m_request.info().defaultExtension), pattern());
+        if (path.isEmpty() || chooserchecks::acceptSave(path, m_workFolder) != 0) return {};
+        return path;
+    }
+    if (!QFileInfo(m_chosen).isFile()) {
+        platform::showMessage(QStringLiteral("msg_FailedToLoadFile"), {m_chosen},
+                              MsgIcon::Exclamation);
+        return {};
+    }
+    return m_chosen;
+}
+
+int PictureChooser::saveAsWallpaper() {
+    if (!isPictureFile(m_chosen) || !QFileInfo(m_chosen).isFile()) return -1;
+    const QString target = cls_Dir().of_GetWindowsDirectory() + QStringLiteral("Wallpaper.") +
+                           QFileInfo(m_chosen).suffix();
+    if (cls_File().of_Copy(m_chosen, target, true) != 0) return -1;
+    try {
+        cls_WallPaper().setWallPaper(target);
+    } catch (const InvalidPropertyValue &) {
+        platform::showText(QStringLiteral("Failed to set this file as Windows' wallpaper"),
+                           MsgIcon::Exclamation);
+        return -1;
+    }
+    return 0;
+}
+
+void PictureChooser::goTo(const QString &folder) {
+    QString target = pathnames::fixPath(QDir::cleanPath(folder));
+    if (!QFileInfo(target).isDir()) target = pathnames::fixPath(QDir::homePath());
+    m_folder = target;
+    emit folderChanged();
+    listFiles();
+}
+
+void PictureChooser::listFiles() {
+    m_files = chooserfiles::list(m_folder, pattern(), chooserfiles::filterWords(m_filter),
+                                 m_request.kind() == ChooserKind::Application);
+    emit filesChanged();
+}
