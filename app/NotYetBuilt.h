@@ -1,44 +1,27 @@
 #pragma once
 
-#include "app/IMailController.h"
 #include "app/IProgramParts.h"
+#include "app/mail/IMailParts.h"
+#include "app/MainTextEffects.h"
+#include "page/IPageMusic.h"
 
-// Where the main window's calls go whose owners are still to be written: the mail
-// controller, the dialogs of the lists, tray, print, send and help, the player and the
-// text effects. Each call does nothing and answers as a program without that part would:
-// no mail open, no special day due, the tray opens the main window.
-class NotYetBuilt final : public IMailController, public IProgramParts {
+// Where the calls go whose owners are still to be written: the dialogs of the lists, tray,
+// print, send and help, the player, and the mail controller's mail parameters, slideshow
+// and page order dialogs, pads and music lists. Each call does nothing and answers as a
+// program without that part would: no special day due, the tray opens the main window, a
+// dialog is cancelled.
+class NotYetBuilt final : public IProgramParts, public IMailParts {
 public:
-    // The mail controller
-    int of_Register(QWidget *, bool clearChanged) override;
-    void of_UnRegister() override {}
-    int of_MailNew() override { return -1; }
-    int of_MailNewWithTemplate() override { return -1; }
-    int of_MailOpen(const QString &, const QString &) override { return -1; }
-    int of_MailSave(bool) override { return -1; }
-    int of_MailSaveAs() override { return -1; }
-    // Nothing is open, so closing always succeeds.
-    int of_MailClose(bool, bool) override { return 0; }
-    int of_MailDelete() override { return -1; }
-    int of_MailParmSet() override { return -1; }
-    int of_SlideshowSet() override { return -1; }
-    QString of_GetMailFileName() const override { return {}; }
-    QString of_GetWorkDir() const override { return {}; }
-    bool of_HasMailFile() const override { return false; }
-    // The sound layer answers this once it is built; until then no false alarm.
-    bool of_HasSoundCard() const override { return true; }
-    bool CompressAudio() const override { return false; }
-    int of_PageNew(const QString &) override { return -1; }
-    int of_PageDelete(bool) override { return -1; }
-    int of_PageChangeOrder() override { return -1; }
-    int of_ChangeTitle() override { return -1; }
-    int of_GetPageCount() const override { return 0; }
-    QWidget *of_GetCurrentPage() const override { return nullptr; }
-    QList<QWidget *> pagesInOrder() const override { return {}; }
-    int of_SoundSave() override { return -1; }
-    void of_ToggleFormatPad(bool) override {}
-    void of_ToggleAudioPad(bool) override {}
-    void of_WindowState(bool) override {}
+    // What the mail controller asks of the parts still to come: the mail parameters,
+    // slideshow and page order dialogs are cancelled, and there are no pads or music lists.
+    int setMailParameters(MailParameters &, bool) override { return -1; }
+    int setSlideShow(MailParameters &) override { return -1; }
+    std::optional<QList<int>> choosePageOrder(const QString &, const QStringList &,
+                                              const QList<int> &, int) override {
+        return std::nullopt;
+    }
+    QWidget *createPad(bool) override { return nullptr; }
+    std::unique_ptr<IPageMusic> newPageMusic() override { return nullptr; }
 
     // The other parts
     void runListEdit() override;
@@ -60,8 +43,18 @@ public:
     void reportActiveDialUp() override {}
     int checkSendTemplate(const QString &) override { return 0; }
     void setWebPublishing(bool, bool, bool) override {}
-    bool startBillboard(QLabel *, const QString &) override { return false; }
-    void advanceBillboard() override {}
-    void stopBillboard() override {}
-    void registerSpeedSpinner(QLabel *, int, int, int, int) override {}
+
+    // The main window's moving texts are built: they go to the real ones.
+    bool startBillboard(QLabel *line, const QString &text) override {
+        return m_textEffects.startBillboard(line, text);
+    }
+    void advanceBillboard() override { m_textEffects.advanceBillboard(); }
+    void stopBillboard() override { m_textEffects.stopBillboard(); }
+    void registerSpeedSpinner(QLabel *label, int minimum, int maximum, int step,
+                              int value) override {
+        m_textEffects.registerSpeedSpinner(label, minimum, maximum, step, value);
+    }
+
+private:
+    MainTextEffects m_textEffects;
 };

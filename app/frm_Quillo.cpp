@@ -101,6 +101,7 @@ frm_Quillo::frm_Quillo(IMailController &pages, IProgramParts &parts, StartFacts 
         [this](int index) { m_mail.openRecent(index); });
     m_strip = new MainStrip(this);
     m_specialDaysTimer = new QTimer(this);
+    m_specialDaysTimer->setObjectName(QStringLiteral("tm_SpecialDays"));
     buildRoutes();
     wireControls();
     SetMailChangedListener([this] { of_EnableDisable(); });
@@ -203,6 +204,8 @@ void frm_Quillo::wireControls() {
     connect(m_strip->tgl_RunPage, &lmTgl::Click, this, [this] {
         if (QWidget *page = icls_Pages.of_GetCurrentPage()) {
             page->setFocus();
+            // A page starts at the speed the main window shows.
+            of_SpeedChanged(m_strip->lbl_Speed->text().toInt());
             QMetaObject::invokeMethod(page, "of_Go", Q_ARG(int, m_strip->tgl_RunPage->Value()),
                                       Q_ARG(int, 0), Q_ARG(int, 0));
         }
@@ -509,6 +512,16 @@ bool frm_Quillo::runCommand(const QString &name) {
     return true;
 }
 
+int frm_Quillo::toggleState(const QString &name) const {
+    const auto command = commandFromName(name);
+    if (!command) return 0;
+    for (lmTgl *toggle : {m_strip->tgl_AudioPad, m_strip->tgl_FormatPad, m_strip->tgl_RunPage,
+                          m_strip->tgl_Connect})
+        for (const MainStrip::Item &item : m_strip->items())
+            if (item.control == toggle && item.command == *command) return toggle->Value();
+    return 0;
+}
+
 int frm_Quillo::of_Save() {
     if (!m_strip->cmd_Save->isEnabled()) return 0;
     return m_mail.save();
@@ -516,6 +529,12 @@ int frm_Quillo::of_Save() {
 
 void frm_Quillo::of_Stop() {
     if (m_strip->tgl_RunPage->Value() != 0) m_strip->tgl_RunPage->setValue(0);
+}
+
+void frm_Quillo::of_SpeedChanged(int speed) {
+    QWidget *page = icls_Pages.of_GetCurrentPage();
+    if (page && page->metaObject()->indexOfMethod("of_SetSpeed(int)") >= 0)
+        QMetaObject::invokeMethod(page, "of_SetSpeed", Q_ARG(int, speed));
 }
 
 void frm_Quillo::flipToggle(lmTgl *toggle) {

@@ -62,8 +62,12 @@ public:
     Q_INVOKABLE bool of_IsPlayOnly() const { return false; }
     Q_INVOKABLE QString of_GetGroupFileName() const { return m_groupFile; }
     Q_INVOKABLE void of_Stop();
+    // The speed spinner moved: the current page runs at the new relative speed.
+    Q_INVOKABLE void of_SpeedChanged(int speed);
     // Runs a command by its handler name ("mn_file_Save_Click"); false for an unknown name.
     Q_INVOKABLE bool runCommand(const QString &name);
+    // The value of the toggle that the command of that name flips (0 off); 0 for others.
+    Q_INVOKABLE int toggleState(const QString &name) const;
     void of_Command(Command command);
 
     frm_Wizard *wizard() const;

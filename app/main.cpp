@@ -1,3 +1,4 @@
+#include "app/mail/cls_Pages.h"
 #include "app/NotYetBuilt.h"
 #include "app/QuilloProgram.h"
 #include "platform/DesktopServices.h"
@@ -10,5 +11,6 @@ int main(int argc, char **argv) {
     platform::installDesktopServices();
     // The parts of the program that are still to come answer from here.
     NotYetBuilt notYetBuilt;
-    return runQuillo(QApplication::arguments(), notYetBuilt, notYetBuilt);
+    cls_Pages pages(notYetBuilt);
+    return runQuillo(QApplication::arguments(), pages, notYetBuilt);
 }

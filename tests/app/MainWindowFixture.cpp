@@ -19,7 +19,12 @@ void MainWindowFixture::TearDown() {
 }
 
 frm_Quillo &MainWindowFixture::start(const QString &commandLine, bool anotherInstance) {
-    window = std::make_unique<frm_Quillo>(pages, parts,
+    return startWith(parts, commandLine, anotherInstance);
+}
+
+frm_Quillo &MainWindowFixture::startWith(IProgramParts &programParts, const QString &commandLine,
+                                         bool anotherInstance) {
+    window = std::make_unique<frm_Quillo>(pages, programParts,
                                           frm_Quillo::StartFacts{commandLine, anotherInstance});
     window->Form_Load();
     window->show();

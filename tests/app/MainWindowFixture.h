@@ -30,6 +30,9 @@ protected:
     // Loads and shows the main window as the program starts it, and lets its first
     // activation run.
     frm_Quillo &start(const QString &commandLine = {}, bool anotherInstance = false);
+    // The same with other parts than the recording ones.
+    frm_Quillo &startWith(IProgramParts &programParts, const QString &commandLine = {},
+                          bool anotherInstance = false);
 
     template <typename T> T *find(const char *name) const {
         return window->findChild<T *>(QLatin1String(name));

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "app/IMailController.h"
+#include "app/mail/cls_OrderIndex.h"
+#include "app/mail/cls_ToolPad.h"
+#include "app/mail/OwnerWindow.h"
+#include "document/cls_IOMail.h"
+#include "document/cls_IOPage.h"
+#include "document/MailParameters.h"
+#include "page/IPageController.h"
+#include "sound/cls_Sound.h"
+#include "sound/ISoundMailState.h"
+
+#include <memory>
+#include <optional>
+#include <QPoint>
+#include <QPointer>
+#include <vector>
+
+class frm_Page;
+class IMailParts;
+class IPageMusic;
+
+// The mail controller: it owns the open mail (work folder, file, parameters), its page
+// windows in their slots and order, the current page, the program-wide sound and the two
+// floating pads. The main window routes every mail and page command here; the pages report
+// their activation and closing here. Results: 0 done, -1 failed or cancelled.
+class cls_Pages final : public IMailController, public IPageController, public ISoundMailState {
+public:
+    // media: the media layer for the sound; null means the program-wide one.
+    explicit cls_Pages(IMailParts &parts, media::IMediaControl *media = nullptr);
+    ~cls_Pages() override;
+    cls_Pages(const cls_Pages &) = delete;
+    cls_Pages &operator=(const cls_Pages &) = delete;
+
+    // ---- Mail
+    int of_Register(QWidget *owner, bool clearChanged) override;
+    void of_UnRegister() override;
+    int of_MailNew() override;
+    int of_MailNewWithTemplate() override;
+    int of_MailOpen(const QString &file, const QString &startBox) override;
+    int of_MailSave(bool toOutbox) override;
+    int of_MailSaveAs() override;
+    int of_MailClose(bool editable, bool forced) override;
+    int of_MailDelete() override;
+    int of_MailDeleteIt(bool closeFirst);
+    int of_MailParmSet() override;
+    int of_SlideshowSet() override;
+    MailParameters &of_MailGetParm() { return m_parameters; }
+    // Renames the unsaved mail for a reply or a forward.
+    int of_SetReplyMailName(bool isForward);
+
+    QString of_GetMailFileName() const override { return m_mailFile; }
+    QString of_GetWorkDir() const override { return m_workFolder; }
+    QString of_GetMailSubject() const { return m_parameters.Subject; }
+    bool of_HasMail() const { return !m_workFolder.isEmpty(); }
+    bool of_HasMailFile() const override;
+    bool of_IsTemplate() const { return m_template; }
+    bool of_HasSoundCard() const override { return m_soundCard; }
+    bool CompressAudio() const override { return m_parameters.CompressAudio != 0; }
+    void setCompressAudio(bool compress);
+
+    // ---- Pages
+    int of_PageNew(const QString &pageFile) override;
+    int of_PageDelete(bool confirm) override;
+    int of_PageChangeOrder() override;
+    int of_ChangeTitle() override;
+    int of_PageGetUBound() const { return m_order.Count() - 1; }
+    int of_GetPageCount() const override;
+    // The page at an order position; null when outside.
+    frm_Page *of_GetPage(int orderPosition) const;
+    QWidget *of_GetCurrentPage() const override;
+    int of_GetCurrentPageIndex() const { return m_current; }
+    void of_SetCurrentPageIndex(const QWidget *page);
+    QList<QWidget *> pagesInOrder() const override;
+    // The page titles in page order.
+    QStringList pageTitles() const;
+    const cls_OrderIndex &order() const { return m_order; }
+    void of_PageDeActivate() {}
+    void of_RestoreWindow();
+    void of_WindowState(bool minimized) override;
+    void of_Stop();
+
+    // ---- Sound and pads
+    int of_SoundSave() override;
+    int of_SoundPlay(bool continuePlaying);
+    int of_SoundGetMode();
+    void of_ToggleFormatPad(bool show) override;
+    void of_ToggleAudioPad(bool show) override;
+    bool of_HasFormatPad() const { return m_formatPad.isUsed(); }
+    bool of_HasAudioPad() const { return m_audioPad.isUsed(); }
+    void of_SetFormatPadCaption() { m_formatPad.of_WindowCaption(); }
+    void of_SetAudioPadCaption() { m_audioPad.of_WindowCaption(); }
+    cls_ToolPad &formatPad() { return m_formatPad; }
+    cls_ToolPad &audioPad() { return m_audioPad; }
+    cls_Sound &sound() { return m_sound; }
+
+    // ---- IPageController
+    IPageOwner *of_GetOwnerForm() const override;
+    bool of_IsPlayOnly() const override { return m_owner.isPlayOnly(); }
+    void of_PageActivate(frm_Page &page) override;
+    int of_PageUnload(frm_Page &page) override;
+    void of_FormatText(QWidget *control) override { m_formatPad.of_FormatText(control); }
+    bool runMaximized() const override { return m_parameters.RunMaximized != 0; }
+    int of_SoundOpen(const QString &file, bool editOnly) override;
+    int of_SoundClose() override;
+    void of_SoundStop() override;
+    int of_SoundGetlength() override { return m_sound.of_GetLength(); }
+    int of_SoundCopyInitialFile(const QString &target) override;
+    void markMailChanged() override;
+    void clearMailChanged() override;
+
+    // ---- ISoundMailState
+    bool of_PlaysRestoredVoices() const override;
+    QString of_GetWorkFolder() const override { return m_workFolder; }
+
+private:
+    struct Slot {
+        QPointer<frm_Page> page;
+        bool inUse = false;
+        QString file;
+        std::unique_ptr<IPageMusic> music;
+    };
+
+    int openMail(const QString &file, bool forNew, const QString &startBox);
+    int loadPages();
+    int loadPage(const QString &pageFile, bool last);
+    int savePlain();
+    void reset();
+    void updateCaption();
+    // The title the user gives; nothing when cancelled (or, for a new page, left empty).
+    std::optional<QString> askTitle(const QString &current, bool isNew);
+    int freeSlot();
+    int slotOf(const QWidget *page) const;
+    frm_Page *currentPage() const;
+    void deleteSlot(int slot);
+    void cascade(QWidget *page);
+    void showPagesInOrder();
+    MailHooks storageHooks();
+
+    IMailParts &m_parts;
+    mutable OwnerWindow m_owner;
+    QString m_mailFile;
+    QString m_workFolder;
+    bool m_template = false;
+    bool m_soundCard = false;
+    bool m_minimized = false;
+    bool m_firstTime = false;
+    std::vector<Slot> m_slots;
+    int m_current = -1;
+    cls_OrderIndex m_order;
+    QPoint m_cascade[5];
+    int m_cascadeIndex = 0;
+    MailParameters m_parameters;
+    cls_Sound m_sound;
+    cls_ToolPad m_formatPad;
+    cls_ToolPad m_audioPad;
+    cls_IOMail m_ioMail;
+    cls_IOPage m_ioPage;
+};
