@@ -18,8 +18,15 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# Without ARGS, Quillo opens a fresh copy of the bundled sample mail, so the starter stays as shipped.
+SAMPLE_MAIL = $(BUILD)/bin/Starter/Mail/Template/Birthday.qlo
 run: build
+ifeq ($(strip $(ARGS)),)
+	@mkdir -p $(BUILD)/sample && cp "$(SAMPLE_MAIL)" $(BUILD)/sample/Birthday.qlo
+	$(BUILD)/bin/Quillo $(abspath $(BUILD))/sample/Birthday.qlo
+else
 	$(BUILD)/bin/Quillo $(ARGS)
+endif
 
 check: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
