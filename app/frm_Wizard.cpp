@@ -22,8 +22,8 @@ constexpr int kSquareSize = 18;
 
 } // namespace
 
-const QList<frm_Wizard::StepSpec> &frm_Wizard::stepSpecs() {
-    static const QList<StepSpec> specs = {
+const QList<frm_Wizard::StepEntry> &frm_Wizard::stepEntries() {
+    static const QList<StepEntry> entries = {
         {"Start",
          "Welcome to Quillo",
          "This wizard walks you through making a talking e-mail and sending it. Click a step "
@@ -74,7 +74,7 @@ const QList<frm_Wizard::StepSpec> &frm_Wizard::stepSpecs() {
          "Your talking e-mail is on its way. Press F2 any time to bring this wizard back.",
          {}},
     };
-    return specs;
+    return entries;
 }
 
 frm_Wizard::frm_Wizard(QWidget *mainWindow)
@@ -90,7 +90,7 @@ frm_Wizard::frm_Wizard(QWidget *mainWindow)
     // As wide as the main window above it, unless the steps need more room.
     setFixedSize(std::max(mainWindow->width(), m_column->width() + kMinFrameWidth), kHeight);
     for (int i = 0; i < StepCount; ++i)
-        m_frames.append(createFrame(i, stepSpecs()[i]));
+        m_frames.append(createFrame(i, stepEntries()[i]));
     localization::localeMaster().of_Load(this);
     m_steps.of_Register(StepCount);
     showSteps();
@@ -106,8 +106,8 @@ void frm_Wizard::createColumn() {
     m_column = new QWidget(this);
     m_column->setObjectName(QStringLiteral("frm_Buttons"));
     int widest = 0;
-    for (const StepSpec &spec : stepSpecs())
-        widest = std::max(widest, fontMetrics().horizontalAdvance(QString::fromUtf8(spec.label)));
+    for (const StepEntry &entry : stepEntries())
+        widest = std::max(widest, fontMetrics().horizontalAdvance(QString::fromUtf8(entry.label)));
     const int labelLeft = 8 + kSquareSize + 8;
     m_column->setGeometry(0, 0, labelLeft + widest + 12, kHeight);
     m_column->setAutoFillBackground(true);
@@ -122,7 +122,7 @@ void frm_Wizard::createColumn() {
         square->setAutoFillBackground(true);
         if (i >= 1 && i <= 7) square->setText(QString::number(i));
         square->installEventFilter(this);
-        auto *label = new QLabel(QString::fromUtf8(stepSpecs()[i].label), m_column);
+        auto *label = new QLabel(QString::fromUtf8(stepEntries()[i].label), m_column);
         label->setObjectName(QStringLiteral("lbl_Button_%1").arg(i));
         label->setGeometry(labelLeft, y, widest + 8, kRowHeight);
         QPalette white = label->palette();
@@ -135,7 +135,7 @@ void frm_Wizard::createColumn() {
     }
 }
 
-QWidget *frm_Wizard::createFrame(int step, const StepSpec &spec) {
+QWidget *frm_Wizard::createFrame(int step, const StepEntry &entry) {
     auto *frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("frm_Frame_%1").arg(step));
     frame->setGeometry(m_column->width(), 0, width() - m_column->width(), kHeight);
@@ -143,7 +143,7 @@ QWidget *frm_Wizard::createFrame(int step, const StepSpec &spec) {
     layout->setContentsMargins(16, 14, 16, 14);
     layout->setSpacing(10);
 
-    auto *heading = new QLabel(QString::fromUtf8(spec.heading), frame);
+    auto *heading = new QLabel(QString::fromUtf8(entry.heading), frame);
     heading->setObjectName(QStringLiteral("lbl_Heading_%1").arg(step));
     QFont bold = heading->font();
     bold.setBold(true);
@@ -151,15 +151,15 @@ QWidget *frm_Wizard::createFrame(int step, const StepSpec &spec) {
     heading->setFont(bold);
     layout->addWidget(heading);
 
-    auto *text = new QLabel(QString::fromUtf8(spec.text), frame);
+    auto *text = new QLabel(QString::fromUtf8(entry.text), frame);
     text->setObjectName(QStringLiteral("lbl_Text_%1").arg(step));
     text->setWordWrap(true);
     layout->addWidget(text);
 
-    if (!spec.buttons.isEmpty()) {
+    if (!entry.buttons.isEmpty()) {
         auto *row = new QHBoxLayout;
         row->setSpacing(6);
-        for (const ButtonSpec &button : spec.buttons)
+        for (const ButtonEntry &button : entry.buttons)
             row->addWidget(createButton(frame, button));
         row->addStretch();
         layout->addLayout(row);
@@ -168,20 +168,20 @@ QWidget *frm_Wizard::createFrame(int step, const StepSpec &spec) {
     return frame;
 }
 
-QToolButton *frm_Wizard::createButton(QWidget *frame, const ButtonSpec &spec) {
+QToolButton *frm_Wizard::createButton(QWidget *frame, const ButtonEntry &entry) {
     // No access keys: the wizard is a tool window of the main window, whose menus own
     // the Alt keys while either window is active.
     auto *button = new QToolButton(frame);
-    button->setObjectName(QLatin1String(spec.name));
-    button->setText(QString::fromUtf8(spec.caption));
+    button->setObjectName(QLatin1String(entry.name));
+    button->setText(QString::fromUtf8(entry.caption));
     cls_LoadPic pictures;
-    (pictures.*spec.picture)(*button);
+    (pictures.*entry.picture)(*button);
     if (!button->icon().isNull()) {
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     }
     button->setMinimumWidth(64);
-    const QString command = QLatin1String(spec.command);
+    const QString command = QLatin1String(entry.command);
     connect(button, &QToolButton::clicked, this, [this, command] {
         QMetaObject::invokeMethod(m_mainWindow, "runCommand", Q_ARG(QString, command));
     });

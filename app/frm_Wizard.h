@@ -37,23 +37,23 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct ButtonSpec {
+    struct ButtonEntry {
         const char *name;
         const char *caption;
         void (cls_LoadPic::*picture)(QObject &);
         const char *command; // the main window's handler name
     };
-    struct StepSpec {
+    struct StepEntry {
         const char *label;
         const char *heading;
         const char *text;
-        QList<ButtonSpec> buttons;
+        QList<ButtonEntry> buttons;
     };
-    static const QList<StepSpec> &stepSpecs();
+    static const QList<StepEntry> &stepEntries();
 
     void createColumn();
-    QWidget *createFrame(int step, const StepSpec &spec);
-    QToolButton *createButton(QWidget *frame, const ButtonSpec &spec);
+    QWidget *createFrame(int step, const StepEntry &entry);
+    QToolButton *createButton(QWidget *frame, const ButtonEntry &entry);
     void showSteps();
 
     QWidget *m_mainWindow;

@@ -25,12 +25,12 @@ QMessageBox::Icon toQt(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
-struct ButtonSpec {
+struct ButtonEntry {
     QMessageBox::StandardButton qt;
     int answer;
 };
 
-QList<ButtonSpec> buttonsOf(MsgButtons buttons)
+QList<ButtonEntry> buttonsOf(MsgButtons buttons)
 {
     switch (buttons) {
     case MsgButtons::OK: return {{QMessageBox::Ok, MsgOK}};
@@ -54,15 +54,15 @@ int DesktopMessageBox::show(const MessageBoxRequest &request)
 {
     QMessageBox box(toQt(request.icon), request.title, request.text, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    const QList<ButtonSpec> specs = buttonsOf(request.buttons);
-    for (const ButtonSpec &spec : specs)
-        box.addButton(spec.qt);
-    const int index = qBound(1, request.defaultButton, int(specs.size())) - 1;
-    box.setDefaultButton(specs[index].qt);
+    const QList<ButtonEntry> entries = buttonsOf(request.buttons);
+    for (const ButtonEntry &entry : entries)
+        box.addButton(entry.qt);
+    const int index = qBound(1, request.defaultButton, int(entries.size())) - 1;
+    box.setDefaultButton(entries[index].qt);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
-    for (const ButtonSpec &spec : specs)
-        if (spec.qt == clicked)
-            return spec.answer;
+    for (const ButtonEntry &entry : entries)
+        if (entry.qt == clicked)
+            return entry.answer;
     // Escape or the close box: the box's cancelling answer.
     return request.buttons == MsgButtons::YesNo ? MsgNo
            : request.buttons == MsgButtons::OK  ? MsgOK
