@@ -4,9 +4,12 @@
 #include "document/cls_IOItem.h"
 #include "document/cls_ProductInfo.h"
 #include "document/FolderIndex.h"
+#include "document/ForeignItems.h"
+#include "document/WorkFolderName.h"
 #include "util/PathNames.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -16,6 +19,29 @@ int number(const QString &text) {
 
 QString pageKey(qsizetype index) {
     return QStringLiteral("Page_") + QString::number(index);
+}
+
+// The keys this program writes; any other item of the description is carried over.
+bool ownedKey(const QString &section, const QString &key) {
+    static const QStringList mailKeys = {
+        QStringLiteral("Product"),         QStringLiteral("Version"),
+        QStringLiteral("SlideAutoInterval"), QStringLiteral("SlideAutoRandom"),
+        QStringLiteral("SlideAutoRun"),    QStringLiteral("UserName"),
+        QStringLiteral("UserEMail"),       QStringLiteral("Subject"),
+        QStringLiteral("ConfirmReceived"), QStringLiteral("ConfirmRead"),
+        QStringLiteral("SendPersonal"),    QStringLiteral("SendRunner"),
+        QStringLiteral("SendRunnerConfirmed"), QStringLiteral("CompressAudio"),
+        QStringLiteral("SendType"),        QStringLiteral("FillPage"),
+        QStringLiteral("SendTo"),          QStringLiteral("CCTo"),
+        QStringLiteral("BCCTo"),           QStringLiteral("Message"),
+        QStringLiteral("SentHistory"),     QStringLiteral("SentDateTime"),
+        QStringLiteral("Group1")};
+    if (section.compare(MailDescription::MailSection, Qt::CaseInsensitive) == 0)
+        return mailKeys.contains(key, Qt::CaseInsensitive);
+    if (section.compare(MailDescription::PageSection, Qt::CaseInsensitive) != 0) return false;
+    static const QRegularExpression pageKeys(QStringLiteral("^(count|page_\\d+)$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return pageKeys.match(key).hasMatch();
 }
 
 } // namespace
@@ -37,6 +63,10 @@ int MailDescription::writeHeader(const QString &file) {
 int MailDescription::write(const QString &workFolder, const MailParameters &p,
                            const QStringList &pageFiles) {
     const QString file = pathIn(workFolder);
+    cls_Profile profile;
+    profile.of_Register(file);
+    const ForeignItems foreign = ForeignItems::read(
+        profile, [](const QString &section, const QString &key) { return !ownedKey(section, key); });
     if (writeHeader(file) != 0) return -1;
     cls_IOItem items;
     items.of_Register(file);
@@ -75,13 +105,15 @@ int MailDescription::write(const QString &workFolder, const MailParameters &p,
                         QString::number(p.HideTitleBorder));
 
     items.Count(PageSection, QString::number(pageFiles.size()));
-    cls_Profile profile;
-    profile.of_Register(file);
     bool pagesFailed = false;
     for (qsizetype i = 0; i < pageFiles.size(); ++i)
         pagesFailed |=
             profile.of_Write(PageSection, pageKey(i), pathnames::fileName(pageFiles[i])) != 0;
-    return lost || pagesFailed || items.hasWriteError() || items.of_FlushCache() != 0 ? -1 : 0;
+    const bool foreignFailed = foreign.writeTo(profile) != 0;
+    return lost || pagesFailed || foreignFailed || items.hasWriteError() ||
+                   items.of_FlushCache() != 0
+               ? -1
+               : 0;
 }
 
 int MailDescription::checkHeader(const QString &file) {
@@ -130,6 +162,15 @@ MailParameters MailDescription::read(const QString &workFolder) {
 }
 
 QStringList MailDescription::pages(const QString &workFolder) {
+    QStringList files;
+    for (const QString &name : pageNames(workFolder)) {
+        const std::optional<QString> path = WorkFolderName::resolve(workFolder, name);
+        files.append(path ? pathnames::fileName(*path) : QString());
+    }
+    return files;
+}
+
+QStringList MailDescription::pageNames(const QString &workFolder) {
     cls_Profile profile;
     profile.of_Register(pathIn(workFolder));
     // The count is a 16-bit number in the format; a damaged one cannot ask for more.

@@ -28,6 +28,9 @@ public:
     // 0, or -1 after the message when the stamp is wrong or the version later.
     static int checkHeader(const QString &file);
     static MailParameters read(const QString &workFolder);
-    // Page file names in page order.
+    // The page file names as the description gives them, in page order.
+    static QStringList pageNames(const QString &workFolder);
+    // The page file names in page order as they are in the work folder (found in any
+    // letter case); an empty name for one that is not a bare name of a file there.
     static QStringList pages(const QString &workFolder);
 };

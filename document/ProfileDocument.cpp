@@ -86,6 +86,13 @@ QStringList ProfileDocument::sectionLines(const QString &section) const {
     return result;
 }
 
+QStringList ProfileDocument::sectionNames() const {
+    QStringList names;
+    for (const Section &section : m_sections)
+        names.append(section.name);
+    return names;
+}
+
 void ProfileDocument::setValue(const QString &section, const QString &key, const QString &value) {
     QStringList &lines = m_sections[findOrAdd(section)].lines;
     const QString wanted = key.trimmed();
@@ -111,4 +118,13 @@ void ProfileDocument::setSection(const QString &section, const QStringList &newL
     for (const QString &line : newLines)
         if (!line.trimmed().isEmpty()) lines.append(line.trimmed());
     if (spaced) lines.append(QString());
+}
+
+void ProfileDocument::addLines(const QString &section, const QStringList &newLines) {
+    QStringList &lines = m_sections[findOrAdd(section)].lines;
+    qsizetype end = lines.size();
+    while (end > 0 && lines[end - 1].trimmed().isEmpty())
+        --end;
+    for (const QString &line : newLines)
+        if (!line.trimmed().isEmpty()) lines.insert(end++, line.trimmed());
 }

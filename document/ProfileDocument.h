@@ -17,11 +17,15 @@ public:
     std::optional<QString> value(const QString &section, const QString &key) const;
     // Every line of the section, trimmed, blank lines left out.
     QStringList sectionLines(const QString &section) const;
+    // The section names in file order.
+    QStringList sectionNames() const;
 
     // Sets the key (adding section and key as needed).
     void setValue(const QString &section, const QString &key, const QString &value);
     // Replaces every line of the section (adding it as needed).
     void setSection(const QString &section, const QStringList &lines);
+    // Adds lines after the last item of the section (adding it as needed).
+    void addLines(const QString &section, const QStringList &lines);
 
 private:
     struct Section {

@@ -4,7 +4,9 @@
 #include "document/cls_ProductInfo.h"
 #include "document/cls_Unzip.h"
 #include "document/cls_Zip.h"
+#include "document/DescriptionNames.h"
 #include "document/MailDescription.h"
+#include "document/WorkFolderName.h"
 #include "platform/Messages.h"
 #include "platform/PrivateFolder.h"
 #include "util/cls_Dir.h"
@@ -93,6 +95,13 @@ QString cls_IOMail::of_Open(const QString &mailFile, MailParameters &parameters,
     if (cls_Unzip().of_Unzip(mailFile, folder) != 0) return fail();
     hasCompressedAudio = cls_File().of_HasFile(folder + QStringLiteral("*.qla"));
     if (MailDescription::checkHeader(MailDescription::pathIn(folder)) != 0) return fail();
+    // A description that names anything outside the work folder marks a damaged (or
+    // crafted) package: none of its names is ever used.
+    if (DescriptionNames::firstRefused(folder)) {
+        platform::showMessage(QStringLiteral("msg_InvalidFile"), {mailFile},
+                              platform::MsgIcon::Exclamation);
+        return fail();
+    }
     parameters = MailDescription::read(folder);
     if (runHook(m_hooks.restoreAudio, folder) != 0 ||
         runHook(m_hooks.refreshCompressed, folder) != 0)
@@ -117,16 +126,8 @@ int cls_IOMail::of_Save(const QString &workFolder, QString &mailFile,
     return 0;
 }
 
-bool cls_IOMail::isWorkFolder(const QString &folder) {
-    // Only a folder of our own work root is ever removed whole.
-    const QString root = of_Register();
-    const QFileInfo info(pathnames::withoutTrailingSlash(folder));
-    return !root.isEmpty() && !info.isSymLink() && info.isDir() &&
-           pathnames::fixPath(info.absolutePath()) == root;
-}
-
 int cls_IOMail::of_Close(const QString &workFolder) {
-    if (!isWorkFolder(workFolder)) return -1;
+    if (!WorkFolderName::isWorkFolder(workFolder)) return -1;
     return removeEntry(pathnames::withoutTrailingSlash(workFolder)) ? 0 : -1;
 }
 

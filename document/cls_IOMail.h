@@ -55,7 +55,6 @@ public:
 
 private:
     QString workFolder(bool withDescription);
-    bool isWorkFolder(const QString &folder);
 
     MailHooks m_hooks;
     QString m_workRoot;

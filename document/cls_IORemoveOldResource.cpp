@@ -1,6 +1,8 @@
 #include "document/cls_IORemoveOldResource.h"
 
+#include "document/cls_IOItem.h"
 #include "document/cls_ProductInfo.h"
+#include "document/WorkFolderName.h"
 #include "util/FileText.h"
 
 #include <QDir>
@@ -9,19 +11,27 @@
 
 namespace {
 
-bool isReferenceKey(const QString &key) {
-    return key == QLatin1String("PICTURE") || key == QLatin1String("SOUND") ||
-           key == QLatin1String("APPLICATION") || key.startsWith(QLatin1String("MUSIC"));
+// Every value part of every item of a description, in upper case: a file that any of them
+// names is in use, whichever key names it (keys of other writers and later versions too).
+void addNamedFiles(const QString &text, QSet<QString> &named) {
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        for (const QString &part : line.mid(eq + 1).split(cls_IOItem::DELIMITOR))
+            if (!part.trimmed().isEmpty()) named.insert(part.trimmed().toUpper());
+    }
 }
 
 } // namespace
 
 int cls_IORemoveOldResource::of_Remove(const QString &workFolder, const QString &extension) {
+    // Only a mail's own work folder is ever cleaned: never the current folder or any other.
+    if (!WorkFolderName::isWorkFolder(workFolder)) return -1;
     const QDir folder(workFolder);
     // Links are listed as files and never followed: deleting one removes the link only.
     const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::System | QDir::Hidden);
 
-    QSet<QString> referenced;
+    QSet<QString> named;
     for (const QFileInfo &info : files) {
         if (info.isSymLink() || info.suffix().compare(extension, Qt::CaseInsensitive) != 0)
             continue;
@@ -29,18 +39,13 @@ int cls_IORemoveOldResource::of_Remove(const QString &workFolder, const QString 
         if (!description.open(QIODevice::ReadOnly)) return -1;
         const QByteArray bytes = description.readAll();
         if (description.error() != QFile::NoError) return -1;
-        const QStringList lines = filetext::decode(bytes).split(QLatin1Char('\n'));
-        for (const QString &line : lines) {
-            const qsizetype eq = line.indexOf(QLatin1Char('='));
-            if (eq >= 0 && isReferenceKey(line.left(eq).trimmed().toUpper()))
-                referenced.insert(line.mid(eq + 1).trimmed().toUpper());
-        }
+        addNamedFiles(filetext::decode(bytes), named);
     }
 
     int result = 0;
     for (const QFileInfo &info : files) {
         const QString name = info.fileName();
-        if (cls_ProductInfo::IsInternalFile(name) || referenced.contains(name.toUpper())) continue;
+        if (cls_ProductInfo::IsInternalFile(name) || named.contains(name.toUpper())) continue;
         if (!QFile::remove(info.filePath())) result = -1;
     }
     return result;

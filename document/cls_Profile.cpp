@@ -83,6 +83,16 @@ QString cls_Profile::of_ReadSection(const QString &section) const {
     return joined.replace(QLatin1Char('\0'), QStringLiteral("\r\n"));
 }
 
+QStringList cls_Profile::of_SectionLines(const QString &section) const {
+    const std::optional<ProfileDocument> doc = load();
+    return doc ? doc->sectionLines(section) : QStringList();
+}
+
+QStringList cls_Profile::of_SectionNames() const {
+    const std::optional<ProfileDocument> doc = load();
+    return doc ? doc->sectionNames() : QStringList();
+}
+
 int cls_Profile::of_Write(const QString &section, const QString &key, const QString &value) {
     if (key.isEmpty()) return section.isEmpty() && value.isEmpty() ? of_FlushCache() : 0;
     if (section.isEmpty()) return failed();
@@ -98,6 +108,18 @@ int cls_Profile::of_WriteSection(const QString &section, const QString &value) {
     if (!doc) return failed();
     doc->setSection(singleLine(section),
                     QString(value).remove(QLatin1Char('\r')).split(QLatin1Char('\n')));
+    return store(*doc) ? 0 : failed();
+}
+
+int cls_Profile::of_AddLines(const QString &section, const QStringList &lines) {
+    if (lines.isEmpty()) return 0;
+    if (section.isEmpty()) return failed();
+    std::optional<ProfileDocument> doc = load();
+    if (!doc) return failed();
+    QStringList single;
+    for (const QString &line : lines)
+        single.append(singleLine(line));
+    doc->addLines(singleLine(section), single);
     return store(*doc) ? 0 : failed();
 }
 

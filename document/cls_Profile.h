@@ -18,11 +18,17 @@ public:
     QString of_Read(const QString &section, const QString &key) const;
     // All lines of the section joined with CR LF (at most 20480 characters).
     QString of_ReadSection(const QString &section) const;
+    // Every line of the section, trimmed, and the section names, in file order and
+    // without the limits of the reads above: what a save must carry over unchanged.
+    QStringList of_SectionLines(const QString &section) const;
+    QStringList of_SectionNames() const;
 
     // 0 or -1 (after msg_FileFailedToSave). Nothing is written for an empty key.
     int of_Write(const QString &section, const QString &key, const QString &value);
     // Replaces the whole section with the given lines (separated by CR LF or LF).
     int of_WriteSection(const QString &section, const QString &value);
+    // Adds lines after the items of the section, in one write. 0 or -1.
+    int of_AddLines(const QString &section, const QStringList &lines);
     // Every write reaches the file at once; kept for callers that flush after writing.
     int of_FlushCache();
 

@@ -4,6 +4,9 @@
 #include "controls/lmPic.h"
 #include "document/cls_IOPage.h"
 #include "document/cls_ObjType.h"
+#include "document/cls_Profile.h"
+#include "document/DescriptionNames.h"
+#include "document/WorkFolderName.h"
 #include "page/ColorNumber.h"
 #include "page/ControlProperties.h"
 #include "page/frm_Page.h"
@@ -16,6 +19,7 @@
 #include "util/PathNames.h"
 
 #include <algorithm>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 namespace {
@@ -25,6 +29,30 @@ const QString ControlSection = QStringLiteral("Control_");
 
 QString section(int number) {
     return ControlSection + QString::number(number);
+}
+
+// "Control_" + n, or "Control_" + n + "_" + anything, for an object n below count: the
+// sections that belong to the page's objects.
+bool isObjectSection(const QString &name, int count) {
+    static const QRegularExpression pattern(QStringLiteral("^Control_(\\d+)(_.*)?$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(name);
+    return match.hasMatch() && match.captured(1).toInt() < count;
+}
+
+// The items of the page itself, those of its music when the page has a music list; what
+// else the description holds is carried over.
+bool isCarriedByPage(const QString &section, const QString &key, int count, bool hasMusic) {
+    static const QStringList pageKeys = {
+        QStringLiteral("Product"), QStringLiteral("Version"), QStringLiteral("Text"),
+        QStringLiteral("Object"),  QStringLiteral("Picture"), QStringLiteral("Sound"),
+        QStringLiteral("SoundLength"), QStringLiteral("Count")};
+    const bool pageSection = section.compare(PageSection, Qt::CaseInsensitive) == 0;
+    if (pageSection && pageKeys.contains(key, Qt::CaseInsensitive)) return false;
+    if (hasMusic && ((pageSection && key.startsWith(QLatin1String("Music"), Qt::CaseInsensitive)) ||
+                     section.compare(QLatin1String("Music"), Qt::CaseInsensitive) == 0))
+        return false;
+    return !isObjectSection(section, count);
 }
 
 int windowStateCode(Qt::WindowStates state) {
@@ -115,6 +143,7 @@ int cls_IODataPage::of_Save(const QString &workFolder, int orderPosition, int la
     m_items.Count(PageSection, QString::number(count));
     m_items.of_FlushCache();
     if (m_items.hasWriteError()) result = -1;
+    if (writeForeign(pageFile, count) != 0) result = -1;
 
     if (m_html) {
         const QString voice = page.of_GetSoundFile();
@@ -149,17 +178,39 @@ int cls_IODataPage::saveObject(QWidget *control, int number, const QString &) {
     m_items.Group1(name, look.group1);
     m_items.ImageDisplay(name, look.imageDisplay);
     int result = m_items.hasWriteError() ? -1 : 0;
-    if (m_page->icls_Objects.of_Save(control, m_items, name) != 0) result = -1;
+    if (m_page->icls_Objects.of_Save(control, m_items, name, m_extData) != 0) result = -1;
     return result;
+}
+
+int cls_IODataPage::writeForeign(const QString &pageFile, int count) const {
+    // A carried section that now has the name of one of the page's own objects gives way.
+    ForeignItems kept = m_foreign;
+    kept.removeSections([count](const QString &name) { return isObjectSection(name, count); });
+    cls_Profile file;
+    file.of_Register(pageFile);
+    return kept.writeTo(file);
 }
 
 int cls_IODataPage::of_Load(const QString &workFolder, const QString &pageFile) {
     if (!m_page) return -1;
     if (!cls_IOPage().of_Open(pageFile).isEmpty()) return -1;
     const QString folder = pathnames::fixPath(workFolder);
+    if (!DescriptionNames::pageAcceptable(folder, pageFile)) {
+        platform::showMessage(QStringLiteral("msg_InvalidFile"), {pageFile},
+                              platform::MsgIcon::Exclamation);
+        return -1;
+    }
     m_items.of_Register(pageFile);
     m_extData.of_Register(folder);
     frm_Page &page = *m_page;
+    bool countOk = false;
+    const int count = m_items.Count(PageSection).toInt(&countOk);
+    cls_Profile file;
+    file.of_Register(pageFile);
+    const bool hasMusic = page.icls_Music != nullptr;
+    m_foreign = ForeignItems::read(file, [&](const QString &section, const QString &key) {
+        return isCarriedByPage(section, key, countOk ? count : 0, hasMusic);
+    });
 
     page.setWindowTitle(m_items.Text(PageSection));
     const QStringList place = itemvalues::split(m_items.Object(PageSection), 7);
@@ -173,10 +224,15 @@ int cls_IODataPage::of_Load(const QString &workFolder, const QString &pageFile) 
     if (back.isValid()) page.of_SetBackColor(back);
     page.of_SetTileOption(true);
 
+    // Names were checked above; they are found here in any letter case.
     const QString picture = m_items.Picture(PageSection);
-    if (!picture.isEmpty()) page.of_LoadBackgroundPicture(folder + picture);
+    if (!picture.isEmpty())
+        page.of_LoadBackgroundPicture(WorkFolderName::resolve(folder, picture).value_or(QString()));
     const QString sound = m_items.Sound(PageSection);
-    if (!sound.isEmpty()) page.of_SetSoundFile(folder + sound);
+    if (!sound.isEmpty()) {
+        if (const std::optional<QString> voice = WorkFolderName::resolve(folder, sound))
+            page.of_SetSoundFile(*voice);
+    }
 
     int result = 0;
     if (IPageMusic *music = page.icls_Music) {
@@ -184,9 +240,7 @@ int cls_IODataPage::of_Load(const QString &workFolder, const QString &pageFile) 
         if (music->of_Load(false) != 0) result = -1;
     }
 
-    bool ok = false;
-    const int count = m_items.Count(PageSection).toInt(&ok);
-    for (int i = 0; ok && i < count; ++i)
+    for (int i = 0; countOk && i < count; ++i)
         if (loadObject(i, folder) != 0) result = -1;
 
     page.icls_Objects.of_Resize(false);
@@ -200,9 +254,14 @@ int cls_IODataPage::loadObject(int number, const QString &workFolder) {
     cls_ObjDragDrop &create = m_page->icls_DragDrop;
     QWidget *control = nullptr;
     switch (kind) {
-    case cls_ObjType::Picture:
-        control = create.of_CreatePicture(workFolder + m_items.Picture(name), 0, 0);
+    case cls_ObjType::Picture: {
+        const QString picture = m_items.Picture(name);
+        control = create.of_CreatePicture(
+            picture.isEmpty() ? QString()
+                              : WorkFolderName::resolve(workFolder, picture).value_or(QString()),
+            0, 0);
         break;
+    }
     case cls_ObjType::Title:
         control = create.of_CreateTitle(m_extData.of_GetData(m_items.Text(name)), 0, 0, false);
         break;
@@ -228,7 +287,7 @@ int cls_IODataPage::loadObject(int number, const QString &workFolder) {
     controlprops::set(control, "CanPaint", true);
     control->setUpdatesEnabled(true);
 
-    int result = m_page->icls_Objects.of_Load(control, m_items, name);
+    int result = m_page->icls_Objects.of_Load(control, m_items, name, m_extData, workFolder);
     control->show();
     control->lower(); // loading front to back rebuilds the stored order
     return result;

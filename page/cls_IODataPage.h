@@ -2,6 +2,7 @@
 
 #include "document/cls_IOExtData.h"
 #include "document/cls_IOItem.h"
+#include "document/ForeignItems.h"
 
 #include <QString>
 
@@ -28,9 +29,14 @@ public:
 private:
     int saveObject(QWidget *control, int number, const QString &workFolder);
     int loadObject(int number, const QString &workFolder);
+    // Writes back what the page's own description held that the page does not own.
+    int writeForeign(const QString &pageFile, int count) const;
 
     frm_Page *m_page = nullptr;
     IPageHtmlOutput *m_html = nullptr;
     cls_IOItem m_items;
     cls_IOExtData m_extData;
+    // Items and sections of the loaded description that belong to no object and that the
+    // page does not own (other writers' sections, music without a music list).
+    ForeignItems m_foreign;
 };

@@ -1,8 +1,13 @@
 #include "page/cls_ObjData.h"
 
+#include "document/cls_IOExtData.h"
 #include "document/cls_IOItem.h"
+#include "document/cls_ObjType.h"
+#include "document/cls_Profile.h"
+#include "document/WorkFolderName.h"
 #include "page/ControlProperties.h"
 #include "page/ObjectLook.h"
+#include "util/PathNames.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -60,18 +65,88 @@ void cls_ObjData::of_Resize(bool pageResized) {
     if (!pageResized) m_reset.of_Remember();
 }
 
-int cls_ObjData::of_Save(cls_IOItem &items, const QString &section) const {
-    using itemvalues::flag;
-    return items.Action(
-        section, itemvalues::join({flag(m_behaviours.fly), flag(m_behaviours.roam),
-                                   flag(m_behaviours.explore), flag(m_behaviours.clickAction)}));
+namespace {
+
+// The items the object and its model write; the rest of its section is carried.
+bool isOwnedKey(const QString &key) {
+    static const QStringList owned = {
+        QStringLiteral("ObjType"), QStringLiteral("Object"),       QStringLiteral("Picture"),
+        QStringLiteral("Text"),    QStringLiteral("Font"),         QStringLiteral("Group1"),
+        QStringLiteral("ImageDisplay"), QStringLiteral("Action")};
+    return owned.contains(key, Qt::CaseInsensitive);
 }
 
-int cls_ObjData::of_Load(const cls_IOItem &items, const QString &section) {
+const QString ExploreKey = QStringLiteral("Explore");
+constexpr int ExploreAddressField = 1;
+
+} // namespace
+
+int cls_ObjData::of_Save(cls_IOItem &items, const QString &section,
+                         cls_IOExtData &extData) const {
+    using itemvalues::flag;
+    ForeignItems carried = m_carried;
+    Behaviours behaviours = m_behaviours;
+    int result = 0;
+    if (!m_explorePath.isEmpty()) {
+        QStringList fields = carried.value({}, ExploreKey).value_or(QString()).split(
+            cls_IOItem::DELIMITOR);
+        while (fields.size() <= ExploreAddressField)
+            fields.append(QString());
+        fields[ExploreAddressField] = extData.of_SetData(m_explorePath);
+        if (fields[ExploreAddressField].isEmpty()) result = -1;
+        carried.setValue({}, ExploreKey, fields.join(cls_IOItem::DELIMITOR));
+    }
+    const QString attachment =
+        m_control ? m_control->property(AttachmentProperty).toString() : QString();
+    const QString application = QStringLiteral("Application");
+    if (!attachment.isEmpty()) {
+        // A name that already gives the file, in any letter case, is kept as it was written.
+        if (carried.value(ClickActionSuffix, application)
+                .value_or(QString())
+                .compare(attachment, Qt::CaseInsensitive) != 0)
+            carried.setValue(ClickActionSuffix, application, attachment);
+        behaviours.clickAction = true;
+    }
+    if (items.Action(section,
+                     itemvalues::join({flag(behaviours.fly), flag(behaviours.roam),
+                                       flag(behaviours.explore), flag(behaviours.clickAction)})) !=
+        0)
+        result = -1;
+    cls_Profile file;
+    file.of_Register(items.of_File());
+    if (carried.writeTo(file, section) != 0) result = -1;
+    return result;
+}
+
+int cls_ObjData::of_Load(const cls_IOItem &items, const QString &section,
+                         const cls_IOExtData &extData, const QString &workFolder) {
     const QStringList flags = itemvalues::split(items.Action(section), 4);
     m_behaviours.fly = itemvalues::isTrue(flags[0]);
     m_behaviours.roam = itemvalues::isTrue(flags[1]);
     m_behaviours.explore = itemvalues::isTrue(flags[2]);
     m_behaviours.clickAction = itemvalues::isTrue(flags[3]);
+
+    cls_Profile file;
+    file.of_Register(items.of_File());
+    const QString related = section + QLatin1Char('_');
+    m_carried = ForeignItems::read(file, [&](const QString &name, const QString &key) {
+        if (name.compare(section, Qt::CaseInsensitive) == 0) return !isOwnedKey(key);
+        return name.startsWith(related, Qt::CaseInsensitive);
+    });
+    m_carried.dropPrefix(section.size());
+
+    m_explorePath.clear();
+    if (const std::optional<QString> explore = m_carried.value({}, ExploreKey))
+        m_explorePath =
+            extData.of_GetData(explore->split(cls_IOItem::DELIMITOR).value(ExploreAddressField));
+
+    // An attached file is the application of a picture's click action, named in any case.
+    const QString application =
+        m_carried.value(ClickActionSuffix, QStringLiteral("Application")).value_or(QString());
+    if (m_control && application.startsWith(QLatin1String("ATT_"), Qt::CaseInsensitive) &&
+        cls_ObjType::IsPicture(cls_ObjType::of_GetType(m_control->objectName()))) {
+        if (const std::optional<QString> file = WorkFolderName::resolve(workFolder, application))
+            m_control->setProperty(AttachmentProperty, pathnames::fileName(*file));
+    }
     return 0;
 }

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "document/ForeignItems.h"
 #include "page/cls_ObjReset.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class cls_IOExtData;
 class cls_IOItem;
 
 // One object of a page: its control (the frame of a message), its place before a run, its
 // run state and the behaviours the user gave it. The behaviours themselves (fly, roam,
 // explore, click action) belong to their own classes; until those take part, an object
-// keeps the flags it was loaded with so that saving gives them back unchanged.
+// keeps the flags and the items it was loaded with so that saving gives them back
+// unchanged, under whatever number the object has then. An attached file is the
+// application of its click action.
 class cls_ObjData {
 public:
     struct Behaviours {
@@ -36,9 +40,15 @@ public:
     void of_Reset();
     void of_Resize(bool pageResized);
 
-    // The item `Action` of the object's section: 0, or -1 when writing failed.
-    int of_Save(cls_IOItem &items, const QString &section) const;
-    int of_Load(const cls_IOItem &items, const QString &section);
+    // The item `Action` of the object's section and the carried items: 0, or -1 when
+    // writing failed.
+    int of_Save(cls_IOItem &items, const QString &section, cls_IOExtData &extData) const;
+    int of_Load(const cls_IOItem &items, const QString &section, const cls_IOExtData &extData,
+                const QString &workFolder);
+
+    // The click action section's suffix and the control property of an attached file.
+    static inline const QString ClickActionSuffix = QStringLiteral("_ClickAction");
+    static inline const char *AttachmentProperty = "AttachmentFile";
 
 private:
     void advanceFrames();
@@ -46,6 +56,10 @@ private:
     QPointer<QWidget> m_control;
     cls_ObjReset m_reset;
     Behaviours m_behaviours;
+    // Named relative to the object's section: "" for the section itself, "_ClickAction"...
+    ForeignItems m_carried;
+    // The text of a carried explore path, whose extra-data address changes with every save.
+    QString m_explorePath;
     bool m_started = false;
     int m_frameCounter = 0;
 };

@@ -84,7 +84,7 @@ QWidget *cls_ObjDragDrop::of_CreatePicture(const QString &chosen, double x, doub
         const double margin = place.width() / 10;
         twips::setGeometry(picture, place.x() - margin, place.y() - margin,
                            place.width() + 2 * margin, place.height() + 2 * margin);
-        picture->setProperty("AttachmentFile", parts.attachment);
+        picture->setProperty(cls_ObjData::AttachmentProperty, parts.attachment);
     }
     return picture;
 }

@@ -93,12 +93,14 @@ void cls_Object::applySpeed(int speed) {
             controlprops::set(m_slots[i]->control(), "Speed", speed);
 }
 
-int cls_Object::of_Save(QWidget *control, cls_IOItem &items, const QString &section) const {
+int cls_Object::of_Save(QWidget *control, cls_IOItem &items, const QString &section,
+                        cls_IOExtData &extData) const {
     const cls_ObjData *data = find(control);
-    return data ? data->of_Save(items, section) : 0;
+    return data ? data->of_Save(items, section, extData) : 0;
 }
 
-int cls_Object::of_Load(QWidget *control, const cls_IOItem &items, const QString &section) {
+int cls_Object::of_Load(QWidget *control, const cls_IOItem &items, const QString &section,
+                        const cls_IOExtData &extData, const QString &workFolder) {
     cls_ObjData *data = find(control);
-    return data ? data->of_Load(items, section) : -1;
+    return data ? data->of_Load(items, section, extData, workFolder) : -1;
 }

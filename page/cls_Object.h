@@ -32,9 +32,12 @@ public:
     void of_Reset();
     void of_Resize(bool pageResized);
 
-    // The object's behaviours in its section; a control that is no object gives 0.
-    int of_Save(QWidget *control, cls_IOItem &items, const QString &section) const;
-    int of_Load(QWidget *control, const cls_IOItem &items, const QString &section);
+    // The object's behaviours in its section (and the sections named after it); long texts
+    // go to the extra-data file. A control that is no object gives 0.
+    int of_Save(QWidget *control, cls_IOItem &items, const QString &section,
+                cls_IOExtData &extData) const;
+    int of_Load(QWidget *control, const cls_IOItem &items, const QString &section,
+                const cls_IOExtData &extData, const QString &workFolder);
 
     cls_ObjData *find(const QWidget *control) const;
     // The slot of the control, 0 when it is no object.

@@ -513,7 +513,7 @@ void frm_Page::of_RemoveObject() {
     const int kind = kindOf(control);
     if (kind <= cls_ObjType::BackgroundPicture) return;
     const bool attachment =
-        cls_ObjType::IsPicture(kind) && !control->property("AttachmentFile").toString().isEmpty();
+        cls_ObjType::IsPicture(kind) && !control->property(cls_ObjData::AttachmentProperty).toString().isEmpty();
     const QString what = platform::messageText(attachment ? QStringLiteral("msg_FileAttachment")
                                                           : QStringLiteral("msg_Object"));
     if (platform::showMessage(QStringLiteral("msg_SureToRemove"), {what}, MsgIcon::Question,
@@ -736,7 +736,7 @@ void frm_Page::updateMenu(PageMenus::Kind kind) {
     action(prefix + QStringLiteral("ClickAction"))->setChecked(behaviours.clickAction);
     if (kind == PageMenus::Kind::Picture) {
         const QString attachment =
-            ictl_Current ? ictl_Current->property("AttachmentFile").toString() : QString();
+            ictl_Current ? ictl_Current->property(cls_ObjData::AttachmentProperty).toString() : QString();
         const QString folder = pathnames::fixPath(of_GetWorkDir());
         action(QStringLiteral("mn_Picture_SaveAttachment"))
             ->setEnabled(!attachment.isEmpty() && !folder.isEmpty() &&

@@ -209,7 +209,9 @@ int cls_Pages::loadPages() {
     const QStringList names = MailDescription::pages(m_workFolder);
     for (int i = 0; i < names.size(); ++i) {
         m_owner.loadProgress(i + 1, int(names.size()));
-        if (loadPage(m_workFolder + names[i], i == names.size() - 1) != 0) return -1;
+        // An empty name is one that does not name a file of the work folder.
+        if (names[i].isEmpty() || loadPage(m_workFolder + names[i], i == names.size() - 1) != 0)
+            return -1;
     }
     return 0;
 }

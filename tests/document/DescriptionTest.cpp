@@ -6,6 +6,7 @@
 #include "document/cls_IORemoveOldResource.h"
 #include "document/cls_ObjType.h"
 #include "document/cls_ProductInfo.h"
+#include "util/cls_Dir.h"
 #include "platform/Services.h"
 
 using namespace document_test;
@@ -127,15 +128,18 @@ TEST(IOPage, HeaderIsWrittenAndChecked) {
     EXPECT_FALSE(QFile::exists(file));
 }
 
-TEST(IORemoveOldResource, KeepsReferencedAndInternalFilesOnly) {
-    QTemporaryDir dir;
-    const QString folder = dir.path() + '/';
+TEST(IORemoveOldResource, KeepsNamedAndInternalFilesOnly) {
+    ScopedTempFolder temp;
+    const QString folder = cls_Dir().of_CreateTempPath();
+    ASSERT_FALSE(folder.isEmpty());
     writeFile(folder + "$QLO$_Mail.ini", "[Mail]\nProduct=QLO\n");
+    // Any value names a file, whatever its key: those of other writers and later versions too.
     writeFile(folder + "$QLO$_PG1.INI", "[Page]\r\n Picture = Back.GIF \r\nSound=snd1.wav\r\n"
-                                        "[Control_0]\r\nApplication=Readme.txt\r\n"
-                                        "MusicFile=song.mid\r\nText=0:5\r\n");
-    for (const char *name : {"back.gif", "snd1.wav", "readme.TXT", "song.mid", "old.jpg",
-                             "$qlo$_Index.htm", "notes.ini"})
+                                        "[Control_0]\r\nText=0:5\r\nFuture=x`~Later.PNG\r\n"
+                                        "[Control_0_ClickAction]\r\nApplication=Readme.txt\r\n"
+                                        "Sound=click.wav\r\n[Music]\r\nMusic_1=song.mid\r\n");
+    for (const char *name : {"back.gif", "snd1.wav", "readme.TXT", "song.mid", "click.wav",
+                             "later.png", "old.jpg", "$qlo$_Index.htm", "notes.ini"})
         writeFile(folder + name, "x");
     QDir().mkdir(folder + "Test");
     QTemporaryDir outside;
@@ -145,6 +149,23 @@ TEST(IORemoveOldResource, KeepsReferencedAndInternalFilesOnly) {
     EXPECT_EQ(cls_IORemoveOldResource().of_Remove(folder, "ini"), 0);
     EXPECT_EQ(tree(folder),
               QStringList({"$QLO$_Mail.ini", "$QLO$_PG1.INI", "$qlo$_Index.htm", "Test", "back.gif",
-                           "readme.TXT", "snd1.wav", "song.mid"}));
+                           "click.wav", "later.png", "readme.TXT", "snd1.wav", "song.mid"}));
     EXPECT_EQ(readFile(outside.path() + "/precious.jpg"), "keep");
+}
+
+// Only a mail's own work folder is ever cleaned: not an empty name (the current folder),
+// not any other folder, not a link to a work folder.
+TEST(IORemoveOldResource, RefusesAnyFolderButAWorkFolder) {
+    ScopedTempFolder temp;
+    const QString work = cls_Dir().of_CreateTempPath();
+    QTemporaryDir other;
+    writeFile(other.path() + "/old.jpg", "x");
+    QFile::link(QDir(work).absolutePath(), temp.path() + "Quillo/MLlink");
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(other.path());
+    for (const QString &folder : {QString(), QString("  "), other.path() + '/', temp.path(),
+                                  temp.path() + "Quillo/", temp.path() + "Quillo/MLlink/"})
+        EXPECT_EQ(cls_IORemoveOldResource().of_Remove(folder, "ini"), -1) << folder.toStdString();
+    QDir::setCurrent(current);
+    EXPECT_TRUE(QFile::exists(other.path() + "/old.jpg"));
 }

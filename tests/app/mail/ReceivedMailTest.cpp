@@ -1,0 +1,255 @@
+#include "MailFixture.h"
+
+#include "controls/lmPic.h"
+#include "document/cls_IOExtData.h"
+#include "document/cls_Profile.h"
+#include "document/cls_Unzip.h"
+#include "document/cls_Zip.h"
+#include "document/MailDescription.h"
+#include "util/ProgramValues.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString D = QStringLiteral("`~");
+
+void writeAll(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A second of 8 kHz 8-bit mono silence.
+void writeWave(const QString &path) {
+    const quint32 samples = 8000;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000)
+        << quint16(1) << quint16(8);
+    out.writeRawData("data", 4);
+    out << samples;
+    bytes.append(QByteArray(int(samples), char(0x80)));
+    writeAll(path, bytes);
+}
+
+void writePng(const QString &path) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(path));
+}
+
+// The system temporary folder of one test, so that its work root holds only this test's
+// work folders.
+class ScopedTemp {
+public:
+    ScopedTemp() : m_old(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(m_dir.path())); }
+    ~ScopedTemp() { qputenv("TMPDIR", m_old); }
+    QStringList workFolders() const {
+        return QDir(m_dir.path() + QStringLiteral("/Quillo")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+};
+
+class ReceivedMailTest : public MailFixture {
+protected:
+    // Packs the files of the staging folder into a package, as another writer would.
+    QString pack(const QString &name) {
+        const QString file = box("Inbox") + name;
+        EXPECT_EQ(cls_Zip().of_Zip(stage() + QStringLiteral("*.*"), file, true), 0);
+        return file;
+    }
+    QString stage() const { return m_stage.path() + QLatin1Char('/'); }
+    QString stageText(const QString &text) {
+        cls_IOExtData data;
+        data.of_Register(stage());
+        return data.of_SetData(text);
+    }
+
+    QTemporaryDir m_stage;
+};
+
+// A mail made elsewhere, with behaviours, sections and keys this program does not own yet
+// and names in other letter case, comes back from open, save and reopen with every key and
+// every member file.
+TEST_F(ReceivedMailTest, SaveKeepsWhatItDoesNotOwn) {
+    const QString explorePath = QStringLiteral("0.100`~0.200`~0.300`~0.400`~0.500`~0.600`~");
+    const QString explore = QStringLiteral("3") + D + stageText(explorePath) + D +
+                            QStringLiteral("2") + D + QStringLiteral("4") + D + QStringLiteral("0") +
+                            D + QStringLiteral("-1");
+    const QString titleAddress = stageText(QStringLiteral("Happy Birthday"));
+    const QString fly = QStringLiteral("2`~60`~45`~1`~0`~`~40`~90`~0`~-1");
+    writeAll(stage() + QStringLiteral("$QLO$_Mail.ini"),
+             "[Mail]\nProduct=QLO\nVersion=1.04\nSubject=Hello\nFutureKey=abc\n"
+             "[Page]\nCount=1\nPage_0=$qlo$_pg1.ini\n[Extra]\nFoo=bar\n");
+    writeAll(stage() + QStringLiteral("$QLO$_PG1.INI"),
+             ("[Page]\nProduct=QLO\nVersion=1.01\nText=Garden\nSound=SND1.wav\nCount=2\n"
+              "PageFuture=1\n"
+              "[Music]\nPlayCount=2\nPlayRandom=-1\nMusicCount=1\nMusic_1=song.mid\n"
+              "Length_1=1200\n"
+              "[Control_0]\nObjType=pic_ObjPicture\nObject=100`~200`~600`~450\n"
+              "Picture=ICON.png\nAction=-1`~0`~-1`~-1\nFly=" + fly + "\nExplore=" + explore +
+              "\n[Control_0_ClickAction]\nApplication=att_report.DOC\nMessage=Hi there\n"
+              "Sound=Click.WAV\nGroup1=2`~0`~0\n"
+              "[Control_1]\nObjType=lbl_ObjTitle\nObject=900`~900`~2000`~500\nText=" +
+              titleAddress + "\nAction=0`~-1`~0`~0\nRoam=1\n[Elsewhere]\nKeep=me\n")
+                 .toUtf8());
+    writeWave(stage() + QStringLiteral("snd1.wav"));
+    writeAll(stage() + QStringLiteral("Song.MID"), "MThd song");
+    writeAll(stage() + QStringLiteral("ATT_Report.doc"), "the report");
+    writeAll(stage() + QStringLiteral("click.wav"), QByteArray(1500, 'c'));
+    writePng(stage() + QStringLiteral("icon.png"));
+    const QString file = pack(QStringLiteral("Received.qlo"));
+
+    const QByteArray voice = readAll(stage() + QStringLiteral("snd1.wav"));
+    for (int round = 0; round < 2; ++round) {
+        boxes.clear();
+        ASSERT_EQ(pages->of_MailOpen(file, {}), 0) << round;
+        ASSERT_EQ(pages->of_GetPageCount(), 1);
+        ASSERT_EQ(page(0)->pictures().elements().size(), 1);
+        EXPECT_EQ(page(0)->titles().elements().size(), 1);
+        QWidget *picture = page(0)->pictures().elements().first();
+        EXPECT_EQ(picture->property("AttachmentFile").toString(), QStringLiteral("ATT_Report.doc"));
+        EXPECT_EQ(page(0)->of_GetSoundFile(), pages->of_GetWorkDir() + QStringLiteral("snd1.wav"));
+        MarkMailChanged();
+        ASSERT_EQ(pages->of_MailSave(false), 0) << round;
+        ASSERT_EQ(pages->of_MailClose(true, false), 0);
+        EXPECT_TRUE(boxes.keys().isEmpty()) << boxes.keys().join(',').toStdString();
+
+        QTemporaryDir unpacked;
+        const QString folder = unpacked.path() + QLatin1Char('/');
+        ASSERT_EQ(cls_Unzip().of_Unzip(file, folder), 0);
+        for (const char *member : {"snd1.wav", "Song.MID", "ATT_Report.doc", "click.wav", "icon.png"})
+            EXPECT_TRUE(QFile::exists(folder + QLatin1String(member))) << member << " " << round;
+        EXPECT_EQ(readAll(folder + QStringLiteral("ATT_Report.doc")), "the report");
+        EXPECT_EQ(readAll(folder + QStringLiteral("snd1.wav")), voice);
+
+        cls_Profile mail;
+        mail.of_Register(MailDescription::pathIn(folder));
+        EXPECT_EQ(mail.of_Read("Mail", "FutureKey"), QStringLiteral("abc"));
+        EXPECT_EQ(mail.of_Read("Extra", "Foo"), QStringLiteral("bar"));
+        const QStringList pageNames = MailDescription::pages(folder);
+        ASSERT_EQ(pageNames.size(), 1);
+        cls_Profile description;
+        description.of_Register(folder + pageNames[0]);
+        const auto read = [&](const char *section, const char *key) {
+            return description.of_Read(QLatin1String(section), QLatin1String(key));
+        };
+        EXPECT_EQ(read("Page", "PageFuture"), QStringLiteral("1"));
+        EXPECT_EQ(read("Page", "Sound"), QStringLiteral("snd1.wav"));
+        EXPECT_EQ(read("Music", "Music_1"), QStringLiteral("song.mid"));
+        EXPECT_EQ(read("Music", "PlayRandom"), QStringLiteral("-1"));
+        EXPECT_EQ(read("Music", "Length_1"), QStringLiteral("1200"));
+        EXPECT_EQ(read("Elsewhere", "Keep"), QStringLiteral("me"));
+        EXPECT_EQ(read("Control_0", "Fly"), fly);
+        EXPECT_EQ(read("Control_0", "Action"), QStringLiteral("-1`~0`~-1`~-1"));
+        const QStringList exploreFields = read("Control_0", "Explore").split(D);
+        ASSERT_EQ(exploreFields.size(), 6);
+        EXPECT_EQ(exploreFields[0], QStringLiteral("3"));
+        EXPECT_EQ(exploreFields.mid(2), explore.split(D).mid(2));
+        cls_IOExtData data;
+        data.of_Register(folder);
+        EXPECT_EQ(data.of_GetData(exploreFields[1]), explorePath);
+        EXPECT_EQ(read("Control_0_ClickAction", "Application"), QStringLiteral("att_report.DOC"));
+        EXPECT_EQ(read("Control_0_ClickAction", "Message"), QStringLiteral("Hi there"));
+        EXPECT_EQ(read("Control_0_ClickAction", "Sound"), QStringLiteral("Click.WAV"));
+        EXPECT_EQ(read("Control_0_ClickAction", "Group1"), QStringLiteral("2`~0`~0"));
+        EXPECT_EQ(read("Control_1", "Roam"), QStringLiteral("1"));
+        EXPECT_EQ(read("Control_1", "Action"), QStringLiteral("0`~-1`~0`~0"));
+        EXPECT_EQ(data.of_GetData(read("Control_1", "Text")), QStringLiteral("Happy Birthday"));
+    }
+}
+
+// An attachment made here is stored as the click action's application and survives saves.
+TEST_F(ReceivedMailTest, AttachmentLinkIsStoredAsTheClickAction) {
+    makeMail({QStringLiteral("Report")});
+    const QString work = pages->of_GetWorkDir();
+    writeAll(work + QStringLiteral("ATT_Notes.txt"), "notes");
+    writePng(work + QStringLiteral("ATT_Notes.png"));
+    // What the chooser answers for an attached file: its icon picture and the file.
+    ASSERT_TRUE(page(0)->icls_DragDrop.of_CreatePicture(
+        QStringLiteral("[Attachment]") + work + QStringLiteral("ATT_Notes.png\r\n\r\n") + work +
+            QStringLiteral("ATT_Notes.txt"),
+        2000, 2000));
+    MarkMailChanged();
+    const QString file = box("Inbox") + QStringLiteral("Notes.qlo");
+    answerChooser(file);
+    command("mn_file_Save_Click");
+    command("mn_file_Close_Click");
+
+    ASSERT_EQ(pages->of_MailOpen(file, {}), 0);
+    ASSERT_EQ(page(0)->pictures().elements().size(), 1);
+    EXPECT_EQ(page(0)->pictures().elements().first()->property("AttachmentFile").toString(),
+              QStringLiteral("ATT_Notes.txt"));
+    EXPECT_EQ(readAll(pages->of_GetWorkDir() + QStringLiteral("ATT_Notes.txt")), "notes");
+    const QString pageFile = pages->of_GetWorkDir() + MailDescription::pages(pages->of_GetWorkDir())[0];
+    cls_Profile description;
+    description.of_Register(pageFile);
+    EXPECT_EQ(description.of_Read("Control_0_ClickAction", "Application"),
+              QStringLiteral("ATT_Notes.txt"));
+    EXPECT_EQ(description.of_Read("Control_0", "Action"), QStringLiteral("0`~0`~0`~-1"));
+}
+
+// A package whose descriptions name anything outside its work folder is refused whole with
+// the damaged-file message; nothing outside changes and no work folder is left behind.
+TEST_F(ReceivedMailTest, NamesLeadingOutsideRefuseTheMail) {
+    ScopedTemp temp;
+    QTemporaryDir outsideDir;
+    const QString outside = outsideDir.path() + QLatin1Char('/');
+    writeAll(outside + QStringLiteral("x.ini"), "[Page]\nProduct=QLO\nVersion=1.01\n");
+    writeAll(outside + QStringLiteral("x.jpg"), "precious");
+    writeAll(outside + QStringLiteral("x.wav"), QByteArray(2000, 'w'));
+    const auto before = QMap<QString, QByteArray>{{"x.ini", readAll(outside + "x.ini")},
+                                                  {"x.jpg", readAll(outside + "x.jpg")},
+                                                  {"x.wav", readAll(outside + "x.wav")}};
+    const QString up = QStringLiteral("../../../../../../../..") + outside;
+    const struct {
+        const char *label;
+        QString pageName;
+        QString pageItems;
+    } cases[] = {
+        {"page ../", QStringLiteral("../x.ini"), {}},
+        {"page deep ../", up + QStringLiteral("x.ini"), {}},
+        {"page absolute", outside + QStringLiteral("x.ini"), {}},
+        {"page folder only", QStringLiteral("Test"), {}},
+        {"background", {}, QStringLiteral("Picture=") + up + QStringLiteral("x.jpg")},
+        {"background absolute", {}, QStringLiteral("Picture=") + outside + QStringLiteral("x.jpg")},
+        {"voice", {}, QStringLiteral("Sound=") + up + QStringLiteral("x.wav")},
+        {"file tag", {}, QStringLiteral("Note=[File]") + up + QStringLiteral("x.jpg[File]")},
+    };
+    for (const auto &c : cases) {
+        boxes.clear();
+        const QString pageName = c.pageName.isEmpty() ? QStringLiteral("$QLO$_PG1.INI") : c.pageName;
+        writeAll(stage() + QStringLiteral("$QLO$_Mail.ini"),
+                 ("[Mail]\nProduct=QLO\nVersion=1.04\n[Page]\nCount=1\nPage_0=" + pageName + "\n")
+                     .toUtf8());
+        writeAll(stage() + QStringLiteral("$QLO$_PG1.INI"),
+                 ("[Page]\nProduct=QLO\nVersion=1.01\n" + c.pageItems + "\n").toUtf8());
+        const QString file = pack(QStringLiteral("Crafted.qlo"));
+        EXPECT_EQ(pages->of_MailOpen(file, {}), -1) << c.label;
+        EXPECT_FALSE(pages->of_HasMail()) << c.label;
+        EXPECT_EQ(boxes.keys(), QStringList({QStringLiteral("msg_InvalidFile")})) << c.label;
+        EXPECT_EQ(temp.workFolders(), QStringList()) << c.label;
+        for (auto it = before.begin(); it != before.end(); ++it)
+            EXPECT_EQ(readAll(outside + it.key()), it.value()) << c.label << " " << it.key().toStdString();
+        EXPECT_EQ(QDir(outside).entryList(QDir::Files).size(), 3) << c.label;
+    }
+}
+
+} // namespace
