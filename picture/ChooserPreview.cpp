@@ -5,10 +5,6 @@
 #include "page/Twips.h"
 #include "picture/AttachmentPicture.h"
 #include "picture/DocumentIcons.h"
-#include "picture/InterfacePictures.h"
-#include "picture/PictureSlot.h"
-#include "picture/PictureVariants.h"
-#include "platform/AppFolder.h"
 #include "util/FileText.h"
 
 #include <QFile>
@@ -31,9 +27,7 @@ QPixmap typeIcon(const QString &file) {
     const documenticons::TypeIcon type = documenticons::lookup(file);
     const QSize size(AttachmentPicture::kIconSize, AttachmentPicture::kIconSize);
     if (!type.icon.isNull()) return type.icon.pixmap(size);
-    return PictureVariants::read(platform::appFolder() +
-                                 QLatin1String(QUILLO_DEFAULT_ATTACHMENT_FILE))
-        .pixmap(pictureslot::screenRatio());
+    return documenticons::defaultAttachmentIcon();
 }
 
 } // namespace

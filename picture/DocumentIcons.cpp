@@ -1,5 +1,10 @@
 #include "picture/DocumentIcons.h"
 
+#include "picture/InterfacePictures.h"
+#include "picture/PictureSlot.h"
+#include "picture/PictureVariants.h"
+#include "platform/AppFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -61,6 +66,12 @@ TypeIcon lookup(const QString &file) {
     result.mimeType = type.name();
     result.icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
     return result;
+}
+
+QPixmap defaultAttachmentIcon() {
+    return PictureVariants::read(platform::appFolder() +
+                                 QLatin1String(QUILLO_DEFAULT_ATTACHMENT_FILE))
+        .pixmap(pictureslot::screenRatio());
 }
 
 } // namespace documenticons

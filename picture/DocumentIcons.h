@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 // The icon the desktop shows for a file's type: the freedesktop MIME database names the
@@ -21,6 +22,10 @@ struct TypeIcon {
 };
 
 TypeIcon lookup(const QString &file);
+
+// The program's own stand-in for a file whose type has no icon: the interface picture
+// "Icon_DefaultAttachment" for the sharpest screen; null when its file is missing.
+QPixmap defaultAttachmentIcon();
 
 // Without a desktop session (no platform theme names one) Qt searches no icon theme at
 // all; then the installed themes are used, preferring complete ones over "hicolor".

@@ -2,10 +2,7 @@
 
 #include "picture/AttachmentPicture.h"
 #include "picture/DocumentIcons.h"
-#include "picture/InterfacePictures.h"
 #include "picture/PictureSlot.h"
-#include "picture/PictureVariants.h"
-#include "platform/AppFolder.h"
 #include "platform/Messages.h"
 
 #include <QFileInfo>
@@ -27,12 +24,6 @@ T propertyOr(const QObject &control, std::initializer_list<const char *> names, 
     return fallback;
 }
 
-QPixmap defaultAttachmentIcon() {
-    const PictureVariants picture = PictureVariants::read(
-        platform::appFolder() + QLatin1String(QUILLO_DEFAULT_ATTACHMENT_FILE));
-    return picture.pixmap(pictureslot::screenRatio());
-}
-
 } // namespace
 
 int cls_LoadDocumentIcon::of_Load(const QString &file, QString label, QObject &control) const {
@@ -40,20 +31,13 @@ int cls_LoadDocumentIcon::of_Load(const QString &file, QString label, QObject &c
         label = QFileInfo(file).fileName();
     pictureslot::clear(control, pictureslot::Slot::Picture);
 
-    if (QFileInfo(file).suffix().isEmpty()) {
-        platform::showMessage(QStringLiteral("msg_NoFileExtension"), {file});
-        return -1;
-    }
+    // A name the desktop cannot place (no extension, an unknown one) is no fault of the
+    // file: like a type the theme has no icon for, it stands under the default picture.
     const documenticons::TypeIcon type = documenticons::lookup(file);
-    if (type.kind == documenticons::Kind::Unregistered) {
-        platform::showMessage(QStringLiteral("msg_UnRegisteredType"), {file}, MsgIcon::Exclamation);
-        return -1;
-    }
-
     bool failed = false;
     QPixmap icon;
     if (type.icon.isNull()) {
-        icon = defaultAttachmentIcon();
+        icon = documenticons::defaultAttachmentIcon();
     } else {
         icon = type.icon.pixmap(QSize(AttachmentPicture::kIconSize, AttachmentPicture::kIconSize));
         if (icon.isNull()) {

@@ -5,8 +5,9 @@
 class QObject;
 
 // Builds the picture that stands for an attached file on a page: the icon the desktop
-// shows for the file's type (a program file gets the executable icon; a type without an
-// icon in the theme gets the default attachment picture) with the label written under it.
+// shows for the file's type (a program file gets the executable icon; a name without
+// extension, a type the MIME database does not know and a type without an icon in the
+// theme get the default attachment picture) with the label written under it.
 class cls_LoadDocumentIcon {
 public:
     // label "[FileName]" (any case) writes the file's name. The control gives the width,

@@ -1,9 +1,11 @@
 #include "picture/ChooserAttachment.h"
 #include "ChooserTestSupport.h"
 #include "picture/DocumentIcons.h"
+#include "PictureTestSupport.h"
 
 #include <QImageReader>
 #include <QLabel>
+#include <QMimeDatabase>
 
 using namespace chooserattachment;
 
@@ -21,8 +23,17 @@ protected:
         choosertest::writeFile(path, contents);
         return path;
     }
+    // Every file in the work folder, hidden ones too; folders do not count.
+    QStringList workFiles() const {
+        return QDir(workFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
     QLabel icon;
 };
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 TEST(ChooserAttachmentName, PutsAttInFrontOnceAndKeepsWithin255Characters) {
     EXPECT_EQ(copyName("/d/Report.doc"), "ATT_Report.doc");
@@ -32,6 +43,101 @@ TEST(ChooserAttachmentName, PutsAttInFrontOnceAndKeepsWithin255Characters) {
     EXPECT_EQ(longName.size(), 255);
     EXPECT_TRUE(longName.startsWith("ATT_nnn"));
     EXPECT_TRUE(longName.endsWith("n.txt"));
+}
+
+TEST(ChooserAttachmentName, ANameWithoutExtensionGetsNoTrailingDot) {
+    EXPECT_EQ(copyName("/d/README"), "ATT_README");
+    EXPECT_EQ(copyName("/d/Minutes."), "ATT_Minutes");
+    EXPECT_EQ(copyName("/d/.profile"), "ATT_.profile");
+    EXPECT_EQ(copyName("/d/" + QString(260, 'n')).size(), 255);
+}
+
+TEST_F(ChooserAttachmentTest, AFileTheDesktopCannotPlaceIsAttachedUnderTheDefaultPicture) {
+    struct Case {
+        const char *source;
+        const char *copy;
+        const char *picture;
+    };
+    const Case cases[] = {
+        {"Data.zzq", "ATT_Data.zzq", "ATT_Data.jpg"}, // an extension no type claims
+        {"Notes", "ATT_Notes", "ATT_Notes.jpg"},      // no extension
+        {"Minutes.", "ATT_Minutes", "ATT_Minutes.jpg"},
+    };
+    const QPixmap fallback = documenticons::defaultAttachmentIcon();
+    ASSERT_FALSE(fallback.isNull());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.source);
+        ASSERT_TRUE(QMimeDatabase().mimeTypesForFileName(c.copy).isEmpty())
+            << "the MIME database places the name";
+        const QString result = attach(document(c.source, c.source), workFolder(), icon);
+
+        EXPECT_EQ(result,
+                  "[Attachment]" + workFolder() + c.picture + "\r\n\r\n" + workFolder() + c.copy);
+        EXPECT_EQ(contents(workFolder() + c.copy), c.source);
+        EXPECT_EQ(picturetest::iconArea(picturetest::shownPicture(icon)),
+                  picturetest::expectedIcon(fallback, icon));
+        QImageReader reader(workFolder() + c.picture);
+        EXPECT_EQ(reader.format(), "jpeg");
+        EXPECT_EQ(reader.size().width(), 96);
+    }
+    EXPECT_EQ(workFiles(), QStringList({"ATT_Data.jpg", "ATT_Data.zzq", "ATT_Minutes",
+                                        "ATT_Minutes.jpg", "ATT_Notes", "ATT_Notes.jpg"}));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// Each way the picture can fail once the copy is made: the copy and the picture files it
+// made are taken back, the user is told, and the caller gets no result.
+TEST_F(ChooserAttachmentTest, AFailedPictureLeavesNoAttFileInTheWorkFolder) {
+    QObject noPicture; // a control that holds no picture
+    struct Case {
+        const char *why;
+        const char *inTheWay; // a folder where a picture file goes
+        QObject *control;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"the bitmap cannot be written",
+         "ATT_Report.bmp",
+         &icon,
+         {"msg_FailedToSaveForAttachment", "msg_FailedToAttachFile"}},
+        {"the old JPEG cannot be removed",
+         "ATT_Report.jpg",
+         &icon,
+         {"msg_FailedToDeleteFile", "msg_FailedToAttachFile"}},
+        {"no picture can be drawn", nullptr, &noPicture, {"msg_FailedToAttachFile"}},
+    };
+    const QString source = document("Report.doc", "minutes of the meeting");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        boxes.clear();
+        if (c.inTheWay) {
+            ASSERT_TRUE(QDir(workFolder()).mkpath(QString(c.inTheWay) + "/inside"));
+        }
+
+        EXPECT_TRUE(attach(source, workFolder(), *c.control).isEmpty());
+        EXPECT_TRUE(workFiles().isEmpty()) << workFiles().join(", ").toStdString();
+        EXPECT_EQ(boxes.keys(), c.messages);
+        EXPECT_TRUE(boxes.shown().last().text.contains(source));
+        EXPECT_EQ(boxes.shown().last().icon, platform::MsgIcon::Exclamation);
+
+        if (c.inTheWay) {
+            ASSERT_TRUE(QDir(workFolder() + c.inTheWay).removeRecursively());
+        }
+    }
+    EXPECT_EQ(contents(source), "minutes of the meeting");
+}
+
+TEST_F(ChooserAttachmentTest, AFailureKeepsTheFilesAnEarlierAttachmentLeft) {
+    const QString source = document("Report.doc", "minutes of the meeting");
+    ASSERT_FALSE(attach(source, workFolder(), icon).isEmpty()); // a page may show these now
+    ASSERT_TRUE(QDir(workFolder()).mkdir("ATT_Report.bmp"));
+
+    boxes.answer(platform::MsgYes); // the copy's name differs, so replacing it is asked
+    EXPECT_TRUE(attach(source, workFolder(), icon).isEmpty());
+    EXPECT_EQ(workFiles(), QStringList({"ATT_Report.doc", "ATT_Report.jpg"}));
+    EXPECT_EQ(contents(workFolder() + "ATT_Report.doc"), "minutes of the meeting");
+    EXPECT_EQ(boxes.keys(), QStringList({"msg_CopyFileConfirm", "msg_FailedToSaveForAttachment",
+                                         "msg_FailedToAttachFile"}));
 }
 
 TEST_F(ChooserAttachmentTest, ReportDocBecomesAttReportDocWithItsJpegIconPicture) {

@@ -9,34 +9,20 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QPainter>
+#include <QMimeDatabase>
 #include <QTemporaryDir>
 
 using picturetest::builtProgramFolder;
+using picturetest::expectedIcon;
+using picturetest::iconArea;
+using picturetest::shownPicture;
 
 namespace {
 
 constexpr int kWidth = 120;
-
-QImage shown(const QLabel &label) {
-    return label.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The icon as the attachment picture shows it: on the label's background, 32x32, centred.
-QImage expectedIcon(const QPixmap &icon, const QLabel &label) {
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(label.palette().color(QPalette::Window));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(0, 0, 32, 32), icon);
-    return image;
-}
-
-QImage iconArea(const QImage &picture) {
-    return picture.copy((picture.width() - 32) / 2, 1, 32, 32);
-}
 
 // An icon theme of the test's own, used instead of the desktop's while it lives.
 class ScopedTheme {
@@ -105,7 +91,7 @@ TEST_F(LoadDocumentIcon, DrawsTheDesktopIconOfTheTypeWithTheLabelBelow) {
         ASSERT_FALSE(icon.isNull()) << "the icon theme has no icon for the type";
 
         EXPECT_EQ(loader.of_Load(c.file, "Quarterly figures", label), 0);
-        const QImage picture = shown(label);
+        const QImage picture = shownPicture(label);
         EXPECT_EQ(picture.width(), kWidth);
         EXPECT_EQ(label.height(), picture.height());
         EXPECT_EQ(iconArea(picture), expectedIcon(icon.pixmap(32, 32), label));
@@ -130,23 +116,31 @@ TEST_F(LoadDocumentIcon, HeightFollowsTheLabel) {
 
     // "[FileName]" writes the file's own name.
     ASSERT_EQ(loader.of_Load("/x/minutes.txt", "[filename]", label), 0);
-    const QImage byName = shown(label);
+    const QImage byName = shownPicture(label);
     ASSERT_EQ(loader.of_Load("/x/minutes.txt", "minutes.txt", label), 0);
-    EXPECT_EQ(shown(label), byName);
+    EXPECT_EQ(shownPicture(label), byName);
     ASSERT_EQ(loader.of_Load("/x/minutes.txt", "other words", label), 0);
-    EXPECT_NE(shown(label), byName);
+    EXPECT_NE(shownPicture(label), byName);
 }
 
-TEST_F(LoadDocumentIcon, UnknownOrNamelessTypesAreRefused) {
-    label.setPixmap(QPixmap(10, 10));
-    EXPECT_EQ(loader.of_Load("/x/notes.zzq", "Notes", label), -1);
-    EXPECT_TRUE(label.pixmap().isNull()); // the old picture is gone
-    EXPECT_EQ(loader.of_Load("/x/README", "[FileName]", label), -1);
-    ASSERT_EQ(boxes.keys(), QStringList({"msg_UnRegisteredType", "msg_NoFileExtension"}));
-    EXPECT_EQ(boxes.shown()[0].icon, platform::MsgIcon::Exclamation);
-    EXPECT_TRUE(boxes.shown()[0].text.contains("/x/notes.zzq"));
-    EXPECT_EQ(boxes.shown()[1].icon, platform::MsgIcon::None);
-    EXPECT_TRUE(boxes.shown()[1].text.contains("/x/README"));
+// A name the desktop cannot place is no error: it gets the default attachment picture with
+// its name under it, and no message.
+TEST_F(LoadDocumentIcon, UnknownOrNamelessTypesGetTheDefaultAttachmentPicture) {
+    const PictureVariants fallback =
+        PictureVariants::read(builtProgramFolder() + QUILLO_DEFAULT_ATTACHMENT_FILE);
+    ASSERT_FALSE(fallback.isNull());
+    for (const char *file : {"/x/notes.zzq", "/x/Notes", "/x/.notes"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(QMimeDatabase().mimeTypesForFileName(QFileInfo(file).fileName()).isEmpty())
+            << "the MIME database places the name";
+        label.setPixmap(QPixmap(10, 10));
+        EXPECT_EQ(loader.of_Load(file, "[FileName]", label), 0);
+        const QImage picture = shownPicture(label);
+        EXPECT_EQ(picture.width(), kWidth);
+        EXPECT_GT(picture.height(), 35); // the name is written under the icon
+        EXPECT_EQ(iconArea(picture), expectedIcon(fallback.pixmap(1), label));
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 TEST_F(LoadDocumentIcon, ATypeWithoutThemeIconGetsTheDefaultAttachmentPicture) {
@@ -154,7 +148,7 @@ TEST_F(LoadDocumentIcon, ATypeWithoutThemeIconGetsTheDefaultAttachmentPicture) {
     ASSERT_EQ(loader.of_Load("/x/report.pdf", "Report", label), 0);
     const PictureVariants fallback =
         PictureVariants::read(builtProgramFolder() + QUILLO_DEFAULT_ATTACHMENT_FILE);
-    EXPECT_EQ(iconArea(shown(label)), expectedIcon(fallback.pixmap(1), label));
+    EXPECT_EQ(iconArea(shownPicture(label)), expectedIcon(fallback.pixmap(1), label));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

@@ -133,6 +133,25 @@ TEST_F(PictureChooserTest, OkGivesThePathOrTheAttachmentAndRemembersTheFolder) {
     EXPECT_EQ(boxes.keys(), QStringList{"msg_FailedToLoadFile"});
 }
 
+TEST_F(PictureChooserTest, AnyListedFileIsAttachedAndAFailedOneGivesNoResult) {
+    choosertest::writeFile(user("Private/Notes"), "notes");
+    choosertest::writeFile(user("Private/Plan.zzq"), "plan");
+    chooser.of_Init("Attachment", workFolder(), false);
+    ASSERT_TRUE(chooser.files().contains("Notes"));
+    chooser.selectFile("Notes");
+    ASSERT_TRUE(chooser.accept(icon));
+    EXPECT_EQ(chooser.result(),
+              "[Attachment]" + workFolder() + "ATT_Notes.jpg\r\n\r\n" + workFolder() + "ATT_Notes");
+
+    ASSERT_TRUE(QDir(workFolder()).mkdir("ATT_Plan.bmp")); // the picture cannot be written
+    chooser.selectFile("Plan.zzq");
+    EXPECT_FALSE(chooser.accept(icon));
+    EXPECT_TRUE(chooser.result().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(workFolder() + "ATT_Plan.zzq"));
+    EXPECT_EQ(boxes.keys(),
+              QStringList({"msg_FailedToSaveForAttachment", "msg_FailedToAttachFile"}));
+}
+
 TEST_F(PictureChooserTest, MailSaveModesTakeATypedNameAndRefuseTheWorkFolder) {
     chooser.of_Init("MailInbox;Save", workFolder(), false);
     EXPECT_TRUE(chooser.fileNameEditable());

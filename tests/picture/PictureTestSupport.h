@@ -7,7 +7,11 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QList>
+#include <QPainter>
+#include <QPixmap>
 #include <QString>
 
 namespace picturetest {
@@ -44,6 +48,27 @@ private:
     QByteArray m_old;
     bool m_had;
 };
+
+// The attachment picture a label shows.
+inline QImage shownPicture(const QLabel &label) {
+    return label.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The icon as an attachment picture on the label shows it: on the label's background,
+// 32x32.
+inline QImage expectedIcon(const QPixmap &icon, const QLabel &label) {
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(label.palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(0, 0, 32, 32), icon);
+    return image;
+}
+
+// Where an attachment picture draws its icon: centred, one pixel from the top.
+inline QImage iconArea(const QImage &picture) {
+    return picture.copy((picture.width() - 32) / 2, 1, 32, 32);
+}
 
 // Every loader method with its file and the place it fills.
 struct PictureMethod {
