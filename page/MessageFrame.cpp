@@ -1,8 +1,8 @@
 #include "page/MessageFrame.h"
 
-#include "page/RtfReader.h"
-#include "page/RtfWriter.h"
 #include "page/Twips.h"
+#include "util/RtfDocumentReader.h"
+#include "util/RtfWriter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,7 +63,7 @@ QString MessageFrame::textRtf() const {
 }
 
 bool MessageFrame::setTextRtf(const QString &rtf) {
-    return RtfReader::read(rtf, *m_text->document(), twips::perPixel(this));
+    return RtfDocumentReader::read(rtf, *m_text->document(), twips::perPixel(this));
 }
 
 void MessageFrame::copyLookFrom(const MessageFrame &other) {

@@ -1,7 +1,6 @@
 #include "picture/ChooserPreview.h"
 
 #include "controls/lmPic.h"
-#include "page/RtfReader.h"
 #include "page/Twips.h"
 #include "picture/AttachmentPicture.h"
 #include "picture/DocumentIcons.h"
@@ -10,6 +9,7 @@
 #include "picture/PictureVariants.h"
 #include "platform/AppFolder.h"
 #include "util/FileText.h"
+#include "util/RtfDocumentReader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -107,7 +107,7 @@ void ChooserPreview::showMessage(const QString &file) {
     QFile in(file);
     const QString content =
         in.open(QIODevice::ReadOnly) ? filetext::decode(in.read(kLongestText)) : QString();
-    if (!RtfReader::read(content, *m_text->document(), twips::perPixel(this)))
+    if (!RtfDocumentReader::read(content, *m_text->document(), twips::perPixel(this)))
         m_text->setPlainText(content);
     m_text->show();
 }
