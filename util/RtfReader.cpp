@@ -155,6 +155,8 @@ void RtfReader::controlWord(const QString &word, bool hasParameter, int paramete
     const bool atGroupStart = m_groupStart;
     m_starred = false;
     m_groupStart = false;
+    // The tables are the reader's own; a hidden destination's name goes on to the handler,
+    // which may care (a list's bullet text marks its paragraph).
     if ((atGroupStart || starred) && beginsDestination(word, starred) &&
         m_groups.last().kind != Kind::Hidden)
         return;
