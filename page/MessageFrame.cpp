@@ -1,8 +1,8 @@
 #include "page/MessageFrame.h"
 
-#include "page/RtfReader.h"
-#include "page/RtfWriter.h"
 #include "page/Twips.h"
+#include "util/RtfDocumentReader.h"
+#include "util/RtfWriter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,7 +63,11 @@ QString MessageFrame::textRtf() const {
 }
 
 bool MessageFrame::setTextRtf(const QString &rtf) {
-    return RtfReader::read(rtf, *m_text->document(), twips::perPixel(this));
+    const bool read = RtfDocumentReader::read(rtf, *m_text->document(), twips::perPixel(this));
+    // The editor's cursor moved along to the end of the new text, and the editor keeps its
+    // cursor in view: put it back at the start so the message opens at its first line.
+    m_text->moveCursor(QTextCursor::Start);
+    return read;
 }
 
 void MessageFrame::copyLookFrom(const MessageFrame &other) {

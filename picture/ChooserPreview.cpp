@@ -1,11 +1,11 @@
 #include "picture/ChooserPreview.h"
 
 #include "controls/lmPic.h"
-#include "page/RtfReader.h"
 #include "page/Twips.h"
 #include "picture/AttachmentPicture.h"
 #include "picture/DocumentIcons.h"
 #include "util/FileText.h"
+#include "util/RtfDocumentReader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -101,7 +101,7 @@ void ChooserPreview::showMessage(const QString &file) {
     QFile in(file);
     const QString content =
         in.open(QIODevice::ReadOnly) ? filetext::decode(in.read(kLongestText)) : QString();
-    if (!RtfReader::read(content, *m_text->document(), twips::perPixel(this)))
+    if (!RtfDocumentReader::read(content, *m_text->document(), twips::perPixel(this)))
         m_text->setPlainText(content);
     m_text->show();
 }

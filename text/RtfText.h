@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/IRtfHandler.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,9 +13,6 @@ class RtfText {
 public:
     explicit RtfText(const QString &rtf);
 
-    // True when the text begins like rich text ("{\rtf", letter case ignored).
-    static bool isRtf(const QString &text);
-
     const QString &rtf() const { return m_rtf; }
     const QString &plainText() const { return m_plain; }
 
@@ -23,19 +22,9 @@ public:
     void replace(qsizetype start, qsizetype length, const QString &text);
 
 private:
-    // The text written as rich text characters (plain ASCII, the rest as Unicode escapes).
-    static QString escape(const QString &text);
-
-    // Where one character of the plain text lies in the rich text.
-    struct Span {
-        qsizetype from;
-        qsizetype to;
-        bool afterWord; // follows a control word that has no blank to end it
-    };
-
     void parse();
 
     QString m_rtf;
     QString m_plain;
-    QList<Span> m_spans;
+    QList<IRtfHandler::Span> m_spans; // per character of m_plain
 };

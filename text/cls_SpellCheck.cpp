@@ -6,6 +6,7 @@
 #include "text/SpellDictionary.h"
 #include "text/SpellingDialog.h"
 #include "text/SpellingSession.h"
+#include "util/RtfReader.h"
 #include "util/cls_ObjTrace.h"
 
 namespace {
@@ -82,7 +83,7 @@ QString cls_SpellCheck::SpellCheck(const QString &text, QString &errorText) {
         m_cancelled = true;
         return text;
     }
-    if (RtfText::isRtf(text)) {
+    if (RtfReader::looksLikeRtf(text)) {
         RtfTarget target(text);
         m_cancelled = !checkSpelling(target, *words, &SpellingDialog::ask);
         return target.rtf();

@@ -9,6 +9,7 @@
 #include "page/Twips.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -144,6 +145,39 @@ TEST_F(PageFileTest, SavedPageReloadsWithTheSameObjects) {
     EXPECT_EQ(text->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignHCenter);
     EXPECT_TRUE(text->lastBlock().textList());
+}
+
+// A message taller than its frame shows its first line, whether it comes from the page
+// file or is set while the page is open.
+TEST_F(PageFileTest, LongMessageOpensAtItsFirstLine) {
+    auto page = newPage();
+    auto *frame =
+        qobject_cast<MessageFrame *>(page->icls_DragDrop.of_CreateMessage(3000, 1500, true));
+    ASSERT_TRUE(frame);
+    twips::setGeometry(frame, 600, 600, 4200, 1800);
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines.append(QStringLiteral("Line %1 of a long birthday letter").arg(i));
+    frame->text()->setPlainText(lines.join(QLatin1Char('\n')));
+
+    auto copy = saveAndReload(*page);
+    copy->show();
+    QCoreApplication::processEvents();
+    auto *loaded = qobject_cast<MessageFrame *>(objectsFrontToBack(*copy).value(0));
+    ASSERT_TRUE(loaded);
+    QTextEdit *text = loaded->text();
+    const QScrollBar *bar = text->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), bar->minimum()) << "the text must be taller than its frame";
+    EXPECT_EQ(bar->value(), bar->minimum());
+    EXPECT_EQ(text->cursorForPosition(QPoint(4, 4)).block().text(), lines.first());
+    const QImage shot = copy->grab().toImage();
+    EXPECT_TRUE(shot.save(QStringLiteral(QUILLO_PAGE_LONG_MESSAGE_SCREENSHOT)));
+
+    text->verticalScrollBar()->setValue(bar->maximum());
+    ASSERT_TRUE(loaded->setTextRtf(frame->textRtf()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->minimum());
+    EXPECT_EQ(text->cursorForPosition(QPoint(4, 4)).block().text(), lines.first());
 }
 
 TEST_F(PageFileTest, ObjectSectionsHoldTheStoredForms) {

@@ -2,9 +2,9 @@
 #include "document/cls_IOItem.h"
 #include "document/cls_IOMail.h"
 #include "document/MailDescription.h"
-#include "page/RtfReader.h"
 #include "platform/media/PcmRecording.h"
 #include "platform/media/WaveFile.h"
+#include "util/RtfDocumentReader.h"
 
 #include <QDirIterator>
 #include <QImageReader>
@@ -71,7 +71,7 @@ TEST(StarterLibrary, MessagesAreRichTextThePagesRead) {
     const QStringList messages = filesUnder(choosertest::builtStarter() + "/Message");
     ASSERT_EQ(messages.size(), 2);
     QTextDocument document;
-    ASSERT_TRUE(RtfReader::read(QString::fromLatin1(bytesOf(messages[0])), document, 15));
+    ASSERT_TRUE(RtfDocumentReader::read(QString::fromLatin1(bytesOf(messages[0])), document, 15));
     EXPECT_TRUE(document.toPlainText().startsWith("Happy Birthday!"));
 }
 

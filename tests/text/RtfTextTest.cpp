@@ -1,4 +1,5 @@
 #include "text/RtfText.h"
+#include "util/RtfReader.h"
 
 #include "TextTestSupport.h"
 
@@ -17,9 +18,9 @@ TEST(RtfText, ReadsTheRunningTextOnly) {
     const RtfText rtf(kLetter);
     EXPECT_EQ(rtf.plainText(), QStringLiteral("Dear Anna,\nI hope you recieve this\tsoon.\n"
                                               "Café naïve {braces}\n"));
-    EXPECT_TRUE(RtfText::isRtf(kLetter));
-    EXPECT_TRUE(RtfText::isRtf(QStringLiteral("{\\RTF1 x}")));
-    EXPECT_FALSE(RtfText::isRtf(QStringLiteral("Dear Anna")));
+    EXPECT_TRUE(RtfReader::looksLikeRtf(kLetter));
+    EXPECT_TRUE(RtfReader::looksLikeRtf(QStringLiteral("{\\RTF1 x}")));
+    EXPECT_FALSE(RtfReader::looksLikeRtf(QStringLiteral("Dear Anna")));
 }
 
 struct ReplaceCase {
@@ -68,7 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("{\\rtf1 x \\{a\\\\b\\} y}")},
         ReplaceCase{"Unicode escape with its fallback",
                     QStringLiteral("{\\rtf1 na\\u239\\'3fve ok}"), QStringLiteral("naïve"),
-                    QStringLiteral("naive"), QStringLiteral("{\\rtf1 naive ok}")}));
+                    QStringLiteral("naive"), QStringLiteral("{\\rtf1 naive ok}")},
+        // Bytes are read in the code page of their font's character set.
+        ReplaceCase{
+            "bytes of a Cyrillic font",
+            QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fcharset204 Arial Cyr;}}\\f0 "
+                           "\\'cf\\'f0\\'e8\\'e2\\'e5\\'f2 world}"),
+            QStringLiteral("Привет"), QStringLiteral("Hello"),
+            QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fcharset204 Arial Cyr;}}\\f0 Hello world}")},
+        // Two bytes make one character; replacing it replaces both.
+        ReplaceCase{"two-byte characters of a Japanese font",
+                    QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fcharset128 Mincho;}}\\f0 "
+                                   "\\'82\\'a0\\'82\\'a2 x}"),
+                    QStringLiteral("い"), QStringLiteral("う"),
+                    QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fcharset128 Mincho;}}\\f0 "
+                                   "\\'82\\'a0{\\uc1\\u12358?} x}")}));
 
 TEST(RtfText, HiddenDestinationsAndBinaryDataAreSkipped) {
     const RtfText rtf(QStringLiteral(

@@ -1,5 +1,5 @@
-#include "page/RtfReader.h"
-#include "page/RtfWriter.h"
+#include "util/RtfDocumentReader.h"
+#include "util/RtfWriter.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -98,7 +98,9 @@ QTextDocument *sampleDocument() {
               {{QStringLiteral("Grüße – café ★"), QStringLiteral("DejaVu Sans"), 14, false, false,
                 false, false, QColor(0, 128, 64)}});
     paragraph(Qt::AlignJustify, 0, 0,
-              {{QStringLiteral("Tab\there"), QStringLiteral("DejaVu Sans"), 9}});
+              {{QStringLiteral("Tab\there"), QStringLiteral("DejaVu Sans"), 9},
+               // A font whose name is not ASCII keeps its name.
+               {QStringLiteral(" 明朝"), QStringLiteral("ＭＳ 明朝"), 9}});
     paragraph(Qt::AlignLeft, 0, 0,
               {{QStringLiteral("First bullet"), QStringLiteral("DejaVu Sans"), 12}});
     cursor.createList(QTextListFormat::ListDisc);
@@ -123,7 +125,7 @@ TEST(Rtf, WrittenDocumentReadsBackWithTheSameFormatting) {
 
     QTextDocument copy;
     copy.setDefaultFont(original->defaultFont()); // the same editor's font on both sides
-    ASSERT_TRUE(RtfReader::read(rtf, copy, TwipsPerPixel));
+    ASSERT_TRUE(RtfDocumentReader::read(rtf, copy, TwipsPerPixel));
     EXPECT_EQ(describe(copy), describe(*original)) << rtf.toStdString();
     // Writing the copy again gives the same text: nothing drifts from save to save.
     EXPECT_EQ(RtfWriter::write(copy, TwipsPerPixel), rtf);
@@ -132,7 +134,7 @@ TEST(Rtf, WrittenDocumentReadsBackWithTheSameFormatting) {
 TEST(Rtf, BulletParagraphsStayInOneListAndTheNextParagraphLeavesIt) {
     std::unique_ptr<QTextDocument> original(sampleDocument());
     QTextDocument copy;
-    RtfReader::read(RtfWriter::write(*original, TwipsPerPixel), copy, TwipsPerPixel);
+    RtfDocumentReader::read(RtfWriter::write(*original, TwipsPerPixel), copy, TwipsPerPixel);
     const QTextBlock first = copy.findBlockByNumber(4);
     const QTextBlock second = copy.findBlockByNumber(5);
     ASSERT_TRUE(first.textList());
@@ -161,10 +163,11 @@ QTextCharFormat fragmentFormat(const QTextDocument &document, const QString &tex
 // it): style sheet, list tables, page styles and generator are skipped, the text and its
 // formatting stay.
 TEST(Rtf, LibreOfficeLetterOpensWithItsTextAndFormatting) {
-    QFile file(QStringLiteral(QUILLO_PAGE_TEST_DATA "/libreoffice_garden_party.rtf"));
+    QFile file(QStringLiteral(QUILLO_UTIL_TEST_DATA "/libreoffice_garden_party.rtf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QTextDocument document;
-    ASSERT_TRUE(RtfReader::read(QString::fromLatin1(file.readAll()), document, TwipsPerPixel));
+    ASSERT_TRUE(
+        RtfDocumentReader::read(QString::fromLatin1(file.readAll()), document, TwipsPerPixel));
 
     QStringList paragraphs;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
@@ -206,7 +209,8 @@ class ForeignRtf : public ::testing::TestWithParam<ForeignCase> {};
 // Texts as other writers make them: whatever this reader does not know is skipped.
 TEST_P(ForeignRtf, KeepsTheText) {
     QTextDocument document;
-    ASSERT_TRUE(RtfReader::read(QString::fromLatin1(GetParam().rtf), document, TwipsPerPixel));
+    ASSERT_TRUE(
+        RtfDocumentReader::read(QString::fromLatin1(GetParam().rtf), document, TwipsPerPixel));
     EXPECT_EQ(document.toPlainText(), QString::fromUtf8(GetParam().text));
 }
 
@@ -225,6 +229,11 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignCase{"InfoAndPicturesSkipped",
                     "{\\rtf1{\\info{\\title T}{\\author A}}{\\pict\\pngblip 89504e47}Text}",
                     "Text"},
+        ForeignCase{"BinaryDataIsNoText", "{\\rtf1 a{\\pict\\bin4 b}c}d}e}", "ae"},
+        ForeignCase{"FontCharsetBytes",
+                    "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial Cyr;}}"
+                    "\\f0 caf\\'e9 {\\f1 \\'cf\\'f0\\'e8}}",
+                    "café При"},
         ForeignCase{"FieldKeepsItsResult",
                     "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt Link}}}", "Link"}),
     [](const ::testing::TestParamInfo<ForeignCase> &info) { return info.param.name; });
@@ -232,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Rtf, TextThatIsNotRichTextIsRefused) {
     QTextDocument document;
     document.setPlainText(QStringLiteral("old"));
-    EXPECT_FALSE(RtfReader::read(QStringLiteral("just words"), document, TwipsPerPixel));
+    EXPECT_FALSE(RtfDocumentReader::read(QStringLiteral("just words"), document, TwipsPerPixel));
     EXPECT_TRUE(document.isEmpty());
 }
 

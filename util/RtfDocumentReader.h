@@ -8,11 +8,9 @@ class QTextDocument;
 // underline, strikethrough, text colours, alignment, bullets and paragraph spacing.
 // Control words and destinations it does not know are skipped, so files of other writers
 // open with their text intact.
-class RtfReader {
+class RtfDocumentReader {
 public:
     // Replaces the document's content. False (document left empty) when the text is not
     // rich text format at all.
     static bool read(const QString &rtf, QTextDocument &document, double twipsPerPixel);
-    // True when the text begins like rich text format.
-    static bool looksLikeRtf(const QString &text);
 };

@@ -1,4 +1,4 @@
-#include "page/RtfWriter.h"
+#include "util/RtfWriter.h"
 
 #include <cmath>
 #include <QList>
@@ -37,29 +37,6 @@ QString family(const QTextCharFormat &format, const QFont &defaultFont) {
 double pointSize(const QTextCharFormat &format, const QFont &defaultFont) {
     if (format.fontPointSize() > 0) return format.fontPointSize();
     return defaultFont.pointSizeF() > 0 ? defaultFont.pointSizeF() : 12;
-}
-
-QString escaped(const QString &text) {
-    QString out;
-    for (const QChar c : text) {
-        const ushort code = c.unicode();
-        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}')) {
-            out += QLatin1Char('\\');
-            out += c;
-        } else if (c == QLatin1Char('\t')) {
-            out += QStringLiteral("\\tab ");
-        } else if (c == QChar::LineSeparator || c == QLatin1Char('\n')) {
-            out += QStringLiteral("\\line ");
-        } else if (c == QChar::Nbsp) {
-            out += QStringLiteral("\\~");
-        } else if (code >= 0x20 && code < 0x80) {
-            out += c;
-        } else if (code >= 0x20) {
-            // Signed 16-bit as readers expect, then one fallback character.
-            out += QStringLiteral("\\u%1?").arg(qint16(code));
-        }
-    }
-    return out;
 }
 
 QString paragraphCodes(const QTextBlock &block, double twipsPerPixel, int bulletFont) {
@@ -116,6 +93,32 @@ QString runCodes(const QTextCharFormat &format, const QFont &defaultFont, Tables
 
 } // namespace
 
+QString RtfWriter::escape(const QString &text) {
+    QString out;
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}')) {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (c == QLatin1Char('\t')) {
+            out += QStringLiteral("\\tab ");
+        } else if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator) {
+            out += QStringLiteral("\\par ");
+        } else if (c == QChar::LineSeparator) {
+            out += QStringLiteral("\\line ");
+        } else if (c == QChar::Nbsp) {
+            out += QStringLiteral("\\~");
+        } else if (code >= 0x20 && code < 0x7F) {
+            out += c;
+        } else if (code >= 0x7F) {
+            // Signed 16-bit as readers expect, and one fallback character in a group of its
+            // own, so that it is right whatever the text around it declared.
+            out += QStringLiteral("{\\uc1\\u%1?}").arg(qint16(code));
+        }
+    }
+    return out;
+}
+
 QString RtfWriter::write(const QTextDocument &document, double twipsPerPixel) {
     const QFont defaultFont = document.defaultFont();
     Tables tables;
@@ -129,7 +132,7 @@ QString RtfWriter::write(const QTextDocument &document, double twipsPerPixel) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid()) continue;
             body += QLatin1Char('{') + runCodes(fragment.charFormat(), defaultFont, tables) +
-                    escaped(fragment.text()) + QLatin1Char('}');
+                    escape(fragment.text()) + QLatin1Char('}');
         }
         if (block.next().isValid()) body += QStringLiteral("\\par\n");
     }
@@ -139,7 +142,7 @@ QString RtfWriter::write(const QTextDocument &document, double twipsPerPixel) {
         out += QStringLiteral("{\\f%1\\fnil\\fcharset%2 %3;}")
                    .arg(i)
                    .arg(tables.fonts[i] == QLatin1String("Symbol") ? 2 : 0)
-                   .arg(escaped(tables.fonts[i]));
+                   .arg(escape(tables.fonts[i]));
     out += QStringLiteral("}\n{\\colortbl ;");
     for (const QColor &color : tables.colors)
         out += QStringLiteral("\\red%1\\green%2\\blue%3;")
