@@ -34,7 +34,8 @@ cls_MCI::cls_MCI(media::IMediaControl *control) : m_control(control) {}
 
 cls_MCI::~cls_MCI() {
     *m_alive = false;
-    // Dropped while it waits for a stop: the alias is not left open behind it.
+    // Dropped while it waits: the sound it stops is not left open behind it. (An open still
+    // under way is closed by the next open, which closes the alias first.)
     if (m_busy) send(QStringLiteral("close ") + alias() + QStringLiteral(" wait"));
 }
 
@@ -58,7 +59,11 @@ QString cls_MCI::displayName() const {
 
 bool cls_MCI::send(const QString &command, const QString &errorText, const QString &errorKey) {
     QString reply;
-    m_error = control().sendString(command, reply);
+    // An open that decodes lets events run; one of them may end this object.
+    const std::shared_ptr<bool> alive = m_alive;
+    const int error = control().sendString(command, reply);
+    if (!*alive) return false;
+    m_error = error;
     if (m_error == 0) {
         m_reply = reply.left(255);
         return true;
@@ -111,18 +116,24 @@ int cls_MCI::of_Open() {
 
     const qint64 ceiling = SoundLimits::fromSettings().fileBytes;
     control().setFileCeiling(ceiling);
+    // Decoding an MP3 lets events run, as a stop does; the same guard covers the open.
+    const std::shared_ptr<bool> alive = m_alive;
+    m_busy = true;
     bool opened = false;
     for (int attempt = 1; attempt <= 2 && !opened; ++attempt) {
         send(QStringLiteral("close ") + alias() + QStringLiteral(" wait"));
         opened = send(command);
+        if (!*alive) return -1;
         // The media layer refuses such a file before reading it; a second try would too.
-        if (!opened && m_error == media::FileTooLarge) {
-            platform::showMessage(QStringLiteral("msg_SoundFileTooLarge"),
-                                  {displayName(), QString::number(QFileInfo(m_file).size()),
-                                   QString::number(ceiling)},
-                                  platform::MsgIcon::Exclamation);
-            return -1;
-        }
+        if (!opened && m_error == media::FileTooLarge) break;
+    }
+    m_busy = false;
+    if (!opened && m_error == media::FileTooLarge) {
+        platform::showMessage(QStringLiteral("msg_SoundFileTooLarge"),
+                              {displayName(), QString::number(QFileInfo(m_file).size()),
+                               QString::number(ceiling)},
+                              platform::MsgIcon::Exclamation);
+        return -1;
     }
     // One box for the open, after the second try has failed too.
     if (!opened) {

@@ -12,9 +12,9 @@ class cls_SoundVolume;
 // a warning for each failed command that has a message, and tracks unsaved changes.
 // Results: 0 done, -1 failed. Without a sound output nothing is sent and every command
 // answers 0 (lengths -1).
-// Waiting for the device to stop lets events run. While it waits the object is busy: every
-// command but the status reads is refused at once (-1). An event may also destroy the object
-// meanwhile; the wait then ends with -1 and touches nothing of it.
+// Waiting for the device to stop, and decoding an MP3 at the open, let events run. Meanwhile
+// the object is busy: every command but the status reads is refused at once (-1). An event
+// may also destroy the object meanwhile; the wait then ends with -1 and touches nothing of it.
 class cls_MCI {
 public:
     // control: the media layer to talk to; null means the program-wide one.

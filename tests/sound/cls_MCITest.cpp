@@ -284,3 +284,33 @@ TEST_F(MCITest, SoundFilesAboveTheCeilingOfTheSettingsAreRefusedUnread) {
         EXPECT_EQ(device.of_GetMode(), 0) << name << ": nothing is open";
     }
 }
+
+// Decoding an MP3 at the open lets events run as well.
+TEST_F(MCITest, AnMp3OpenIsGuardedLikeAStop) {
+    const QString song = test_sounds::write(work("song.mp3"), test_sounds::silentMp3(10));
+    device.of_SetFile(song);
+    bool ran = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            ran = true;
+            EXPECT_TRUE(device.of_IsBusy());
+            EXPECT_EQ(device.of_Open(), -1);
+            EXPECT_EQ(device.of_Close(), -1);
+            EXPECT_EQ(device.of_Play(), -1);
+        },
+        Qt::QueuedConnection);
+    ASSERT_EQ(device.of_Open(), 0);
+    ASSERT_TRUE(ran) << "the decoder let events run";
+    EXPECT_GT(device.of_GetLength(), 0);
+    EXPECT_FALSE(device.of_IsBusy());
+    ASSERT_EQ(device.of_Close(), 0);
+
+    auto owned = std::make_unique<cls_MCI>(&media);
+    owned->of_SetFile(song);
+    QMetaObject::invokeMethod(qApp, [&] { owned.reset(); }, Qt::QueuedConnection);
+    cls_MCI *opening = owned.get();
+    EXPECT_EQ(opening->of_Open(), -1);
+    EXPECT_FALSE(owned);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
