@@ -107,6 +107,7 @@ int cls_Sound::of_Play(int startFrom, bool play) {
 }
 
 int cls_Sound::of_Stop() {
+    // The device's wait lets events run; one of them may end this object.
     const std::shared_ptr<bool> alive = m_alive;
     device().of_Stop();
     if (*alive && m_pad) m_pad->of_Stop();
