@@ -122,7 +122,7 @@ bool cls_lmGIF::readFrameInfo(int frame, FrameInfo &info) const {
     if (!m_gif.GetFrameInfo(m_handle, qint16(frame), &left, &top, &width, &height, &delay,
                             &transparent, &disposal))
         return false;
-    info = {left, top, width, height, delay,
-            transparent == LMGIF_NO_TRANSPARENCY ? -1 : int(transparent), disposal};
+    const int transparentIndex = transparent == LMGIF_NO_TRANSPARENCY ? -1 : transparent;
+    info = {left, top, width, height, delay, transparentIndex, disposal};
     return true;
 }

@@ -91,8 +91,7 @@ uint16_t GetLogicalScreenHeight(void *handle) {
 }
 
 int32_t GetFrameInfo(void *handle, int16_t frame, uint16_t *left, uint16_t *top, uint16_t *width,
-                     uint16_t *height, uint16_t *delay, uint16_t *transparent,
-                     uint16_t *disposal) {
+                     uint16_t *height, uint16_t *delay, uint16_t *transparent, uint16_t *disposal) {
     CGIF *gif = reader(handle);
     const GifFrame *f = gif ? gif->frame(frame) : nullptr;
     if (!f) return 0;

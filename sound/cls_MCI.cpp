@@ -129,10 +129,10 @@ int cls_MCI::of_Open() {
     }
     m_busy = false;
     if (!opened && m_error == media::FileTooLarge) {
-        platform::showMessage(QStringLiteral("msg_SoundFileTooLarge"),
-                              {displayName(), QString::number(QFileInfo(m_file).size()),
-                               QString::number(ceiling)},
-                              platform::MsgIcon::Exclamation);
+        platform::showMessage(
+            QStringLiteral("msg_SoundFileTooLarge"),
+            {displayName(), QString::number(QFileInfo(m_file).size()), QString::number(ceiling)},
+            platform::MsgIcon::Exclamation);
         return -1;
     }
     // One box for the open, after the second try has failed too.

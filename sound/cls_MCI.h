@@ -59,8 +59,7 @@ private:
     // Sends command; on failure shows errorText (when not empty) with the command and the
     // media layer's reason.
     bool send(const QString &command, const QString &errorText = {}, const QString &errorKey = {});
-    void warn(const QString &command, int error, const QString &errorText,
-              const QString &errorKey);
+    void warn(const QString &command, int error, const QString &errorText, const QString &errorKey);
     int statusNumber(const QString &item);
     QString displayName() const;
     cls_SoundVolume &volume();

@@ -6,9 +6,9 @@
 #include "tests/platform/media/TestSounds.h"
 
 #include <functional>
-#include <QFileInfo>
 #include <memory>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -198,7 +198,8 @@ TEST_F(MCITest, AnOperationWhoseStopOutlivesTheDeviceReturnsWithoutTouchingIt) {
         ASSERT_EQ(owned->of_Delete(false), 0) << "a change for the save to write";
         ASSERT_EQ(owned->of_Play(), 0);
         media.slowStop(3);
-        QMetaObject::invokeMethod(qApp, [&] { owned.reset(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&] { owned.reset(); }, Qt::QueuedConnection);
         media.clear();
 
         cls_MCI *device = owned.get();
@@ -279,8 +280,8 @@ TEST_F(MCITest, SoundFilesAboveTheCeilingOfTheSettingsAreRefusedUnread) {
         const QByteArray ceiling = c.settings.mid(c.settings.indexOf('=') + 1).trimmed();
         EXPECT_EQ(box.text, "The sound file '" + c.file + "' is too large to open: it has " +
                                 QString::number(QFileInfo(c.file).size()) +
-                                " bytes, and this program opens sound files of up to " +
-                                ceiling + " bytes.");
+                                " bytes, and this program opens sound files of up to " + ceiling +
+                                " bytes.");
         EXPECT_EQ(device.of_GetMode(), 0) << name << ": nothing is open";
     }
 }
@@ -308,7 +309,8 @@ TEST_F(MCITest, AnMp3OpenIsGuardedLikeAStop) {
 
     auto owned = std::make_unique<cls_MCI>(&media);
     owned->of_SetFile(song);
-    QMetaObject::invokeMethod(qApp, [&] { owned.reset(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { owned.reset(); }, Qt::QueuedConnection);
     cls_MCI *opening = owned.get();
     EXPECT_EQ(opening->of_Open(), -1);
     EXPECT_FALSE(owned);
