@@ -3,6 +3,7 @@
 #include "controls/GifLibrary.h"
 #include "controls/OleColor.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 #include <cmath>
@@ -14,19 +15,29 @@ cls_lmGIF::~cls_lmGIF() {
     if (m_handle) m_gif.UnRegisterGIFClass(m_handle);
 }
 
+QImage cls_lmGIF::makeCanvas(int width, int height) {
+    // The reader keeps the decoded frames within its own memory ceiling, but a small frame
+    // may sit on a huge logical screen; the canvas is held to the limit still pictures get.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limit > 0 && qint64(width) * height * 4 > limit) return {};
+    return QImage(width, height, QImage::Format_RGB32);
+}
+
 int cls_lmGIF::of_ReadGIFFile(QImage &canvas, const QString &file) {
     void *fresh = m_gif.RegisterGIFClass(nullptr);
     if (!fresh) return -1;
-    if (!m_gif.ReadGIFFile(fresh, file.toUtf8().constData()) || m_gif.FrameCount(fresh) <= 0) {
+    QImage screen;
+    if (m_gif.ReadGIFFile(fresh, file.toUtf8().constData()) && m_gif.FrameCount(fresh) > 0)
+        screen = makeCanvas(qMax(1, int(m_gif.GetLogicalScreenWidth(fresh))),
+                            qMax(1, int(m_gif.GetLogicalScreenHeight(fresh))));
+    if (screen.isNull()) {
         m_gif.UnRegisterGIFClass(fresh);
         return -1;
     }
     if (m_handle) m_gif.UnRegisterGIFClass(m_handle);
     m_handle = fresh;
 
-    const int width = qMax<int>(1, m_gif.GetLogicalScreenWidth(m_handle));
-    const int height = qMax<int>(1, m_gif.GetLogicalScreenHeight(m_handle));
-    canvas = QImage(width, height, QImage::Format_RGB32);
+    canvas = screen;
     canvas.fill(m_backColor);
     m_last = {};
     m_nextFrame = -1;
@@ -47,8 +58,8 @@ void cls_lmGIF::buildFrameTable() {
         quint8 red = 0, green = 0, blue = 0, flag = 0;
         // A transparent index outside the palette names no pixel: the frame is drawn opaque.
         if (info.transparentIndex != -1 &&
-            m_gif.GetFramePalette(m_handle, qint16(i), info.transparentIndex, &red, &green, &blue,
-                                  &flag)) {
+            m_gif.GetFramePalette(m_handle, qint16(i), qint16(info.transparentIndex), &red, &green,
+                                  &blue, &flag)) {
             entry.keyColor = controls::oleFromColor(QColor(red, green, blue));
             entry.drawTransparent = info.disposal != 2;
         }
@@ -107,7 +118,11 @@ int cls_lmGIF::of_GetFrameCount() const {
 }
 
 bool cls_lmGIF::readFrameInfo(int frame, FrameInfo &info) const {
-    return m_gif.GetFrameInfo(m_handle, qint16(frame), &info.left, &info.top, &info.width,
-                              &info.height, &info.delay, &info.transparentIndex,
-                              &info.disposal) != 0;
+    quint16 left, top, width, height, delay, transparent, disposal;
+    if (!m_gif.GetFrameInfo(m_handle, qint16(frame), &left, &top, &width, &height, &delay,
+                            &transparent, &disposal))
+        return false;
+    const int transparentIndex = transparent == LMGIF_NO_TRANSPARENCY ? -1 : transparent;
+    info = {left, top, width, height, delay, transparentIndex, disposal};
+    return true;
 }

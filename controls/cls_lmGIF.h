@@ -24,7 +24,8 @@ public:
 
     // Reads the file into a fresh reader object. On success it replaces the GIF held so far,
     // the canvas takes the logical screen size and shows frame 0. On failure (-1) the GIF
-    // held so far and the canvas stay as they were.
+    // held so far and the canvas stay as they were; a logical screen too large for a canvas
+    // (beyond the image reader's allocation limit) fails too.
     int of_ReadGIFFile(QImage &canvas, const QString &file);
     // Frame 0 onto the canvas; it becomes the next frame to play.
     int of_Reset(QImage &canvas);
@@ -42,16 +43,17 @@ public:
 
 private:
     struct FrameInfo {
-        qint16 left = 0, top = 0, width = 0, height = 0;
-        qint16 delay = 0;             // hundredths of a second
-        qint16 transparentIndex = -1; // -1: none
-        qint16 disposal = 0;
+        int left = 0, top = 0, width = 0, height = 0;
+        int delay = 0;             // hundredths of a second
+        int transparentIndex = -1; // -1: none
+        int disposal = 0;
     };
     struct FrameEntry {
         quint32 keyColor = 0; // 0x00BBGGRR of the frame's transparent palette entry
         bool drawTransparent = false;
     };
 
+    static QImage makeCanvas(int width, int height);
     bool readFrameInfo(int frame, FrameInfo &info) const;
     void buildFrameTable();
 

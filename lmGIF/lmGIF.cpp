@@ -80,28 +80,29 @@ int16_t FrameCount(void *handle) {
     return gif ? int16_t(gif->frameCount()) : 0;
 }
 
-int16_t GetLogicalScreenWidth(void *handle) {
+uint16_t GetLogicalScreenWidth(void *handle) {
     CGIF *gif = reader(handle);
-    return gif ? int16_t(gif->screenWidth()) : 0;
+    return gif ? gif->screenWidth() : 0;
 }
 
-int16_t GetLogicalScreenHeight(void *handle) {
+uint16_t GetLogicalScreenHeight(void *handle) {
     CGIF *gif = reader(handle);
-    return gif ? int16_t(gif->screenHeight()) : 0;
+    return gif ? gif->screenHeight() : 0;
 }
 
-int32_t GetFrameInfo(void *handle, int16_t frame, int16_t *left, int16_t *top, int16_t *width,
-                     int16_t *height, int16_t *delay, int16_t *transparent, int16_t *disposal) {
+int32_t GetFrameInfo(void *handle, int16_t frame, uint16_t *left, uint16_t *top, uint16_t *width,
+                     uint16_t *height, uint16_t *delay, uint16_t *transparent, uint16_t *disposal) {
     CGIF *gif = reader(handle);
     const GifFrame *f = gif ? gif->frame(frame) : nullptr;
     if (!f) return 0;
-    put(left, int16_t(f->left));
-    put(top, int16_t(f->top));
-    put(width, int16_t(f->width));
-    put(height, int16_t(f->height));
-    put(delay, int16_t(gif->reportedDelay(*f)));
-    put(transparent, int16_t(f->hasTransparency() ? f->transparentIndex() : -1));
-    put(disposal, int16_t(f->disposal()));
+    put(left, f->left);
+    put(top, f->top);
+    put(width, f->width);
+    put(height, f->height);
+    put(delay, gif->reportedDelay(*f));
+    put(transparent,
+        uint16_t(f->hasTransparency() ? f->transparentIndex() : LMGIF_NO_TRANSPARENCY));
+    put(disposal, uint16_t(f->disposal()));
     return 1;
 }
 

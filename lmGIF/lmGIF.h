@@ -39,15 +39,19 @@ LMGIF_API void *RegisterGIFClass(void *old_handle);
 LMGIF_API int32_t UnRegisterGIFClass(void *handle);
 /* Reads the file and decodes all its images: 1, else 0 with the reader left empty. */
 LMGIF_API int32_t ReadGIFFile(void *handle, const char *path);
+/* Frame indices are 16-bit signed, so at most 32767 images of a file are read. */
 LMGIF_API int16_t FrameCount(void *handle);
-LMGIF_API int16_t GetLogicalScreenWidth(void *handle);
-LMGIF_API int16_t GetLogicalScreenHeight(void *handle);
+/* Sizes and positions are the file's unsigned 16-bit fields, 0 to 65535. */
+LMGIF_API uint16_t GetLogicalScreenWidth(void *handle);
+LMGIF_API uint16_t GetLogicalScreenHeight(void *handle);
+/* The transparent index of a frame that has none. */
+#define LMGIF_NO_TRANSPARENCY 0xFFFFu
 /* delay in hundredths of a second (10 for a zero delay in a file of two or more images);
-   transparent is -1 when the frame has none; disposal = graphic-control flags >> 2 & 7.
-   Null out pointers are skipped. */
-LMGIF_API int32_t GetFrameInfo(void *handle, int16_t frame, int16_t *left, int16_t *top,
-                               int16_t *width, int16_t *height, int16_t *delay,
-                               int16_t *transparent, int16_t *disposal);
+   transparent is LMGIF_NO_TRANSPARENCY when the frame has none; disposal = graphic-control
+   flags >> 2 & 7. Null out pointers are skipped. */
+LMGIF_API int32_t GetFrameInfo(void *handle, int16_t frame, uint16_t *left, uint16_t *top,
+                               uint16_t *width, uint16_t *height, uint16_t *delay,
+                               uint16_t *transparent, uint16_t *disposal);
 /* flag is always 1. Fails for an index at or beyond the frame's colour table size. */
 LMGIF_API int32_t GetFramePalette(void *handle, int16_t frame, int16_t index, uint8_t *red,
                                   uint8_t *green, uint8_t *blue, uint8_t *flag);

@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "sound/cls_SoundVolume.h"
+#include "sound/SoundLimits.h"
 #include "util/cls_Dir.h"
 #include "util/cls_File.h"
 
@@ -31,7 +32,12 @@ bool isEmptyFile(const QString &path) {
 
 cls_MCI::cls_MCI(media::IMediaControl *control) : m_control(control) {}
 
-cls_MCI::~cls_MCI() = default;
+cls_MCI::~cls_MCI() {
+    *m_alive = false;
+    // Dropped while it waits: the sound it stops is not left open behind it. (An open still
+    // under way is closed by the next open, which closes the alias first.)
+    if (m_busy) send(QStringLiteral("close ") + alias() + QStringLiteral(" wait"));
+}
 
 media::IMediaControl &cls_MCI::control() const {
     return m_control ? *m_control : media::mediaControl();
@@ -53,13 +59,22 @@ QString cls_MCI::displayName() const {
 
 bool cls_MCI::send(const QString &command, const QString &errorText, const QString &errorKey) {
     QString reply;
+    // An open that decodes lets events run; one of them may end this object.
+    const std::shared_ptr<bool> alive = m_alive;
     const int error = control().sendString(command, reply);
-    if (error == 0) {
+    if (!*alive) return false;
+    m_error = error;
+    if (m_error == 0) {
         m_reply = reply.left(255);
         return true;
     }
     m_reply.clear();
-    if (errorText.isEmpty()) return false;
+    if (!errorText.isEmpty()) warn(command, m_error, errorText, errorKey);
+    return false;
+}
+
+void cls_MCI::warn(const QString &command, int error, const QString &errorText,
+                   const QString &errorKey) {
     QString text = errorText + QStringLiteral("\r\n[") +
                    platform::messageText(QStringLiteral("msg_Command")) + QStringLiteral(": ") +
                    command + QStringLiteral("]: ") + control().errorString(error);
@@ -70,10 +85,10 @@ bool cls_MCI::send(const QString &command, const QString &errorText, const QStri
     request.title = platform::programTitle();
     request.icon = platform::MsgIcon::Exclamation;
     platform::messageBox().show(request);
-    return false;
 }
 
 int cls_MCI::of_Open() {
+    if (m_busy) return -1;
     m_modified = false;
     if (!of_HasSoundCard()) return 0;
     if (of_Stop() != 0) return -1;
@@ -99,13 +114,32 @@ int cls_MCI::of_Open() {
                      QLatin1Char(' ') + displayName();
     }
 
+    const qint64 ceiling = SoundLimits::fromSettings().fileBytes;
+    control().setFileCeiling(ceiling);
+    // Decoding an MP3 lets events run, as a stop does; the same guard covers the open.
+    const std::shared_ptr<bool> alive = m_alive;
+    m_busy = true;
     bool opened = false;
     for (int attempt = 1; attempt <= 2 && !opened; ++attempt) {
         send(QStringLiteral("close ") + alias() + QStringLiteral(" wait"));
-        // One box for the open, after the second try has failed too.
-        opened = attempt == 1 ? send(command) : send(command, errorText, openKey);
+        opened = send(command);
+        if (!*alive) return -1;
+        // The media layer refuses such a file before reading it; a second try would too.
+        if (!opened && m_error == media::FileTooLarge) break;
     }
-    if (!opened) return -1;
+    m_busy = false;
+    if (!opened && m_error == media::FileTooLarge) {
+        platform::showMessage(
+            QStringLiteral("msg_SoundFileTooLarge"),
+            {displayName(), QString::number(QFileInfo(m_file).size()), QString::number(ceiling)},
+            platform::MsgIcon::Exclamation);
+        return -1;
+    }
+    // One box for the open, after the second try has failed too.
+    if (!opened) {
+        warn(command, m_error, errorText, openKey);
+        return -1;
+    }
     const QString formatKey = QStringLiteral("msg_FailedToSetTimeFormat");
     if (!send(QStringLiteral("set ") + alias() + QStringLiteral(" time format milliseconds wait"),
               platform::messageText(formatKey), formatKey))
@@ -114,6 +148,7 @@ int cls_MCI::of_Open() {
 }
 
 int cls_MCI::of_Close() {
+    if (m_busy) return -1;
     if (!of_HasSoundCard()) return 0;
     if (!send(QStringLiteral("close ") + alias() + QStringLiteral(" wait"))) return -1;
     m_modified = false;
@@ -121,6 +156,7 @@ int cls_MCI::of_Close() {
 }
 
 int cls_MCI::of_Play() {
+    if (m_busy) return -1;
     if (!of_HasSoundCard()) return 0;
     volume().of_SetMaxVolume();
     const QString key = QStringLiteral("msg_FailedToPlayAudio");
@@ -128,21 +164,31 @@ int cls_MCI::of_Play() {
 }
 
 int cls_MCI::of_Stop() {
+    if (m_busy) return -1;
     if (!of_HasSoundCard()) return 0;
     volume().of_RestoreVolume();
     if (of_GetMode() == 0) return 0;
     send(QStringLiteral("stop ") + alias() + QStringLiteral(" wait"));
     // The device may take a moment to come to rest; the user interface stays alive meanwhile.
     // A device that never does is given up on rather than waited for forever.
+    const std::shared_ptr<bool> alive = m_alive;
+    m_busy = true;
     QDeadlineTimer deadline(10000);
+    int result = 0;
     for (int mode = of_GetMode(); mode > 0 && mode != ModeStopped; mode = of_GetMode()) {
-        if (deadline.hasExpired()) return -1;
+        if (deadline.hasExpired()) {
+            result = -1;
+            break;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!*alive) return -1;
     }
-    return 0;
+    m_busy = false;
+    return result;
 }
 
 int cls_MCI::of_Record(bool insert) {
+    if (m_busy) return -1;
     if (!of_HasSoundCard()) return 0;
     if (of_Stop() != 0) return -1;
     const QString key = QStringLiteral("msg_FailedToRecord");
@@ -154,6 +200,7 @@ int cls_MCI::of_Record(bool insert) {
 }
 
 int cls_MCI::of_Seek(const QString &position) {
+    if (m_busy) return -1;
     if (!of_HasSoundCard()) return 0;
     const QString trimmed = position.trimmed();
     QString target = trimmed;
@@ -194,6 +241,7 @@ int cls_MCI::of_GetLength() {
 }
 
 int cls_MCI::of_Delete(bool toEnd) {
+    if (m_busy) return -1;
     if (!of_HasSoundCard()) return 0;
     if (of_Stop() != 0) return -1;
     const int length = of_GetLength();
@@ -211,6 +259,7 @@ int cls_MCI::of_Delete(bool toEnd) {
 }
 
 int cls_MCI::of_Save() {
+    if (m_busy) return -1;
     if (!of_HasSoundCard() || !m_modified) return 0;
     if (of_Stop() != 0) return -1;
     // The device holds the file it opened, so an existing file is written as a temporary

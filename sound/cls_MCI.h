@@ -12,6 +12,9 @@ class cls_SoundVolume;
 // a warning for each failed command that has a message, and tracks unsaved changes.
 // Results: 0 done, -1 failed. Without a sound output nothing is sent and every command
 // answers 0 (lengths -1).
+// Waiting for the device to stop, and decoding an MP3 at the open, let events run. Meanwhile
+// the object is busy: every command but the status reads is refused at once (-1). An event
+// may also destroy the object meanwhile; the wait then ends with -1 and touches nothing of it.
 class cls_MCI {
 public:
     // control: the media layer to talk to; null means the program-wide one.
@@ -45,6 +48,7 @@ public:
     int of_Save();
 
     bool of_IsModified() const { return m_modified; }
+    bool of_IsBusy() const { return m_busy; }
     // The answer of the last command; empty after a failed one.
     QString of_GetReply() const { return m_reply; }
 
@@ -55,6 +59,7 @@ private:
     // Sends command; on failure shows errorText (when not empty) with the command and the
     // media layer's reason.
     bool send(const QString &command, const QString &errorText = {}, const QString &errorKey = {});
+    void warn(const QString &command, int error, const QString &errorText, const QString &errorKey);
     int statusNumber(const QString &item);
     QString displayName() const;
     cls_SoundVolume &volume();
@@ -63,5 +68,9 @@ private:
     QString m_file;
     bool m_modified = false;
     QString m_reply;
+    int m_error = 0; // of the last command
     std::unique_ptr<cls_SoundVolume> m_volume;
+    bool m_busy = false;
+    // Cleared by the destructor; a wait holds a copy to learn whether it may go on.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

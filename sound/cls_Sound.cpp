@@ -13,7 +13,12 @@
 cls_Sound::cls_Sound(media::IMediaControl *control) : m_control(control) {}
 
 cls_Sound::~cls_Sound() {
+    *m_alive = false;
     of_UnRegister();
+}
+
+bool cls_Sound::busy() const {
+    return m_device && m_device->of_IsBusy();
 }
 
 cls_MCI &cls_Sound::device() {
@@ -50,7 +55,7 @@ QString cls_Sound::of_New(const QString &workFolder) {
 
 int cls_Sound::of_Open(const QString &file, bool editOnly, bool needKeep, int currentPosition,
                        int bookmarkPosition) {
-    if (file.isEmpty()) return -1;
+    if (file.isEmpty() || busy()) return -1;
     // Opening another sound closes the device; a recording that cannot be saved first
     // stays open rather than being thrown away.
     if (m_device && m_device->of_IsModified() && device().of_Save() != 0) return -1;
@@ -78,6 +83,7 @@ int cls_Sound::of_OpenDefault() {
 }
 
 int cls_Sound::of_Close() {
+    if (busy()) return -1;
     m_isWav = false;
     if (m_pad) m_pad->of_Close();
     return m_device ? m_device->of_Close() : 0;
@@ -101,8 +107,10 @@ int cls_Sound::of_Play(int startFrom, bool play) {
 }
 
 int cls_Sound::of_Stop() {
+    // The device's wait lets events run; one of them may end this object.
+    const std::shared_ptr<bool> alive = m_alive;
     device().of_Stop();
-    if (m_pad) m_pad->of_Stop();
+    if (*alive && m_pad) m_pad->of_Stop();
     return 0;
 }
 
@@ -163,6 +171,7 @@ int cls_Sound::of_Save() {
 
 int cls_Sound::of_KeepStatus() {
     if (!m_needKeep) return 0;
+    if (busy()) return -1;
     m_held.file = m_soundFile;
     m_held.position = of_GetPosition();
     m_held.mode = of_GetMode();

@@ -12,6 +12,9 @@ class ISoundPad;
 // The program's one sound: the page voice being edited, or a sound played for a moment in
 // its place (the page voice is kept and restored around it). Positions are milliseconds.
 // Results: 0 done, -1 failed.
+// While its device waits (for a stop, or for an MP3 to be decoded at an open; events run
+// meanwhile), opening, closing and keeping are refused at once (-1) so the sound in hand does
+// not change under the wait; the object may also be destroyed by one of those events.
 class cls_Sound {
 public:
     // control: the media layer to talk to; null means the program-wide one.
@@ -67,6 +70,8 @@ private:
         int mode = 0;
     };
 
+    bool busy() const;
+
     media::IMediaControl *m_control;
     std::unique_ptr<cls_MCI> m_device;
     ISoundPad *m_pad = nullptr;
@@ -77,4 +82,6 @@ private:
     bool m_mainSound = false;
     int m_cachedLength = 0;
     HeldStatus m_held;
+    // Cleared by the destructor; a stop holds a copy to learn whether it may go on.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

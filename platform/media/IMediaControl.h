@@ -8,6 +8,8 @@ namespace media {
 enum class VolumeLine { Synthesizer, WaveOut };
 constexpr int VolumeMinimum = 0;
 constexpr int VolumeMaximum = 65535;
+// WAVE and MIDI files are read whole into memory; larger ones are refused unread.
+constexpr qint64 DefaultFileCeiling = 1073741824;
 
 // The program's door to sound: devices are opened, driven and closed by command strings
 // ("open waveaudio!/path alias voice wait", "play voice", "status voice length wait").
@@ -21,6 +23,8 @@ public:
     virtual int outputCount() const = 0;
     virtual int volume(VolumeLine line) const = 0;
     virtual void setVolume(VolumeLine line, int value) = 0;
+    // Files opened from now on that have more bytes than this are refused with FileTooLarge.
+    virtual void setFileCeiling(qint64 bytes) = 0;
 };
 
 } // namespace media

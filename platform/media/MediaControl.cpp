@@ -109,7 +109,7 @@ int MediaControl::open(const MediaCommand &command) {
         if (isNew)
             wave->createNew(voiceFormat());
         else
-            error = wave->load(element);
+            error = wave->load(element, m_fileCeiling);
         entry.device = std::move(wave);
         break;
     }
@@ -118,7 +118,7 @@ int MediaControl::open(const MediaCommand &command) {
         for (const auto &[name, other] : m_devices)
             if (other.isSequencer) return SequencerInUse;
         auto sequencer = std::make_unique<SequencerDevice>(*m_backend);
-        error = sequencer->load(element);
+        error = sequencer->load(element, m_fileCeiling);
         entry.device = std::move(sequencer);
         entry.line = VolumeLine::Synthesizer;
         break;

@@ -25,6 +25,7 @@ public:
     int outputCount() const override { return m_backend->outputCount(); }
     int volume(VolumeLine line) const override;
     void setVolume(VolumeLine line, int value) override;
+    void setFileCeiling(qint64 bytes) override { m_fileCeiling = bytes; }
 
 private:
     struct Open {
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<IAudioBackend> m_backend;
     std::map<QString, Open> m_devices; // by alias in lower case
     int m_volumes[2] = {VolumeMaximum, VolumeMaximum};
+    qint64 m_fileCeiling = DefaultFileCeiling;
 };
 
 } // namespace media

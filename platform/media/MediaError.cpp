@@ -45,6 +45,8 @@ QString errorText(int error) {
         return QStringLiteral("The MIDI synthesizer could not be started.");
     case DecoderFailed:
         return QStringLiteral("The sound file could not be decoded.");
+    case FileTooLarge:
+        return QStringLiteral("The sound file is larger than the program is set to open.");
     case SequencerInUse:
         return QStringLiteral("The MIDI sequencer is in use by another sound.");
     default:

@@ -27,6 +27,7 @@ enum MediaError : int {
     NoSoundFont,
     SynthesizerFailed,
     DecoderFailed,
+    FileTooLarge,
     SequencerInUse = 337,
 };
 

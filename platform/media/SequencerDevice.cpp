@@ -24,10 +24,11 @@ QString SequencerDevice::soundFontPath() {
     return {};
 }
 
-int SequencerDevice::load(const QString &path) {
+int SequencerDevice::load(const QString &path, qint64 maxBytes) {
     QFile file(path);
     if (!file.exists()) return FileNotFound;
     if (!file.open(QIODevice::ReadOnly)) return FileRead;
+    if (file.size() > maxBytes) return FileTooLarge;
     m_file = file.readAll();
     if (!m_timing.parse(m_file)) return InvalidFile;
 

@@ -17,8 +17,8 @@ public:
     using MediaDevice::MediaDevice;
     ~SequencerDevice() override;
 
-    // 0 or a MediaError.
-    int load(const QString &path);
+    // 0 or a MediaError; FileTooLarge, unread, for a file of more than maxBytes.
+    int load(const QString &path, qint64 maxBytes);
 
     // $QUILLO_SOUNDFONT when set, else the installed General MIDI font.
     static QString soundFontPath();

@@ -13,8 +13,8 @@ void WaveDevice::createNew(const PcmFormat &format) {
     m_recording = PcmRecording(format, {});
 }
 
-int WaveDevice::load(const QString &path) {
-    return wavefile::read(path, m_recording);
+int WaveDevice::load(const QString &path, qint64 maxBytes) {
+    return wavefile::read(path, m_recording, maxBytes);
 }
 
 int WaveDevice::record(bool insert) {

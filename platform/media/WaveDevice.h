@@ -13,8 +13,8 @@ public:
 
     // An empty recording in the given format.
     void createNew(const PcmFormat &format);
-    // 0 or a MediaError.
-    int load(const QString &path);
+    // 0 or a MediaError; FileTooLarge, unread, for a file of more than maxBytes.
+    int load(const QString &path, qint64 maxBytes);
 
     // insert: the new sound goes in at the position and what followed moves on; else it
     // replaces what lies after the position.

@@ -61,10 +61,11 @@ int parseFormat(const QByteArray &body, media::PcmFormat &format) {
 
 } // namespace
 
-int read(const QString &path, media::PcmRecording &recording) {
+int read(const QString &path, media::PcmRecording &recording, qint64 maxBytes) {
     QFile file(path);
     if (!file.exists()) return media::FileNotFound;
     if (!file.open(QIODevice::ReadOnly)) return media::FileRead;
+    if (file.size() > maxBytes) return media::FileTooLarge;
     const QByteArray bytes = file.readAll();
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return media::InvalidFile;

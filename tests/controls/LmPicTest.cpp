@@ -202,6 +202,30 @@ TEST_F(LmPicTest, APictureThatDoesNotLoadLeavesTheOldOne) {
     EXPECT_EQ(shown(*pic), Green);
 }
 
+// A GIF's logical screen is two unsigned 16-bit numbers; wide ones are shown at their full
+// size, and one too large for any canvas is refused like a picture that does not load.
+TEST_F(LmPicTest, GifScreensWiderThan32767AreShownAndHugeOnesRefused) {
+    const QString wide = saveGif("wide.gif", {40000, 2}, {Red, Green},
+                                 {GifWriter::filled(QRect(39990, 0, 10, 2), 1)});
+    auto pic = makePic({8, 8});
+    pic->setAutoSize(true);
+    pic->setPictureFile(wide);
+    ASSERT_EQ(pic->PictureFile(), wide);
+    EXPECT_EQ(pic->Frames(), 1);
+    EXPECT_EQ(pic->size(), QSize(40000, 2));
+    EXPECT_EQ(shown(*pic, 39989, 1), White) << "the screen behind the frame";
+    EXPECT_EQ(shown(*pic, 39990, 0), Green);
+    EXPECT_EQ(shown(*pic, 39999, 1), Green);
+
+    // 40000 x 40000 pixels would take 6.4 GB for one small frame.
+    const QString huge = saveGif("huge.gif", {40000, 40000}, {Red, Green},
+                                 {GifWriter::filled(QRect(0, 0, 1, 1), 1)});
+    pic->setPictureFile(huge);
+    EXPECT_EQ(pic->PictureFile(), wide);
+    EXPECT_EQ(pic->size(), QSize(40000, 2));
+    EXPECT_EQ(shown(*pic, 39990, 0), Green);
+}
+
 TEST_F(LmPicTest, AnyPathContainingGifIsReadThroughTheGifReader) {
     const QString gif = threeFrameGif();
     const QString renamed = dir.filePath("three.GIF.bak");

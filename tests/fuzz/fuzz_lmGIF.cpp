@@ -42,12 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     lmGIF_DC dc{g_pixels, 48, 40, 48 * 4};
     const int16_t frames = FrameCount(g_reader);
     for (int16_t frame = 0; frame < frames; ++frame) {
-        int16_t left, top, width, height, delay, transparent, disposal;
+        uint16_t left, top, width, height, delay, transparent, disposal;
         if (GetFrameInfo(g_reader, frame, &left, &top, &width, &height, &delay, &transparent,
                          &disposal) != 1)
             std::abort();
         uint8_t red, green, blue, flag;
-        for (int16_t index : {int16_t(0), transparent, int16_t(255), int16_t(256)})
+        for (int16_t index : {int16_t(0), int16_t(transparent), int16_t(255), int16_t(256)})
             GetFramePalette(g_reader, frame, index, &red, &green, &blue, &flag);
         if (GetFrame(g_reader, &dc, frame, 0x00FF00FF, frame & 1) != 1) std::abort();
     }

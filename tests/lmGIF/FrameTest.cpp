@@ -118,7 +118,7 @@ TEST_F(FrameTest, InfoComesFromDescriptorAndControlData) {
     // Control data belongs to the one image after it.
     const ReaderHandle::Info second = reader.info(1);
     ASSERT_TRUE(second.ok);
-    EXPECT_EQ(second.transparent, -1);
+    EXPECT_EQ(second.transparent, LMGIF_NO_TRANSPARENCY);
     EXPECT_EQ(second.disposal, 0);
 
     EXPECT_FALSE(reader.info(2).ok);
@@ -126,6 +126,45 @@ TEST_F(FrameTest, InfoComesFromDescriptorAndControlData) {
     EXPECT_EQ(GetFrameInfo(reader.get(), 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                            nullptr),
               1);
+}
+
+// The file's sizes, positions and delays are unsigned 16-bit fields; values past 32767
+// must come out as they stand, not as negative numbers.
+TEST_F(FrameTest, SizesPositionsAndDelaysAbove32767StayPositive) {
+    const struct {
+        uint16_t screenWidth, screenHeight;
+        uint16_t left, top, width, height;
+        uint16_t delay;
+    } cases[] = {
+        {40000, 3, 39000, 1, 1000, 2, 40000},
+        {32768, 65535, 0, 65533, 2, 2, 32768},
+        {65535, 65535, 65534, 65534, 1, 1, 65535},
+        {32767, 32767, 32766, 32766, 1, 1, 32767},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight));
+        GifBytes::Image image = plainImage(c.width, c.height);
+        image.left = c.left;
+        image.top = c.top;
+        GifBytes gif(c.screenWidth, c.screenHeight, GifBytes::table(4));
+        gif.control(1, c.delay, 3).image(image).trailer();
+        ASSERT_TRUE(reader.read(dir.file(gif.bytes())));
+        EXPECT_EQ(GetLogicalScreenWidth(reader.get()), c.screenWidth);
+        EXPECT_EQ(GetLogicalScreenHeight(reader.get()), c.screenHeight);
+        const ReaderHandle::Info info = reader.info(0);
+        ASSERT_TRUE(info.ok);
+        EXPECT_EQ(info.left, c.left);
+        EXPECT_EQ(info.top, c.top);
+        EXPECT_EQ(info.width, c.width);
+        EXPECT_EQ(info.height, c.height);
+        EXPECT_EQ(info.delay, c.delay);
+        EXPECT_EQ(info.transparent, 3);
+        // Painting at such an offset clips to the target instead of wrapping round to it.
+        auto target = ReaderHandle::target(8, 8, 0x123456);
+        EXPECT_EQ(reader.paint(target, 0, 0, false), 1);
+        for (uint32_t pixel : target.pixels)
+            EXPECT_EQ(pixel, 0x123456u);
+    }
 }
 
 TEST_F(FrameTest, ZeroDelaysReadAsTenOnlyInAnimations) {

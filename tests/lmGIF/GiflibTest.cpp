@@ -51,7 +51,9 @@ void expectSameAsGiflib(const std::string &path) {
         EXPECT_EQ(info.top, desc.Top);
         ASSERT_EQ(info.width, desc.Width);
         ASSERT_EQ(info.height, desc.Height);
-        EXPECT_EQ(info.transparent, control.TransparentColor);
+        EXPECT_EQ(info.transparent == LMGIF_NO_TRANSPARENCY ? NO_TRANSPARENT_COLOR
+                                                            : int(info.transparent),
+                  control.TransparentColor);
         EXPECT_EQ(info.disposal, control.DisposalMode);
         const int delay = control.DelayTime == 0 && ref->ImageCount > 1 ? 10 : control.DelayTime;
         EXPECT_EQ(info.delay, delay);

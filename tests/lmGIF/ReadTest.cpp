@@ -217,7 +217,7 @@ TEST_F(ReadTest, FullTableTakesAClearCode) {
 TEST(HandleTest, BadHandlesGetZero) {
     int foreign = 0;
     for (void *handle : {static_cast<void *>(nullptr), static_cast<void *>(&foreign)}) {
-        int16_t value = 7;
+        uint16_t value = 7;
         uint8_t byte = 7;
         lmGIF_DC dc{reinterpret_cast<uint32_t *>(&foreign), 1, 1, 4};
         EXPECT_EQ(UnRegisterGIFClass(handle), 0);

@@ -19,7 +19,7 @@ public:
 
     struct Info {
         bool ok = false;
-        int16_t left = 0, top = 0, width = 0, height = 0, delay = 0, transparent = 0, disposal = 0;
+        uint16_t left = 0, top = 0, width = 0, height = 0, delay = 0, transparent = 0, disposal = 0;
     };
     Info info(int frame) const;
 

@@ -1,5 +1,9 @@
 #include "RecordingMediaControl.h"
 
+#include "platform/media/MediaError.h"
+
+#include <utility>
+
 namespace {
 
 std::unique_ptr<media::SilentAudio> makeSilent(bool hasSoundCard, media::SilentAudio *&keep) {
@@ -25,5 +29,12 @@ int RecordingMediaControl::sendString(const QString &command, QString &reply) {
         reply.clear();
         return m_failError;
     }
-    return m_real.sendString(command, reply);
+    if (command.startsWith(QLatin1String("stop "))) m_stillPlaying = std::exchange(m_slowStop, 0);
+    const int error = m_real.sendString(command, reply);
+    if (error == media::NoError && m_stillPlaying > 0 &&
+        command.startsWith(QLatin1String("status ")) && command.contains(QLatin1String(" mode"))) {
+        --m_stillPlaying;
+        reply = QStringLiteral("playing");
+    }
+    return error;
 }

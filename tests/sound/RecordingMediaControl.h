@@ -18,12 +18,16 @@ public:
     void clear() { m_commands.clear(); }
     // Commands beginning with prefix fail with error; an empty prefix ends that.
     void failCommands(const QString &prefix, int error);
+    // After the next stop the device still answers "playing" to this many mode reads, as one
+    // that takes a moment to come to rest.
+    void slowStop(int modeReads) { m_slowStop = modeReads; }
 
     int sendString(const QString &command, QString &reply) override;
     QString errorString(int error) const override { return m_real.errorString(error); }
     int outputCount() const override { return m_real.outputCount(); }
     int volume(media::VolumeLine line) const override { return m_real.volume(line); }
     void setVolume(media::VolumeLine line, int value) override { m_real.setVolume(line, value); }
+    void setFileCeiling(qint64 bytes) override { m_real.setFileCeiling(bytes); }
 
 private:
     media::SilentAudio *m_silent;
@@ -31,4 +35,6 @@ private:
     QStringList m_commands;
     QString m_failPrefix;
     int m_failError = 0;
+    int m_slowStop = 0;
+    int m_stillPlaying = 0;
 };

@@ -6,6 +6,9 @@
 #include "tests/platform/media/TestSounds.h"
 
 #include <functional>
+#include <memory>
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -171,4 +174,145 @@ TEST_F(MCITest, VolumesAreRaisedWhilePlayingAndPutBackOnStop) {
     ASSERT_EQ(device.of_Stop(), 0);
     EXPECT_EQ(media.volume(media::VolumeLine::WaveOut), 20000);
     EXPECT_EQ(media.volume(media::VolumeLine::Synthesizer), 30000);
+}
+
+// Opening, recording, deleting and saving stop the sound first, and the stop lets events
+// run until the device has come to rest. One of those events may end the device itself.
+TEST_F(MCITest, AnOperationWhoseStopOutlivesTheDeviceReturnsWithoutTouchingIt) {
+    const struct {
+        const char *what;
+        std::function<int(cls_MCI &)> action;
+    } cases[] = {
+        {"stop", [](cls_MCI &d) { return d.of_Stop(); }},
+        {"open", [](cls_MCI &d) { return d.of_Open(); }},
+        {"record", [](cls_MCI &d) { return d.of_Record(true); }},
+        {"delete", [](cls_MCI &d) { return d.of_Delete(false); }},
+        {"save", [](cls_MCI &d) { return d.of_Save(); }},
+    };
+    const QString file = voice("voice.wav", threeSeconds);
+    for (const auto &c : cases) {
+        auto owned = std::make_unique<cls_MCI>(&media);
+        owned->of_SetFile(file);
+        ASSERT_EQ(owned->of_Open(), 0);
+        ASSERT_EQ(owned->of_Seek("1000"), 0);
+        ASSERT_EQ(owned->of_Delete(false), 0) << "a change for the save to write";
+        ASSERT_EQ(owned->of_Play(), 0);
+        media.slowStop(3);
+        QMetaObject::invokeMethod(
+            qApp, [&] { owned.reset(); }, Qt::QueuedConnection);
+        media.clear();
+
+        cls_MCI *device = owned.get();
+        EXPECT_EQ(c.action(*device), -1) << c.what;
+        EXPECT_FALSE(owned) << c.what;
+        EXPECT_EQ(media.commands().last(), "close QuilloDevice wait") << c.what;
+        EXPECT_EQ(samplesOf(file).size(), 3 * Rate) << c.what << ": the file is as it was";
+        EXPECT_TRUE(boxes.shown().isEmpty()) << c.what;
+    }
+}
+
+TEST_F(MCITest, AStopThatWaitsLetsOnlyStatusReadsIn) {
+    device.of_SetFile(voice("voice.wav", threeSeconds));
+    ASSERT_EQ(device.of_Open(), 0);
+    ASSERT_EQ(device.of_Play(), 0);
+    media.slowStop(2);
+    QStringList during;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            const int before = media.commands().size();
+            EXPECT_TRUE(device.of_IsBusy());
+            EXPECT_EQ(device.of_Stop(), -1);
+            EXPECT_EQ(device.of_Open(), -1);
+            EXPECT_EQ(device.of_Close(), -1);
+            EXPECT_EQ(device.of_Play(), -1);
+            EXPECT_EQ(device.of_Record(true), -1);
+            EXPECT_EQ(device.of_Seek("start"), -1);
+            EXPECT_EQ(device.of_Delete(true), -1);
+            EXPECT_EQ(device.of_Save(), -1);
+            EXPECT_EQ(device.of_GetLength(), 3000);
+            during = media.commands().mid(before);
+        },
+        Qt::QueuedConnection);
+
+    ASSERT_EQ(device.of_Stop(), 0);
+    EXPECT_EQ(during, QStringList{"status QuilloDevice length wait"});
+    EXPECT_FALSE(device.of_IsBusy());
+    EXPECT_EQ(device.of_GetMode(), cls_MCI::ModeStopped);
+    EXPECT_EQ(device.of_Record(true), 0) << "free again once stopped";
+}
+
+TEST_F(MCITest, SoundFilesAboveTheCeilingOfTheSettingsAreRefusedUnread) {
+    const QString wave = voice("long voice.wav", threeSeconds);
+    const QString tune = test_sounds::write(work("tune.mid"), test_sounds::midi(300, 500));
+    const struct {
+        QString file;
+        QByteArray settings; // User.INI
+        int result;
+    } cases[] = {
+        {wave, "[Sound]\nMaxFileBytes=1000\n", -1},
+        {tune, "[Sound]\nMaxFileBytes=10\n", -1},
+        {wave, "[Sound]\nMaxFileBytes=" + QByteArray::number(QFileInfo(wave).size()) + "\n", 0},
+        {tune, "[Sound]\nMaxFileBytes=" + QByteArray::number(QFileInfo(tune).size()) + "\n", 0},
+        // A value that is no size falls back to the default of 1 GB.
+        {wave, "[Sound]\nMaxFileBytes=-1\n", 0},
+        {wave, "[Sound]\nMaxFileBytes=lots\n", 0},
+        {wave, "", 0},
+    };
+    for (const auto &c : cases) {
+        const std::string name = (QFileInfo(c.file).fileName() + ' ' + c.settings).toStdString();
+        home.write("User/User.INI", c.settings);
+        device.of_Close();
+        device.of_SetFile(c.file);
+        boxes.clear();
+        media.clear();
+        EXPECT_EQ(device.of_Open(), c.result) << name;
+        EXPECT_EQ(sent("open ").size(), 1) << name << ": a refused file is not tried again";
+        if (c.result == 0) {
+            EXPECT_TRUE(boxes.shown().isEmpty()) << name;
+            EXPECT_GT(device.of_GetLength(), 0) << name;
+            continue;
+        }
+        ASSERT_EQ(boxes.shown().size(), 1) << name;
+        const platform::MessageBoxRequest &box = boxes.shown()[0];
+        EXPECT_EQ(box.key, "msg_SoundFileTooLarge");
+        EXPECT_EQ(box.icon, platform::MsgIcon::Exclamation);
+        const QByteArray ceiling = c.settings.mid(c.settings.indexOf('=') + 1).trimmed();
+        EXPECT_EQ(box.text, "The sound file '" + c.file + "' is too large to open: it has " +
+                                QString::number(QFileInfo(c.file).size()) +
+                                " bytes, and this program opens sound files of up to " + ceiling +
+                                " bytes.");
+        EXPECT_EQ(device.of_GetMode(), 0) << name << ": nothing is open";
+    }
+}
+
+// Decoding an MP3 at the open lets events run as well.
+TEST_F(MCITest, AnMp3OpenIsGuardedLikeAStop) {
+    const QString song = test_sounds::write(work("song.mp3"), test_sounds::silentMp3(10));
+    device.of_SetFile(song);
+    bool ran = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            ran = true;
+            EXPECT_TRUE(device.of_IsBusy());
+            EXPECT_EQ(device.of_Open(), -1);
+            EXPECT_EQ(device.of_Close(), -1);
+            EXPECT_EQ(device.of_Play(), -1);
+        },
+        Qt::QueuedConnection);
+    ASSERT_EQ(device.of_Open(), 0);
+    ASSERT_TRUE(ran) << "the decoder let events run";
+    EXPECT_GT(device.of_GetLength(), 0);
+    EXPECT_FALSE(device.of_IsBusy());
+    ASSERT_EQ(device.of_Close(), 0);
+
+    auto owned = std::make_unique<cls_MCI>(&media);
+    owned->of_SetFile(song);
+    QMetaObject::invokeMethod(
+        qApp, [&] { owned.reset(); }, Qt::QueuedConnection);
+    cls_MCI *opening = owned.get();
+    EXPECT_EQ(opening->of_Open(), -1);
+    EXPECT_FALSE(owned);
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }

@@ -7,6 +7,9 @@
 #include "sound/ISoundPad.h"
 #include "tests/platform/media/TestSounds.h"
 
+#include <functional>
+#include <memory>
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -273,4 +276,93 @@ TEST_F(SoundTest, AFailedKeepLeavesThePageVoiceToBeKept) {
     EXPECT_EQ(sound.of_KeepStatus(), -1);
     media.failCommands({}, 0);
     EXPECT_EQ(sound.of_KeepStatus(), 0) << "still to be kept";
+}
+
+// A stop waits for the device to come to rest and lets events run meanwhile; what those
+// events do to the sound must not break the wait, nor the wait the sound.
+TEST_F(SoundTest, WhileAStopWaitsTheSoundRefusesEveryChangeAndWorksAgainAfterwards) {
+    const QString file = openVoice(0);
+    ASSERT_EQ(sound.of_Record(true), 0);
+    media.advance(500);
+    ASSERT_EQ(sound.of_Stop(), 0);
+    ASSERT_EQ(sound.of_Play(0, true), 0);
+    media.slowStop(3);
+    QStringList during;
+    bool ran = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            ran = true;
+            EXPECT_TRUE(sound.device().of_IsBusy());
+            const int before = media.commands().size();
+            EXPECT_EQ(sound.of_Stop(), 0);
+            EXPECT_EQ(sound.of_Open(voice("other.wav", threeSeconds), false, true, 0, 0), -1);
+            EXPECT_EQ(sound.of_Close(), -1);
+            EXPECT_EQ(sound.of_Play(0, true), -1);
+            EXPECT_EQ(sound.of_Record(false), -1);
+            EXPECT_EQ(sound.of_Delete(true), -1);
+            EXPECT_EQ(sound.of_Wind(true), -1);
+            EXPECT_EQ(sound.of_Save(), -1);
+            EXPECT_EQ(sound.of_KeepStatus(), -1);
+            during = media.commands().mid(before);
+        },
+        Qt::QueuedConnection);
+
+    ASSERT_EQ(sound.of_Stop(), 0);
+    ASSERT_TRUE(ran);
+    for (const QString &command : during)
+        EXPECT_TRUE(command.startsWith("status ")) << command.toStdString();
+    EXPECT_FALSE(sound.device().of_IsBusy());
+    EXPECT_EQ(sound.SoundFile(), file);
+    EXPECT_EQ(sound.of_GetMode(), cls_MCI::ModeStopped);
+    EXPECT_EQ(pad.stopped, 3) << "the pad is told of every stop";
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    // The recording made before the wait is still there to be saved.
+    ASSERT_EQ(sound.of_Save(), 0);
+    EXPECT_EQ(samplesOf(file).size(), 3 * Rate + Rate / 2);
+    EXPECT_EQ(sound.of_Play(0, true), 0);
+}
+
+TEST_F(SoundTest, AStopOutlivesTheSoundOrItsDeviceEndingWhileItWaits) {
+    const struct {
+        const char *what;
+        std::function<void(std::unique_ptr<cls_Sound> &)> end;
+        bool soundLives;
+    } cases[] = {
+        {"the sound is destroyed", [](std::unique_ptr<cls_Sound> &s) { s.reset(); }, false},
+        {"the sound drops its device", [](std::unique_ptr<cls_Sound> &s) { s->of_UnRegister(); },
+         true},
+    };
+    const QString file = voice("page voice.wav", threeSeconds);
+    for (const auto &c : cases) {
+        auto owned = std::make_unique<cls_Sound>(&media);
+        FakePad ownPad;
+        owned->of_SetSoundPad(&ownPad);
+        ASSERT_EQ(owned->of_Open(file, false, true, 0, 0), 0);
+        ASSERT_EQ(owned->of_Play(0, true), 0);
+        media.slowStop(3);
+        bool ended = false;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                c.end(owned);
+                ended = true;
+            },
+            Qt::QueuedConnection);
+
+        cls_Sound *stopping = owned.get();
+        EXPECT_EQ(stopping->of_Stop(), 0) << c.what;
+        EXPECT_TRUE(ended) << c.what;
+        EXPECT_EQ(ownPad.stopped, 0) << c.what;
+        EXPECT_EQ(owned != nullptr, c.soundLives) << c.what;
+        // The device that ended closed its alias: the next sound opens on a free one.
+        QString reply;
+        EXPECT_EQ(media.sendString("status QuilloDevice mode wait", reply), media::NotOpen)
+            << c.what;
+        if (owned) {
+            EXPECT_EQ(owned->of_Open(file, false, true, 0, 0), 0) << c.what;
+            EXPECT_EQ(owned->of_GetLength(), 3000) << c.what;
+        }
+    }
 }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <QAudioDevice>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -291,4 +293,46 @@ TEST(MediaService, TheSilentDeviceReportsASoundCardOnlyWhenAskedFor) {
     const bool machineHasOutput = !QMediaDevices::audioOutputs().isEmpty();
     EXPECT_EQ(createDefaultBackend()->outputCount() > 0, machineHasOutput);
     if (!old.isNull()) qputenv("QUILLO_AUDIO", old);
+}
+
+TEST_F(MediaControlTest, WaveAndMidiFilesAboveTheCeilingAreRefusedBeforeTheyAreRead) {
+    const QString voice = wave("voice.wav", threeSeconds);
+    const QString song = test_sounds::write(path("tune.mid"), test_sounds::midi(300, 500));
+    // Damaged files: refused for their size, not for their content, so nothing was read.
+    const QString damagedWave = test_sounds::write(path("damaged.wav"), QByteArray(5000, 'x'));
+    const QString damagedMidi = test_sounds::write(path("damaged.mid"), QByteArray(5000, 'x'));
+    const struct {
+        QString open; // what follows "open "
+        QString file;
+        int atSize; // the result with the ceiling at the file's size
+    } cases[] = {
+        {"waveaudio!", voice, NoError},
+        {"sequencer!", song, NoError},
+        {"waveaudio!", damagedWave, InvalidFile},
+        {"sequencer!", damagedMidi, InvalidFile},
+    };
+    for (const auto &c : cases) {
+        const qint64 size = QFileInfo(c.file).size();
+        const QString command = "open " + c.open + c.file + " alias v wait";
+        control->setFileCeiling(size - 1);
+        send(command, FileTooLarge);
+        send("status v mode wait", NotOpen);
+        control->setFileCeiling(size);
+        send(command, c.atSize);
+        if (c.atSize == NoError) send("close v wait");
+    }
+    EXPECT_FALSE(control->errorString(FileTooLarge).isEmpty());
+}
+
+TEST_F(MediaControlTest, TheDefaultCeilingIsOneGigabyte) {
+    // Sparse files: their size costs no disk, and a refused one is never read.
+    for (const QString &name : {QString("huge.wav"), QString("huge.mid")}) {
+        QFile huge(path(name));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(DefaultFileCeiling + 1));
+        huge.close();
+        const QString type = name.endsWith("wav") ? "waveaudio!" : "sequencer!";
+        send("open " + type + path(name) + " alias v wait", FileTooLarge);
+        huge.remove();
+    }
 }
