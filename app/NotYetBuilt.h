@@ -31,17 +31,14 @@ public:
     void showStartupOptions() override {}
     void loadMailDestination() override {}
     void showMailDestination() override {}
-    void showAbout() override {}
     void showHelp(const QString &) override {}
     void closeHelp() override {}
-    void showAudioSettings() override {}
     QString scanEMails() override { return {}; }
     void showPlayer() override {}
     void setConnected(bool) override {}
     void sendOutbox() override {}
     void showMailActivity() override {}
     void reportActiveDialUp() override {}
-    int checkSendTemplate(const QString &) override { return 0; }
     void setWebPublishing(bool, bool, bool) override {}
 
     // The main window's moving texts are built: they go to the real ones.
