@@ -17,8 +17,6 @@ public:
     virtual void runListEdit() = 0;
     // The tray window; it leaves gv_DialogResult 1 to open the main window, -1 to end.
     virtual void runSystray() = 0;
-    // The first start after installation places the maker's Internet shortcut.
-    virtual void addQloShortcut() = 0;
     // The print dialog for the page in gfrm_Caller.
     virtual void showPrint() = 0;
     virtual void showStartupOptions() = 0;

@@ -26,7 +26,6 @@ public:
     // The other parts
     void runListEdit() override;
     void runSystray() override;
-    void addQloShortcut() override {}
     void showPrint() override {}
     void showStartupOptions() override {}
     void loadMailDestination() override {}

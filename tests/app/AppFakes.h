@@ -105,7 +105,6 @@ public:
 
     void runListEdit() override;
     void runSystray() override;
-    void addQloShortcut() override { calls << "addQloShortcut"; }
     void showPrint() override { calls << "showPrint"; }
     void showStartupOptions() override { calls << "showStartupOptions"; }
     void loadMailDestination() override { calls << "loadMailDestination"; }
