@@ -17,18 +17,14 @@ public:
     virtual void runListEdit() = 0;
     // The tray window; it leaves gv_DialogResult 1 to open the main window, -1 to end.
     virtual void runSystray() = 0;
-    // The first start after installation places the maker's Internet shortcut.
-    virtual void addQloShortcut() = 0;
     // The print dialog for the page in gfrm_Caller.
     virtual void showPrint() = 0;
     virtual void showStartupOptions() = 0;
     virtual void loadMailDestination() = 0;
     virtual void showMailDestination() = 0;
-    virtual void showAbout() = 0;
     // A help topic; the contents for an empty topic.
     virtual void showHelp(const QString &topic) = 0;
     virtual void closeHelp() = 0;
-    virtual void showAudioSettings() = 0;
     // The e-mail addresses found on the computer.
     virtual QString scanEMails() = 0;
     // The player, mode in gv_DialogResult (1 the open mail, 2 the group file), the main
@@ -41,8 +37,6 @@ public:
     virtual void showMailActivity() = 0;
     // Tells the user about a dial-up connection that is still open.
     virtual void reportActiveDialUp() = 0;
-    // -1 after telling the user when file is a mail template, which is never sent.
-    virtual int checkSendTemplate(const QString &file) = 0;
     // The page-set generator's Web publishing flags for the next save.
     virtual void setWebPublishing(bool saveForWeb, bool forEmail, bool isTesting) = 0;
 

@@ -5,6 +5,7 @@
 #include "app/IProgramParts.h"
 #include "util/ProgramValues.h"
 #include "app/UserFolders.h"
+#include "app/mail/cls_MailTemplate.h"
 #include "document/cls_Profile.h"
 #include "document/MailDescription.h"
 #include "platform/Messages.h"
@@ -84,7 +85,7 @@ void MailCommands::send(bool connected) {
         const QString file = m_pages.of_GetMailFileName();
         m_history.of_Save(file);
         // A template stays where it is: it is never sent.
-        if (m_parts.checkSendTemplate(file) != -1) {
+        if (cls_MailTemplate().of_SendTemplate(file) != -1) {
             if (m_pages.of_MailClose(true, false) != 0) return;
             const QString outbox = userfolders::mailBox(QStringLiteral("Outbox"));
             cls_Dir().of_CreateDirectory(outbox);

@@ -26,22 +26,18 @@ public:
     // The other parts
     void runListEdit() override;
     void runSystray() override;
-    void addQloShortcut() override {}
     void showPrint() override {}
     void showStartupOptions() override {}
     void loadMailDestination() override {}
     void showMailDestination() override {}
-    void showAbout() override {}
     void showHelp(const QString &) override {}
     void closeHelp() override {}
-    void showAudioSettings() override {}
     QString scanEMails() override { return {}; }
     void showPlayer() override {}
     void setConnected(bool) override {}
     void sendOutbox() override {}
     void showMailActivity() override {}
     void reportActiveDialUp() override {}
-    int checkSendTemplate(const QString &) override { return 0; }
     void setWebPublishing(bool, bool, bool) override {}
 
     // The main window's moving texts are built: they go to the real ones.

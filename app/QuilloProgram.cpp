@@ -5,6 +5,7 @@
 #include "app/InstanceLock.h"
 #include "app/IProgramParts.h"
 #include "app/StartProcedure.h"
+#include "tray/cls_Shortcut.h"
 
 #include <QApplication>
 
@@ -20,6 +21,6 @@ int runQuillo(const QStringList &arguments, IMailController &pages, IProgramPart
                      Qt::QueuedConnection);
     window.Form_Load();
     window.show();
-    parts.addQloShortcut();
+    cls_Shortcut().of_AddQLOShortcut();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "util/cls_ObjTrace.h"
 #include "app/CommandLine.h"
+#include "app/frm_About.h"
 #include "app/frm_ShowInTaskBar.h"
 #include "app/frm_Splash.h"
 #include "app/frm_Wizard.h"
@@ -26,6 +27,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "util/cls_ControlPanel.h"
 #include "util/cls_ShellExecute.h"
 
 #include <QAction>
@@ -187,6 +189,9 @@ void frm_Quillo::Form_Load() {
     m_taskBar->show();
 
     copyMenuCaptions();
+    // A desktop need not activate a new window (nor does a bare X server), so the mail on
+    // the command line is opened as soon as the event loop runs, not at an activation.
+    QMetaObject::invokeMethod(this, &frm_Quillo::startOnceRunning, Qt::QueuedConnection);
 }
 
 // ---- Controls ----
@@ -442,7 +447,7 @@ void frm_Quillo::buildRoutes() {
         },
         stop);
     route(
-        Command::AudioSettings, [&parts] { parts.showAudioSettings(); }, stop);
+        Command::AudioSettings, [] { cls_ControlPanel().of_Multimedia(); }, stop);
     route(Command::StartupOptions, [&parts] { parts.showStartupOptions(); });
     route(Command::MailDestination, [this, &parts] {
         parts.showMailDestination();
@@ -462,7 +467,10 @@ void frm_Quillo::buildRoutes() {
     route(Command::SendingOnline, [&parts] { parts.showHelp(QStringLiteral("SendOnlineEmail")); });
     route(Command::LatestFeatures, [] { cls_ShellExecute().of_Run(kFeaturesAddress, true); });
     route(Command::ContactingUs, [&parts] { parts.showHelp(QStringLiteral("ContactingUs")); });
-    route(Command::About, [&parts] { parts.showAbout(); });
+    route(Command::About, [this] {
+        frm_About about(this);
+        platform::dialogs().execModal(about);
+    });
 
     // The window's own buttons and labels
     route(Command::HelpMainWindow, [&parts] { parts.showHelp(QStringLiteral("MainWindow")); });
@@ -625,18 +633,9 @@ void frm_Quillo::stopSpecialDaysLine() {
 
 // ---- Start ----
 
-bool frm_Quillo::event(QEvent *event) {
-    if (event->type() == QEvent::WindowActivate)
-        QMetaObject::invokeMethod(this, &frm_Quillo::firstActivation, Qt::QueuedConnection);
-    return QWidget::event(event);
-}
-
-void frm_Quillo::firstActivation() {
-    if (!m_specialDaysChecked) {
-        m_specialDaysChecked = true;
-        const QString days = specialdays::silentCheck(m_parts);
-        if (!days.isEmpty()) startSpecialDaysLine(days);
-    }
+void frm_Quillo::startOnceRunning() {
+    const QString days = specialdays::silentCheck(m_parts);
+    if (!days.isEmpty()) startSpecialDaysLine(days);
     if (!m_commandLineDone) {
         m_commandLineDone = true;
         handleCommandLine();

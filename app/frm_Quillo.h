@@ -88,7 +88,6 @@ signals:
     void programEnded();
 
 protected:
-    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -103,7 +102,9 @@ private:
     void wireControls();
     void loadPictures();
     void placeWindow();
-    void firstActivation();
+    // The special-days line, the command line's file and the help the splash asked for,
+    // once the event loop runs.
+    void startOnceRunning();
     void handleCommandLine();
     void popMenu(QMenu *menu, QWidget *label);
     void popMenuBelow(QMenu *menu, QWidget *button);
@@ -142,7 +143,6 @@ private:
     int m_splashChoice = 0;
     bool m_loaded = false;
     bool m_commandLineDone = false;
-    bool m_specialDaysChecked = false;
     bool m_ending = false;
     bool m_savedAudioPad = false;
     bool m_savedFormatPad = false;

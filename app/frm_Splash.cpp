@@ -7,6 +7,7 @@
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
 #include "picture/cls_LoadPic.h"
+#include "picture/InterfacePictures.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
 #include "util/cls_ShellExecute.h"
@@ -96,6 +97,8 @@ frm_Splash::frm_Splash(QWidget *parent)
     m_start->setDefault(true);
     m_learn = new QPushButton(QStringLiteral("&Learn To Use Quillo"), this);
     m_learn->setObjectName(QStringLiteral("cmd_Learn"));
+    // Learn has the focus, yet Enter starts: a focused auto-default button would take it.
+    m_learn->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_start);
     buttons->addWidget(m_learn);
@@ -125,7 +128,8 @@ frm_Splash::~frm_Splash() {
 void frm_Splash::createAnimation(QWidget *area) {
     m_picture = new QLabel(area);
     m_picture->setObjectName(QStringLiteral("pic_Animation"));
-    m_movie = new QMovie(platform::appFolder() + QStringLiteral("Do You Quillo.gif"), {}, this);
+    m_movie = new QMovie(platform::appFolder() + QLatin1String(QUILLO_SPLASH_ANIMATION_FILE), {},
+                         this);
     if (!m_movie->isValid()) {
         m_picture->hide();
         return;

@@ -181,6 +181,8 @@ QToolButton *frm_Wizard::createButton(QWidget *frame, const ButtonEntry &entry) 
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     }
     button->setMinimumWidth(64);
+    // A focused button would take the arrow keys for moving the focus.
+    button->installEventFilter(this);
     const QString command = QLatin1String(entry.command);
     connect(button, &QToolButton::clicked, this, [this, command] {
         QMetaObject::invokeMethod(m_mainWindow, "runCommand", Q_ARG(QString, command));
@@ -217,6 +219,13 @@ void frm_Wizard::of_unload() {
 }
 
 bool frm_Wizard::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QToolButton *>(watched)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isStepKey(key->key())) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < StepCount; ++i) {
             if (watched == m_squares[i] || watched == m_labels[i]) {
@@ -226,6 +235,21 @@ bool frm_Wizard::eventFilter(QObject *watched, QEvent *event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool frm_Wizard::isStepKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Comma:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Period:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void frm_Wizard::keyPressEvent(QKeyEvent *event) {

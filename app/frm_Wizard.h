@@ -51,6 +51,8 @@ private:
     };
     static const QList<StepEntry> &stepEntries();
 
+    // The keys that move between the steps or close the window.
+    static bool isStepKey(int key);
     void createColumn();
     QWidget *createFrame(int step, const StepEntry &entry);
     QToolButton *createButton(QWidget *frame, const ButtonEntry &entry);

@@ -93,10 +93,11 @@ QList<ChooserPlace> gotoEntries(const ChooserRequest &request, const QString &so
 
 int startEntry(const ChooserRequest &request, const QList<ChooserPlace> &entries) {
     const QString last = lastUsedFolder(request.kind());
-    if (request.lastUsedAsked() && entries.size() > 1 && !last.isEmpty() &&
-        entries.constLast().folder == last)
-        return entries.size() - 1;
-    return 0;
+    const bool lastListed = entries.size() > 1 && !last.isEmpty() &&
+                            entries.constLast().folder == last &&
+                            entries.constLast().label == text("msg_History");
+    // The second entry, whatever it is for the kind (the Inbox for the mail kinds).
+    return request.lastUsedAsked() && lastListed ? 1 : 0;
 }
 
 QList<ChooserPlace> drives(const ChooserRequest &request) {

@@ -34,8 +34,8 @@ QString systemSoundFolder();
 // files. soundFolder stands in for the system sound folder (tests give their own).
 QList<ChooserPlace> gotoEntries(const ChooserRequest &request,
                                 const QString &soundFolder = systemSoundFolder());
-// The entry selected when the chooser opens: the last-used one when the request asked
-// for it with "!" and it is listed, else the first.
+// The entry selected when the chooser opens: the second when the request's keyword ended
+// with "!" and the last-used entry is listed, else the first.
 int startEntry(const ChooserRequest &request, const QList<ChooserPlace> &entries);
 
 // The places of the drive list: the home folder, the program's user folders, the file

@@ -99,3 +99,6 @@
 
 // The picture that fills Picture, or MouseIcon when its caller wants it as a pointer.
 #define QUILLO_CLICK_PICTURE_FILE "cursor_click.ico"
+
+// The splash window's animation, loaded by its name rather than through the loader.
+#define QUILLO_SPLASH_ANIMATION_FILE "Do You Quillo.gif"

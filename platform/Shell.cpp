@@ -25,6 +25,16 @@ int runProgram(const QString &program, const QStringList &arguments, int timeout
     return process.exitCode();
 }
 
+bool startDetached(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
+}
+
 QString findProgram(const QString &name) { return QStandardPaths::findExecutable(name); }
 
 int shellOpen(const QString &document)

@@ -9,6 +9,10 @@ namespace platform {
 // Arguments are passed as they are: nothing reaches a shell.
 int runProgram(const QString &program, const QStringList &arguments, int timeoutMs = 30000);
 
+// Starts a program that runs on by itself (a settings window); false when it could not
+// be started. Arguments are passed as they are.
+bool startDetached(const QString &program, const QStringList &arguments);
+
 // Opens a document or address with the desktop's program for it ("xdg-open" found on
 // PATH). Returns xdg-open's exit status, -1 when xdg-open is missing or failed to start.
 int shellOpen(const QString &document);

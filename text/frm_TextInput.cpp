@@ -168,17 +168,11 @@ QWidget *frm_TextInput::inputField() const {
 
 void frm_TextInput::cmd_OK_Click() {
     QWidget *field = inputField();
-    const QString typed = cls_TextEdit::text(field);
-    // Blank lines before and after a title are no part of it.
-    const QString trimmed = typed.trimmed();
-    if (trimmed != typed) cls_TextEdit::setText(field, trimmed);
-    if (trimmed.isEmpty()) {
-        platform::showMessage(QStringLiteral("msg_InputRequired"), {},
-                              platform::MsgIcon::Exclamation);
-        field->setFocus();
-        return;
-    }
-    const QString stored = titletext::toStored(trimmed);
+    // Blanks only: a line break before or after a title's text is part of its layout.
+    cls_TextEdit edit;
+    edit.of_Trim(field);
+    if (!edit.of_HasInput(field, true)) return;
+    const QString stored = titletext::toStored(cls_TextEdit::text(field));
     if (stored != m_result) MarkMailChanged();
     m_result = stored;
     accept();

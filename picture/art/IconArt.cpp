@@ -8,8 +8,9 @@ using namespace glyphs;
 
 namespace {
 
-// The program's mark: a mail that talks.
-void logo(Canvas &c, const QColor &tile, const QColor &mail, const QColor &bubble) {
+// The program's mark: a mail that talks, with dots of its speech shown.
+void logo(Canvas &c, const QColor &tile, const QColor &mail, const QColor &bubble,
+          int dots = 3) {
     c.rect(QRectF(1, 1, 30, 30), 7, tile);
     c.rect(QRectF(5, 11, 19, 14), 2.5, mail);
     QPainterPath flap(QPointF(7, 13));
@@ -20,7 +21,7 @@ void logo(Canvas &c, const QColor &tile, const QColor &mail, const QColor &bubbl
                                     .united(Canvas::polygonPath({{19, 12}, {18, 17.5}, {23, 14}}));
     c.stroke(speech, tile, 3); // a gap to the mail beneath
     c.fill(speech, bubble);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < dots; ++i)
         c.circle({20.5 + 3 * i, 9.5}, 1.1, tile);
 }
 
@@ -62,6 +63,13 @@ void addIconArt(ArtBook &book) {
     book.insert("cursor_main", still(32, [](Canvas &c) {
                     logo(c, palette::brand, palette::paper, palette::amber);
                 }));
+    // The splash: the mark at twice its size, its speech dots appearing one by one, then
+    // held for a while before it starts again.
+    book.insert("splash_animation", Artwork{64, 8, 10, [](Canvas &c, int frame) {
+                    static constexpr int kDots[] = {0, 1, 2, 3, 3, 3, 3, 3};
+                    c.painter().scale(2, 2);
+                    logo(c, palette::brand, palette::paper, palette::amber, kDots[frame]);
+                }});
     book.insert("cursor_NoColor", still(32, [](Canvas &c) {
                     logo(c, palette::night, palette::paper, palette::paper);
                 }));

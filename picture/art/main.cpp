@@ -27,6 +27,7 @@ const Entry kEntries[] = {
     QUILLO_INTERFACE_PICTURES(QUILLO_PICTURE_ENTRY)
 #undef QUILLO_PICTURE_ENTRY
         {"cursor_click", QUILLO_CLICK_PICTURE_FILE},
+        {"splash_animation", QUILLO_SPLASH_ANIMATION_FILE},
 };
 
 // The background the soft edges of GIF pictures are laid on: a dialog's face.

@@ -102,19 +102,15 @@ public:
     QString specialDaysText;
     int trayAnswer = 1;
     bool billboardRuns = true;
-    int templateCheck = 0;
 
     void runListEdit() override;
     void runSystray() override;
-    void addQloShortcut() override { calls << "addQloShortcut"; }
     void showPrint() override { calls << "showPrint"; }
     void showStartupOptions() override { calls << "showStartupOptions"; }
     void loadMailDestination() override { calls << "loadMailDestination"; }
     void showMailDestination() override { calls << "showMailDestination"; }
-    void showAbout() override { calls << "showAbout"; }
     void showHelp(const QString &topic) override { calls << "showHelp(" + topic + ")"; }
     void closeHelp() override { calls << "closeHelp"; }
-    void showAudioSettings() override { calls << "showAudioSettings"; }
     QString scanEMails() override {
         calls << "scanEMails";
         return QStringLiteral("a@example.org");
@@ -126,10 +122,6 @@ public:
     void sendOutbox() override { calls << "sendOutbox"; }
     void showMailActivity() override { calls << "showMailActivity"; }
     void reportActiveDialUp() override { calls << "reportActiveDialUp"; }
-    int checkSendTemplate(const QString &) override {
-        calls << "checkSendTemplate";
-        return templateCheck;
-    }
     void setWebPublishing(bool saveForWeb, bool forEmail, bool isTesting) override {
         calls << QStringLiteral("setWebPublishing(%1,%2,%3)")
                      .arg(saveForWeb)

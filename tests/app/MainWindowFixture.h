@@ -27,8 +27,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Loads and shows the main window as the program starts it, and lets its first
-    // activation run.
+    // Loads and shows the main window as the program starts it, and lets the work it
+    // leaves for the running event loop run.
     frm_Quillo &start(const QString &commandLine = {}, bool anotherInstance = false);
     // The same with other parts than the recording ones.
     frm_Quillo &startWith(IProgramParts &programParts, const QString &commandLine = {},

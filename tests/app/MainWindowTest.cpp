@@ -4,6 +4,7 @@
 #include "app/ProgressStrip.h"
 #include "app/UserFolders.h"
 #include "controls/lmTgl.h"
+#include "document/cls_ProductInfo.h"
 
 #include "MainWindowFixture.h"
 #include "platform/Messages.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -48,7 +50,7 @@ TEST_F(MainWindowTest, LoadBindsTheControllerAndShowsWizardAndTaskBarEntry) {
     EXPECT_TRUE(pages.calls.contains("of_Register"));
     EXPECT_EQ(parts.count("loadMailDestination"), 1);
     EXPECT_EQ(parts.count("registerSpeedSpinner(5,100,5,50)"), 1);
-    // The silent special-days check ran at the first activation, and only once.
+    // The silent special-days check ran once the event loop ran, and only once.
     EXPECT_EQ(parts.count("runListEdit(specialDays,-1)"), 1);
     window->activateWindow();
     settle();
@@ -119,6 +121,24 @@ TEST_F(MainWindowTest, CommandLineGroupFilePlaysIt) {
     EXPECT_FALSE(window->taskBarEntry()->isVisible());
     window->of_PlayFinished();
     EXPECT_TRUE(window->taskBarEntry()->isVisible());
+}
+
+TEST_F(MainWindowTest, CommandLineMailOpensOnceTheEventLoopRunsWithoutAnActivation) {
+    // A desktop that does not activate new windows: the window is never activated here.
+    const QString mail = home.write("Mine/Birthday.qlo", "PK\x03\x04");
+    window = std::make_unique<frm_Quillo>(pages, parts, frm_Quillo::StartFacts{mail, false});
+    window->Form_Load();
+    EXPECT_FALSE(pages.calls.contains("of_MailOpen(" + mail + "|)"));
+    settle();
+    EXPECT_EQ(pages.calls.count("of_MailOpen(" + mail + "|)"), 1);
+    EXPECT_EQ(parts.count("runListEdit(specialDays,-1)"), 1);
+
+    // A later activation opens nothing again.
+    window->show();
+    window->activateWindow();
+    settle();
+    EXPECT_EQ(pages.calls.count("of_MailOpen(" + mail + "|)"), 1);
+    EXPECT_EQ(parts.count("runListEdit(specialDays,-1)"), 1);
 }
 
 TEST_F(MainWindowTest, ScanEMailCollectsAddressesAndOpensNothing) {
@@ -287,11 +307,19 @@ TEST_F(MainWindowTest, SendMovesTheSavedMailIntoTheOutbox) {
 TEST_F(MainWindowTest, TemplatesAreNotMovedToTheOutbox) {
     start();
     openPage();
-    const QString mail = savedMail();
-    parts.templateCheck = -1;
+    const QString mail = home.write("User/Mail/Template/Birthday.qlo", "PK mail");
+    pages.mailFile = mail;
+    find<lmTgl>("tgl_Connect")->setValue(-1);
     QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+
+    ASSERT_EQ(boxes.keys(), QStringList{"msg_CanNotSendTemplate"});
+    EXPECT_EQ(boxes.shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(mail));
     EXPECT_TRUE(QFileInfo::exists(mail));
+    EXPECT_FALSE(userfolders::outboxHasMail());
     EXPECT_FALSE(pages.calls.contains("of_MailClose"));
+    // The Outbox is still sent without it.
+    EXPECT_EQ(parts.count("sendOutbox"), 1);
 }
 
 TEST_F(MainWindowTest, ObjectButtonsAndToggleReachTheCurrentPage) {
@@ -329,7 +357,56 @@ TEST_F(MainWindowTest, UnknownCommandNamesAreRefused) {
     start();
     EXPECT_FALSE(window->runCommand("mn_file_Nothing_Click"));
     EXPECT_TRUE(window->runCommand("mn_help_About_Click"));
-    EXPECT_EQ(parts.count("showAbout"), 1);
+    EXPECT_EQ(dialogs.modalsShown(), QStringList{"frm_About"});
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsTheProductAndClosesWithOk) {
+    // The program's mark as the build drew it.
+    QFile mark(QStringLiteral(QUILLO_PROGRAM_FOLDER "/cursor_main.ico"));
+    ASSERT_TRUE(mark.open(QIODevice::ReadOnly));
+    home.write("cursor_main.ico", mark.readAll());
+    start();
+    QString product;
+    QString version;
+    QString line;
+    dialogs.answerModal([&](QDialog &about) {
+        about.show();
+        product = about.findChild<QLabel *>("lbl_Product")->text();
+        version = about.findChild<QLabel *>("lbl_Version")->text();
+        line = about.findChild<QLabel *>("lbl_Line")->text();
+        EXPECT_TRUE(about.findChild<QLabel *>("pic_Logo")->isVisible());
+        EXPECT_TRUE(about.grab().save(QStringLiteral(QUILLO_APP_SCREENSHOTS "/about.png")));
+        auto *ok = about.findChild<QPushButton *>("cmd_OK");
+        EXPECT_TRUE(ok->isDefault());
+        ok->click();
+        return about.result();
+    });
+    window->menus().action(Command::About)->trigger();
+    EXPECT_EQ(dialogs.modalsShown(), QStringList{"frm_About"});
+    EXPECT_EQ(product, cls_ProductInfo::ProductName());
+    EXPECT_EQ(version, "Version " + cls_ProductInfo::ProductVersion() + " by Orvane");
+    EXPECT_EQ(line, platform::messageText("msg_AboutLine"));
+    EXPECT_FALSE(line.isEmpty());
+}
+
+TEST_F(MainWindowTest, AudioPropertiesStartTheSoundSettingsOrSaySoThereIsNone) {
+    start();
+    QTemporaryDir bin;
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    window->runCommand("mn_tool_Audio_Click");
+    EXPECT_EQ(boxes.keys(), QStringList{"msg_NoSoundSettings"});
+
+    // A mixer installed: it is started, and nothing is said.
+    QFile mixer(bin.path() + "/pavucontrol");
+    ASSERT_TRUE(mixer.open(QIODevice::WriteOnly));
+    mixer.write(QString("#!/bin/sh\n: > '%1/started'\n").arg(bin.path()).toUtf8());
+    mixer.close();
+    mixer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    window->runCommand("mn_tool_Audio_Click");
+    qputenv("PATH", oldPath);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(bin.path() + "/started"); }));
+    EXPECT_EQ(boxes.keys().size(), 1);
 }
 
 TEST_F(MainWindowTest, CopyMailFileNameShowsIt) {

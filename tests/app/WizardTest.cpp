@@ -4,6 +4,7 @@
 
 #include "MainWindowFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -89,6 +90,34 @@ TEST_F(WizardTest, KeysMoveBetweenStepsWithinBounds) {
     EXPECT_EQ(squareColor(frm_Wizard::StepCount - 1), cls_Wizard::LastVisited);
     EXPECT_EQ(squareColor(frm_Wizard::StepCount - 2), cls_Wizard::Current);
     EXPECT_EQ(squareColor(3), cls_Wizard::Visited);
+}
+
+TEST_F(WizardTest, StepKeysWorkWhileAStepButtonHasTheFocus) {
+    open();
+    const struct {
+        Qt::Key key;
+        int step; // where the key leads from step 3
+    } cases[] = {{Qt::Key_Right, 4}, {Qt::Key_Down, 4}, {Qt::Key_Period, 4},
+                 {Qt::Key_Left, 2},  {Qt::Key_Up, 2},   {Qt::Key_Comma, 2}};
+    // The wizard itself is the active window, as after a click on it.
+    wizard->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == wizard; }));
+    for (const auto &c : cases) {
+        wizard->of_GoTo(3);
+        // A button of the step shown has the focus, as after a click on it or a Tab.
+        auto *button = wizard->findChild<QToolButton *>("cmd_Title");
+        button->setFocus();
+        ASSERT_TRUE(button->hasFocus());
+        QTest::keyClick(button, c.key);
+        EXPECT_EQ(wizard->steps().current(), c.step) << c.key;
+        // The key went on to the main window's keyboard table as well.
+        EXPECT_EQ(window->lastKey(), c.key) << c.key;
+    }
+    wizard->of_GoTo(3);
+    auto *button = wizard->findChild<QToolButton *>("cmd_Title");
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Escape);
+    EXPECT_FALSE(wizard->isVisible());
 }
 
 TEST_F(WizardTest, ClickingALabelGoesToItsStep) {

@@ -69,6 +69,41 @@ TEST_F(ChooserPlacesTest, TheLastUsedFolderComesLastWhileItHoldsFilesAndBangSele
     EXPECT_EQ(startEntry(bang, gotoEntries(bang)), 0);
 }
 
+TEST_F(ChooserPlacesTest, BangSelectsTheSecondEntryOfEveryKindWhenTheLastUsedIsListed) {
+    QTemporaryDir used;
+    const QString folder = used.path() + '/';
+    choosertest::writeFile(folder + "Old.qlo", "PK");
+    choosertest::writeFile(folder + "Hello.wav", "RIFF");
+    choosertest::writeFile(folder + "Sky.gif", "GIF89a");
+    QTemporaryDir sounds;
+    choosertest::writeFile(sounds.path() + "/Bell.wav", "RIFF");
+
+    struct Case {
+        const char *request;
+        ChooserKind kind;
+        int withLastUsed; // the entry selected once a folder of the kind was used
+    };
+    const Case cases[] = {
+        {"MailOutbox!", ChooserKind::MailOutbox, 1}, // the Inbox, second of five
+        {"MailInbox!", ChooserKind::MailInbox, 1},
+        {"Sound!", ChooserKind::Sound, 1}, // the system sound folder, second of three
+        {"Picture!", ChooserKind::Picture, 1},
+        {"MailOutbox", ChooserKind::MailOutbox, 0},
+        {"Sound", ChooserKind::Sound, 0},
+    };
+    for (const Case &c : cases) {
+        forgetFolders();
+        const ChooserRequest request = ChooserRequest::parse(c.request);
+        EXPECT_EQ(startEntry(request, gotoEntries(request, sounds.path())), 0) << c.request;
+        rememberFolder(c.kind, folder);
+        const QList<ChooserPlace> entries = gotoEntries(request, sounds.path());
+        EXPECT_GT(entries.size(), 2) << c.request;
+        EXPECT_EQ(entries.constLast().folder, folder) << c.request;
+        EXPECT_EQ(startEntry(request, entries), c.withLastUsed) << c.request;
+    }
+    forgetFolders();
+}
+
 TEST_F(ChooserPlacesTest, DrivesAreTheLinuxPlacesAndAFolderBelongsToTheInnermost) {
     const QList<ChooserPlace> places = drives(ChooserRequest::parse("Picture"));
     ASSERT_GE(places.size(), 3);

@@ -115,7 +115,8 @@ TEST_F(PictureChooserTest, OkGivesThePathOrTheAttachmentAndRemembersTheFolder) {
     choosertest::writeFile(user("Picture/Backgrounds/Plan.txt"), "plan");
     PictureChooser again;
     again.of_Init("Picture!", workFolder(), false);
-    EXPECT_EQ(again.folder(), user("Picture/")); // the last-used folder, the default one here
+    // With a last-used entry listed, "!" starts at the second entry: the Inbox here.
+    EXPECT_EQ(again.folder(), user("Mail/Inbox/"));
     again.openFolder(user("Picture/Backgrounds"));
     again.selectFile("Plan.txt");
     ASSERT_TRUE(again.accept(icon));
@@ -124,6 +125,9 @@ TEST_F(PictureChooserTest, OkGivesThePathOrTheAttachmentAndRemembersTheFolder) {
 
     PictureChooser third;
     third.of_Init("Picture!", workFolder(), false);
+    EXPECT_EQ(third.folder(), user("Mail/Inbox/"));
+    EXPECT_EQ(third.gotoEntries().constLast().folder, user("Picture/Backgrounds/"));
+    third.selectGoto(int(third.gotoEntries().size()) - 1);
     EXPECT_EQ(third.folder(), user("Picture/Backgrounds/"));
 
     // A chosen file that went away meanwhile is reported, and nothing is chosen.

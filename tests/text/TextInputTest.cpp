@@ -3,6 +3,8 @@
 #include "platform/Messages.h"
 #include "text/cls_SpellCheck.h"
 #include "text/SpellDictionary.h"
+#include "text/cls_TextEdit.h"
+#include "text/TitleText.h"
 #include "util/ProgramValues.h"
 
 #include "RecordingDialogs.h"
@@ -70,10 +72,10 @@ TEST_F(TextInputTest, TitleTextKeepsLinesAndFrameMarkers) {
     EXPECT_FALSE(find<QWidget>("txt_Input_1")->isVisible());
     EXPECT_FALSE(find<QWidget>("lbl_Message")->isVisible());
 
-    type(QStringLiteral("  Part one#%Part two\nlast line \n"));
+    type(QStringLiteral("  Part one#%Part two\nlast line\n "));
     click("cmd_OK");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(gs_DialogText, QStringLiteral("Part one~tPart two~nlast line"));
+    EXPECT_EQ(gs_DialogText, QStringLiteral("Part one~tPart two~nlast line~n"));
     EXPECT_TRUE(IsMailChanged());
 }
 
@@ -98,7 +100,7 @@ TEST_F(TextInputTest, AnUnchangedTextIsNoChange) {
 
 TEST_F(TextInputTest, BlanksAreRefused) {
     frm_TextInput &dialog = open(QStringLiteral("Title"), false, 0);
-    type(QStringLiteral("   \n  \t "));
+    type(QStringLiteral("     "));
     click("cmd_OK");
     ASSERT_EQ(boxes.keys(), QStringList{"msg_InputRequired"});
     EXPECT_EQ(boxes.shown().front().icon, platform::MsgIcon::Exclamation);
@@ -107,6 +109,32 @@ TEST_F(TextInputTest, BlanksAreRefused) {
     EXPECT_FALSE(IsMailChanged());
     click("cmd_Cancel");
     EXPECT_EQ(gs_DialogText, QStringLiteral("Title"));
+}
+
+TEST_F(TextInputTest, OkTrimsBlanksOnlyAndKeepsLineBreaks) {
+    const struct {
+        int mode;
+        const char *typed;
+        const char *stored;
+    } cases[] = {
+        {0, "  Hello  ", "Hello"},
+        {0, "\nHello\n", "~nHello~n"},
+        {0, " \n Hello \n ", "~n Hello ~n"},
+        {0, "\n", "~n"}, // an empty line is a title's text too
+        {-1, "  My page  ", "My page"},
+    };
+    for (const auto &c : cases) {
+        open(QStringLiteral("Old"), false, c.mode);
+        type(QString::fromUtf8(c.typed));
+        click("cmd_OK");
+        EXPECT_EQ(form->result(), QDialog::Accepted) << c.typed;
+        EXPECT_EQ(gs_DialogText, QString::fromUtf8(c.stored)) << c.typed;
+        // The field shows what was kept.
+        EXPECT_EQ(titletext::toStored(cls_TextEdit::text(form->inputField())),
+                  QString::fromUtf8(c.stored))
+            << c.typed;
+    }
+    EXPECT_TRUE(boxes.keys().isEmpty());
 }
 
 struct CancelCase {
