@@ -22,8 +22,7 @@ bool DescriptionNames::pageAcceptable(const QString &folder, const QString &page
             if (eq < 0) continue;
             const QString key = line.left(eq).trimmed();
             const QString value = line.mid(eq + 1).trimmed();
-            if (DescriptionNames::namesFile(key, value) && !acceptable(folder, value))
-                return false;
+            if (DescriptionNames::namesFile(key, value) && !acceptable(folder, value)) return false;
             if (value.contains(cls_Tag::File(), Qt::CaseInsensitive) &&
                 !acceptable(folder, cls_Tag::of_Get(value, cls_Tag::File()).trimmed()))
                 return false;

@@ -40,7 +40,8 @@ protected:
         return QFileInfo(victim(extension)).fileName();
     }
     QMap<QString, QByteArray> victims() const {
-        return {{victim(".png"), readAll(victim(".png"))}, {victim(".wav"), readAll(victim(".wav"))}};
+        return {{victim(".png"), readAll(victim(".png"))},
+                {victim(".wav"), readAll(victim(".wav"))}};
     }
 
     // A page description with a valid header; items first go to section "Page".
@@ -72,12 +73,13 @@ TEST_F(PageFileNamesTest, NamesOutsideTheWorkFolderAreRefused) {
         {"background folder", "Picture=Test"},
         {"voice ../", "Sound=../" + wav},
         {"voice backslash", "Sound=..\\" + wav},
-        {"object picture",
-         "Count=1\n[Control_0]\nObjType=pic_ObjPicture\nPicture=../" + png},
+        {"object picture", "Count=1\n[Control_0]\nObjType=pic_ObjPicture\nPicture=../" + png},
         {"click sound", "Count=1\n[Control_0]\nObjType=lbl_ObjTitle\n"
-                        "[Control_0_ClickAction]\nSound=../" + wav},
+                        "[Control_0_ClickAction]\nSound=../" +
+                            wav},
         {"attachment", "Count=1\n[Control_0]\nObjType=pic_ObjPicture\n"
-                       "[Control_0_ClickAction]\nApplication=ATT_../" + png},
+                       "[Control_0_ClickAction]\nApplication=ATT_../" +
+                           png},
         {"music", "[Music]\nMusicCount=1\nMusic_1=../" + wav},
         {"file tag", "Comment=[File]../" + png + "[File]"},
     };

@@ -38,8 +38,8 @@ void writeWave(const QString &path) {
     out.writeRawData("RIFF", 4);
     out << quint32(36 + samples);
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000)
-        << quint16(1) << quint16(8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1)
+        << quint16(8);
     out.writeRawData("data", 4);
     out << samples;
     bytes.append(QByteArray(int(samples), char(0x80)));
@@ -56,15 +56,24 @@ void writePng(const QString &path) {
 // work folders.
 class ScopedTemp {
 public:
-    ScopedTemp() : m_old(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(m_dir.path())); }
-    ~ScopedTemp() { qputenv("TMPDIR", m_old); }
+    ScopedTemp() : m_old(qgetenv("TMPDIR")), m_had(qEnvironmentVariableIsSet("TMPDIR")) {
+        qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+    }
+    ~ScopedTemp() {
+        if (m_had)
+            qputenv("TMPDIR", m_old);
+        else
+            qunsetenv("TMPDIR");
+    }
     QStringList workFolders() const {
-        return QDir(m_dir.path() + QStringLiteral("/Quillo")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(m_dir.path() + QStringLiteral("/Quillo"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
 private:
     QTemporaryDir m_dir;
     QByteArray m_old;
+    bool m_had;
 };
 
 class ReceivedMailTest : public MailFixture {
@@ -91,8 +100,8 @@ protected:
 TEST_F(ReceivedMailTest, SaveKeepsWhatItDoesNotOwn) {
     const QString explorePath = QStringLiteral("0.100`~0.200`~0.300`~0.400`~0.500`~0.600`~");
     const QString explore = QStringLiteral("3") + D + stageText(explorePath) + D +
-                            QStringLiteral("2") + D + QStringLiteral("4") + D + QStringLiteral("0") +
-                            D + QStringLiteral("-1");
+                            QStringLiteral("2") + D + QStringLiteral("4") + D +
+                            QStringLiteral("0") + D + QStringLiteral("-1");
     const QString titleAddress = stageText(QStringLiteral("Happy Birthday"));
     const QString fly = QStringLiteral("2`~60`~45`~1`~0`~`~40`~90`~0`~-1");
     writeAll(stage() + QStringLiteral("$QLO$_Mail.ini"),
@@ -104,7 +113,8 @@ TEST_F(ReceivedMailTest, SaveKeepsWhatItDoesNotOwn) {
               "[Music]\nPlayCount=2\nPlayRandom=-1\nMusicCount=1\nMusic_1=song.mid\n"
               "Length_1=1200\n"
               "[Control_0]\nObjType=pic_ObjPicture\nObject=100`~200`~600`~450\n"
-              "Picture=ICON.png\nAction=-1`~0`~-1`~-1\nFly=" + fly + "\nExplore=" + explore +
+              "Picture=ICON.png\nAction=-1`~0`~-1`~-1\nFly=" +
+              fly + "\nExplore=" + explore +
               "\n[Control_0_ClickAction]\nApplication=att_report.DOC\nMessage=Hi there\n"
               "Sound=Click.WAV\nGroup1=2`~0`~0\n"
               "[Control_1]\nObjType=lbl_ObjTitle\nObject=900`~900`~2000`~500\nText=" +
@@ -135,7 +145,8 @@ TEST_F(ReceivedMailTest, SaveKeepsWhatItDoesNotOwn) {
         QTemporaryDir unpacked;
         const QString folder = unpacked.path() + QLatin1Char('/');
         ASSERT_EQ(cls_Unzip().of_Unzip(file, folder), 0);
-        for (const char *member : {"snd1.wav", "Song.MID", "ATT_Report.doc", "click.wav", "icon.png"})
+        for (const char *member :
+             {"snd1.wav", "Song.MID", "ATT_Report.doc", "click.wav", "icon.png"})
             EXPECT_TRUE(QFile::exists(folder + QLatin1String(member))) << member << " " << round;
         EXPECT_EQ(readAll(folder + QStringLiteral("ATT_Report.doc")), "the report");
         EXPECT_EQ(readAll(folder + QStringLiteral("snd1.wav")), voice);
@@ -198,7 +209,8 @@ TEST_F(ReceivedMailTest, AttachmentLinkIsStoredAsTheClickAction) {
     EXPECT_EQ(page(0)->pictures().elements().first()->property("AttachmentFile").toString(),
               QStringLiteral("ATT_Notes.txt"));
     EXPECT_EQ(readAll(pages->of_GetWorkDir() + QStringLiteral("ATT_Notes.txt")), "notes");
-    const QString pageFile = pages->of_GetWorkDir() + MailDescription::pages(pages->of_GetWorkDir())[0];
+    const QString pageFile =
+        pages->of_GetWorkDir() + MailDescription::pages(pages->of_GetWorkDir())[0];
     cls_Profile description;
     description.of_Register(pageFile);
     EXPECT_EQ(description.of_Read("Control_0_ClickAction", "Application"),
@@ -235,7 +247,8 @@ TEST_F(ReceivedMailTest, NamesLeadingOutsideRefuseTheMail) {
     };
     for (const auto &c : cases) {
         boxes.clear();
-        const QString pageName = c.pageName.isEmpty() ? QStringLiteral("$QLO$_PG1.INI") : c.pageName;
+        const QString pageName =
+            c.pageName.isEmpty() ? QStringLiteral("$QLO$_PG1.INI") : c.pageName;
         writeAll(stage() + QStringLiteral("$QLO$_Mail.ini"),
                  ("[Mail]\nProduct=QLO\nVersion=1.04\n[Page]\nCount=1\nPage_0=" + pageName + "\n")
                      .toUtf8());
@@ -247,7 +260,8 @@ TEST_F(ReceivedMailTest, NamesLeadingOutsideRefuseTheMail) {
         EXPECT_EQ(boxes.keys(), QStringList({QStringLiteral("msg_InvalidFile")})) << c.label;
         EXPECT_EQ(temp.workFolders(), QStringList()) << c.label;
         for (auto it = before.begin(); it != before.end(); ++it)
-            EXPECT_EQ(readAll(outside + it.key()), it.value()) << c.label << " " << it.key().toStdString();
+            EXPECT_EQ(readAll(outside + it.key()), it.value())
+                << c.label << " " << it.key().toStdString();
         EXPECT_EQ(QDir(outside).entryList(QDir::Files).size(), 3) << c.label;
     }
 }
