@@ -7,7 +7,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 SANITIZE_TESTS ?= test_lmWAV test_lmGIF test_lmLocale test_sound test_platform test_util test_locale
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run check check-sanitize check-fuzz bench clean
+.PHONY: deps configure build run check check-install check-sanitize check-fuzz bench package clean
 
 deps:
 	@scripts/setup-deps.sh
@@ -30,6 +30,7 @@ endif
 
 check: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+	@$(MAKE) --no-print-directory check-install
 	@$(MAKE) --no-print-directory check-sanitize
 	@$(MAKE) --no-print-directory check-fuzz
 
@@ -44,6 +45,14 @@ check-sanitize: deps
 # A bounded libFuzzer run of every target in tests/fuzz/.
 check-fuzz: deps
 	@FUZZ_BUILD=$(abspath $(BUILD))-fuzz FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz.sh
+
+# Installs into a temporary folder and runs the installed programs; checks the package.
+check-install: build
+	@scripts/check-install.sh $(BUILD)
+
+# The Debian package, in $(BUILD)/.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@cmake --build $(BUILD) --target benchmarks -j $(JOBS)

@@ -8,6 +8,8 @@
 #include "tray/cls_Shortcut.h"
 
 #include <QApplication>
+#include <QTextStream>
+#include <QTimer>
 
 int runQuillo(const QStringList &arguments, IMailController &pages, IProgramParts &parts) {
     const QString commandLine = commandline::joined(arguments);
@@ -22,5 +24,12 @@ int runQuillo(const QStringList &arguments, IMailController &pages, IProgramPart
     window.Form_Load();
     window.show();
     cls_Shortcut().of_AddQLOShortcut();
+    // An installation check starts the program and ends it once its main window is up.
+    if (qEnvironmentVariableIsSet("QUILLO_QUIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &window, [&window] {
+            const bool shown = window.isVisible();
+            if (shown) QTextStream(stdout) << "Quillo: main window shown" << Qt::endl;
+            QCoreApplication::exit(shown ? 0 : 1);
+        });
     return QApplication::exec();
 }

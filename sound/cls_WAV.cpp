@@ -16,13 +16,16 @@ struct Codec {
     Conversion decode = nullptr;
 };
 
-// Looks beside the executable first (build tree, portable install), then where the system
-// looks. A failure is not remembered, so a later call tries again.
+// Looks beside the executable first (build tree), then in the installation's private
+// library folder, then where the system looks. A failure is not remembered, so a later call
+// tries again.
 const Codec *boundCodec(QString &error) {
     static Codec codec;
     if (codec.encode && codec.decode) return &codec;
     QLibrary library;
-    for (const QString &name : {QCoreApplication::applicationDirPath() + QStringLiteral("/lmWAV"),
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    for (const QString &name : {programFolder + QStringLiteral("/lmWAV"),
+                                programFolder + QStringLiteral("/../lib/quillo/lmWAV"),
                                 QStringLiteral("lmWAV")}) {
         library.setFileName(name);
         if (library.load()) break;

@@ -1,6 +1,6 @@
 #include "Canvas.h"
 
-Canvas::Canvas(QImage &image, qreal scale) : m_painter(&image) {
+Canvas::Canvas(QPaintDevice &device, qreal scale) : m_painter(&device) {
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.scale(scale, scale);
 }

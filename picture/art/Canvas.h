@@ -6,12 +6,12 @@
 
 #include <initializer_list>
 
-// A picture being drawn: logical units (one pixel at 1x) on an image of scale times the
-// size, antialiased. Shapes on whole units and strokes of even widths centred on whole
-// units stay crisp at both scales.
+// A picture being drawn: logical units (one pixel at 1x) on an image (or any paint device)
+// of scale times the size, antialiased. Shapes on whole units and strokes of even widths
+// centred on whole units stay crisp at both scales.
 class Canvas {
 public:
-    Canvas(QImage &image, qreal scale);
+    Canvas(QPaintDevice &device, qreal scale);
 
     QPainter &painter() { return m_painter; }
 

@@ -4,7 +4,10 @@
 // have not changed are left untouched.
 //
 //   quillo_picture_art <program folder>
+//   quillo_picture_art --desktop-icons <icon folder> <icon name>   (the program's icon for
+//                                                                    the desktop's theme)
 #include "ArtBook.h"
+#include "DesktopIcons.h"
 #include "picture/InterfacePictures.h"
 #include "PictureWriters.h"
 
@@ -157,8 +160,15 @@ int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--desktop-icons")) {
+        const ArtBook book = allArtworks();
+        return writeDesktopIcons(book.value(QStringLiteral("cursor_main")), args[2], args[3], err)
+                   ? 0
+                   : 1;
+    }
     if (args.size() != 2) {
-        err << "usage: quillo_picture_art <program folder>\n";
+        err << "usage: quillo_picture_art <program folder>\n"
+               "       quillo_picture_art --desktop-icons <icon folder> <icon name>\n";
         return 2;
     }
     const QString folder = QDir(args[1]).absolutePath() + QLatin1Char('/');
