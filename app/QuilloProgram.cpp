@@ -8,8 +8,16 @@
 #include "tray/cls_Shortcut.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
+
+namespace {
+
+// Long enough for the opened mail's pages to be laid out and painted.
+constexpr int kSettleTime = 1500;
+
+} // namespace
 
 int runQuillo(const QStringList &arguments, IMailController &pages, IProgramParts &parts) {
     const QString commandLine = commandline::joined(arguments);
@@ -24,11 +32,15 @@ int runQuillo(const QStringList &arguments, IMailController &pages, IProgramPart
     window.Form_Load();
     window.show();
     cls_Shortcut().of_AddQLOShortcut();
-    // An installation check starts the program and ends it once its main window is up.
+    // An installation check starts the program and ends it once its main window is up,
+    // leaving a picture of the screen where QUILLO_SCREENSHOT says.
     if (qEnvironmentVariableIsSet("QUILLO_QUIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &window, [&window] {
+        QTimer::singleShot(kSettleTime, &window, [&window] {
             const bool shown = window.isVisible();
             if (shown) QTextStream(stdout) << "Quillo: main window shown" << Qt::endl;
+            const QString screenshot = qEnvironmentVariable("QUILLO_SCREENSHOT");
+            if (shown && !screenshot.isEmpty() && QGuiApplication::primaryScreen())
+                QGuiApplication::primaryScreen()->grabWindow(0).save(screenshot);
             QCoreApplication::exit(shown ? 0 : 1);
         });
     return QApplication::exec();

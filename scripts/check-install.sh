@@ -11,10 +11,17 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$root/usr"
 "$usr/bin/qlotool" --help >/dev/null
 "$usr/bin/qlotool" info "$usr/share/quillo/Starter/Mail/Template/Birthday.qlo" >/dev/null
-mkdir -p "$root/home"
+# The installed program opens the sample mail, shows its window and quits; the picture of
+# its screen is the metainfo's screenshot.
+mkdir -p "$root/home" "$build/screenshots"
+cp "$usr/share/quillo/Starter/Mail/Template/Birthday.qlo" "$root/home/"
+here=$(cd "$(dirname "$0")/.." && pwd)
 HOME="$root/home" XDG_DATA_HOME="$root/home/.local/share" XDG_CONFIG_HOME="$root/home/.config" \
-    TMPDIR="$root/home" QT_QPA_PLATFORM=offscreen QUILLO_AUDIO=null QUILLO_QUIT_WHEN_SHOWN=1 \
-    timeout 60 "$usr/bin/Quillo" | grep -q "main window shown"
+    TMPDIR="$root/home" QUILLO_AUDIO=null QUILLO_QUIT_WHEN_SHOWN=1 \
+    QT_QPA_PLATFORM="offscreen:configfile=$here/packaging/screenshot-screen.json" \
+    QUILLO_SCREENSHOT="$build/screenshots/main-window.png" \
+    timeout 60 "$usr/bin/Quillo" "$root/home/Birthday.qlo" 2>/dev/null | grep -q "main window shown"
+test -s "$build/screenshots/main-window.png"
 desktop-file-validate "$usr"/share/applications/*.desktop
 appstreamcli validate --no-net --explain "$usr"/share/metainfo/*.xml >/dev/null
 
