@@ -64,6 +64,10 @@ bool write(const QString &path, const Content &content, QString &error) {
     for (const QString &row : content.rows)
         text += row + QLatin1String("\r\n");
 
+    return replaceFile(path, text.toUtf8(), error);
+}
+
+bool replaceFile(const QString &path, const QByteArray &bytes, QString &error) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     SafeReplace replace(path);
     if (!replace.begin()) {
@@ -71,7 +75,6 @@ bool write(const QString &path, const Content &content, QString &error) {
         return false;
     }
     QFile out(replace.temporaryPath());
-    const QByteArray bytes = text.toUtf8();
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
         !out.flush()) {
         error = out.errorString();

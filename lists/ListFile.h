@@ -30,6 +30,10 @@ bool readOrTell(const QString &path, Content &content);
 // old file as it was. False with the reason in error when nothing was written.
 bool write(const QString &path, const Content &content, QString &error);
 
+// Writes bytes as the whole new content of path through a temporary file in the same
+// folder; the old file stays as it was unless everything was written.
+bool replaceFile(const QString &path, const QByteArray &bytes, QString &error);
+
 // The country code of the header's tag text; empty when it has none.
 QString country(const QString &tags);
 

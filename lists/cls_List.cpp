@@ -38,6 +38,10 @@ QString cls_List::prefix(daystate::State state) const {
     return {};
 }
 
+cls_PicList *cls_List::display() const {
+    return m_display.data();
+}
+
 int cls_List::of_Register(cls_PicList *display) {
     m_display = display;
     if (!m_display) return -1;

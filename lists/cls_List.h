@@ -25,7 +25,7 @@ public:
     static QString addressBookFile();
 
     int of_Register(cls_PicList *display);
-    cls_PicList *display() const { return m_display; }
+    cls_PicList *display() const;
     // Loads every file; a missing file is skipped and a foreign or later one is refused
     // with a message. Special-day rows without a state are left out while checkDates.
     int of_Load(const QStringList &files, int daysBefore, int daysAfter, bool checkDates,

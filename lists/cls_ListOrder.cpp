@@ -10,6 +10,10 @@ cls_ListOrder::~cls_ListOrder() {
     of_UnRegister();
 }
 
+frm_ListOrder *cls_ListOrder::form() const {
+    return m_form.data();
+}
+
 int cls_ListOrder::of_Register(QWidget *owner, const QString &caption, bool allowDelete) {
     of_UnRegister();
     m_owner = owner;

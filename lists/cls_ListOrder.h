@@ -24,7 +24,7 @@ public:
     QString of_Get(int index) const;
     int of_FindIndex(int id) const;
     int of_UnRegister();
-    frm_ListOrder *form() const { return m_form; }
+    frm_ListOrder *form() const;
 
     // The whole exchange for entries with ids: the ids in their new order, or nothing
     // when the user cancelled.

@@ -65,20 +65,20 @@ QStringList cls_PicList::statusTexts() const {
 }
 
 void cls_PicList::AddTitle(const QString &title) {
-    if (!m_titles) return;
-    m_titles->addItem(title);
-    if (m_titles->count() == 1) setTitleIndex(0);
+    m_titleTexts.append(title);
+    if (m_titles) m_titles->addItem(title);
+    if (m_titleTexts.size() == 1) setTitleIndex(0);
 }
 
 void cls_PicList::setTitleIndex(int index) {
-    if (!m_titles || index < 0 || index >= m_titles->count()) return;
+    if (index < 0 || index >= m_titleTexts.size()) return;
     m_titleIndex = index;
-    m_titles->setCurrentIndex(index);
+    if (m_titles) m_titles->setCurrentIndex(index);
     m_sortColumns.clear();
-    const QStringList parts = m_titles->itemText(index).split(QLatin1String(SortItemDelimitor));
+    const QStringList parts = m_titleTexts[index].split(QLatin1String(SortItemDelimitor));
     for (const QString &part : parts) {
-        for (int i = 0; i < m_titles->count(); ++i) {
-            if (m_titles->itemText(i).startsWith(part, Qt::CaseInsensitive)) {
+        for (int i = 0; i < m_titleTexts.size(); ++i) {
+            if (m_titleTexts[i].startsWith(part, Qt::CaseInsensitive)) {
                 m_sortColumns.append(i);
                 break;
             }
@@ -93,6 +93,8 @@ cls_PicList::Record cls_PicList::parse(const QString &row) const {
 }
 
 QString cls_PicList::sortKey(const Record &record) const {
+    // Without a sort choice the rows keep the order of their whole text.
+    if (m_sortColumns.isEmpty()) return record.text;
     QString key;
     const QStringList fields = record.text.split(QLatin1Char('\t'));
     for (int i = 0; i < fields.size(); ++i) {

@@ -84,6 +84,7 @@ private:
     QList<RowControls> m_rows;
     QList<Status> m_statuses;
     QList<int> m_sortColumns;
+    QStringList m_titleTexts;
     QPointer<QComboBox> m_titles;
     QPointer<QScrollBar> m_bar;
     QString m_picturePath;

@@ -87,7 +87,9 @@ TEST(ListFile, ReadsAndWritesBackTheLayout) {
         EXPECT_EQ(listfile::country(content.tags), c.country);
         const QString copy = home.path() + QStringLiteral("copy.nad");
         ASSERT_TRUE(listfile::write(copy, content, error)) << error.toStdString();
-        if (c.writesBack) EXPECT_EQ(liststest::readAll(copy), c.bytes);
+        if (c.writesBack) {
+            EXPECT_EQ(liststest::readAll(copy), c.bytes);
+        }
         listfile::Content again;
         ASSERT_EQ(listfile::read(copy, again, version, error), listfile::ReadResult::Ok);
         EXPECT_EQ(again.rows, content.rows);

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <ostream>
 #include <QByteArray>
 #include <QString>
+
+inline void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace liststest {
 
