@@ -220,18 +220,6 @@ QString cls_List::of_GetDaysOfConcernDisplay() const {
     return shown.join(QLatin1Char(' '));
 }
 
-QString cls_List::of_GetPictureName(int position) const {
-    return m_display ? m_display->Picture(position) : QString();
-}
-
 void cls_List::of_PictureChanged(int position, const QString &picture) {
     if (m_display) m_display->setPicture(position, picture);
-}
-
-void cls_List::of_ScrollToRow(int position) {
-    if (m_display) m_display->ShowRow(position, false);
-}
-
-bool cls_List::of_IsRow(int position) const {
-    return m_display && !m_display->GetRow(position).isEmpty();
 }

@@ -50,10 +50,7 @@ public:
     bool of_AnyDaysOfConcern() const;
     QString of_GetDaysOfConcernDisplay() const;
 
-    QString of_GetPictureName(int position) const;
     void of_PictureChanged(int position, const QString &picture);
-    void of_ScrollToRow(int position);
-    bool of_IsRow(int position) const;
 
     bool isAddressBook() const { return m_isAddressBook; }
     QString prefix(daystate::State state) const;

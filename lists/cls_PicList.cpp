@@ -72,7 +72,6 @@ void cls_PicList::AddTitle(const QString &title) {
 
 void cls_PicList::setTitleIndex(int index) {
     if (index < 0 || index >= m_titleTexts.size()) return;
-    m_titleIndex = index;
     if (m_titles) m_titles->setCurrentIndex(index);
     m_sortColumns.clear();
     const QStringList parts = m_titleTexts[index].split(QLatin1String(SortItemDelimitor));

@@ -34,7 +34,6 @@ public:
     QStringList statusTexts() const;
     void AddTitle(const QString &title);
     void setTitleIndex(int index);
-    int TitleIndex() const { return m_titleIndex; }
 
     int AddRow(const QString &row);
     int UpdateRow(const QString &row);
@@ -52,7 +51,6 @@ public:
     void Clear();
     int ItemUBound() const { return m_index.ItemUBound(); }
     int Top() const { return m_top; }
-    int VisibleRows() const { return int(m_rows.size()); }
 
 signals:
     // The selection changed (by a click, a delete or the caller).
@@ -88,7 +86,6 @@ private:
     QPointer<QComboBox> m_titles;
     QPointer<QScrollBar> m_bar;
     QString m_picturePath;
-    int m_titleIndex = -1;
     int m_row = -1;
     int m_top = 0;
     bool m_settingBar = false;

@@ -35,7 +35,6 @@ public:
 
     bool isReadOnly() const;
     bool isChanged() const { return m_changed; }
-    cls_List &list() const { return *m_list; }
     cls_PicList &display() const { return *m_display; }
     frm_PicList &picturePopup() const { return *m_popup; }
     // Adds each address not yet in the book as a row of its own; the number added.

@@ -31,7 +31,8 @@ frm_MailName::frm_MailName(const Boxes &start, QWidget *parent)
     lst_List = new QListWidget(this);
     lst_List->setObjectName(QStringLiteral("lst_List"));
     lst_List->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lst_List->setSortingEnabled(true);
+    // The entries come in the address book's order, names compared without case.
+    lst_List->setSortingEnabled(false);
     lst_List->setMinimumSize(240, 240);
     layout->addWidget(lst_List, 0, 0, 4, 1);
 

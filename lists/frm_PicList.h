@@ -20,7 +20,6 @@ public:
     bool of_IsCancelled() const { return m_cancelled; }
     // The chosen file name; changed unless the current picture was chosen again.
     QString of_GetFile(bool &changed) const;
-    void of_Hide() { hide(); }
 
     QToolButton *pictureButton(int index) const { return m_buttons.value(index); }
     int buttonCount() const { return int(m_buttons.size()); }
