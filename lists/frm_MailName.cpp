@@ -62,6 +62,8 @@ frm_MailName::frm_MailName(const Boxes &start, QWidget *parent)
         layout->addWidget(box, row, 2, Qt::AlignTop);
         ++row;
     }
+    // The three boxes stay together at the top beside the list.
+    layout->setRowStretch(3, 1);
     auto *book = new QPushButton(QStringLiteral("&Address Book..."), this);
     book->setObjectName(QStringLiteral("cmd_New"));
     book->setAutoDefault(false);

@@ -22,6 +22,8 @@ constexpr int kButtonSize = 36;
 
 frm_PicList::frm_PicList(QWidget *parent) : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint) {
     setObjectName(kFormName);
+    // Without a window frame the popup draws its own edge.
+    setStyleSheet(QStringLiteral("frm_PicList { border: 1px solid palette(dark); }"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     auto *grid = new QGridLayout;
@@ -31,9 +33,11 @@ frm_PicList::frm_PicList(QWidget *parent) : QDialog(parent, Qt::Popup | Qt::Fram
     cancel->setObjectName(QStringLiteral("cmd_Cancel"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(cancel);
+    QToolButton *none = addButton({}, {});
+    none->setText(QStringLiteral("None"));
+    none->setToolTip(QStringLiteral("No picture"));
+    none->setAutoRaise(false);
     addButton({}, {});
-    addButton({}, {});
-    m_buttons[1]->setObjectName(QStringLiteral("cmd_Command_1"));
     TraceCreate(kFormName);
 }
 

@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -57,6 +59,7 @@ RecordingDialogs::ModalHandler typeName(const QString &name, const QString &emai
                                         const QString &comment = {}) {
     return [=](QDialog &dialog) {
         EXPECT_EQ(dialog.objectName(), QStringLiteral("frm_NameEdit"));
+        dialog.grab().save(QStringLiteral(QUILLO_LISTS_SCREENSHOTS "/name-edit.png"));
         auto *nameField = dialog.findChild<QLineEdit *>(QStringLiteral("txt_Name"));
         nameField->setText(name);
         dialog.findChild<QLineEdit *>(QStringLiteral("txt_EMail"))->setText(email);
@@ -70,6 +73,7 @@ RecordingDialogs::ModalHandler pickPicture(int index) {
     return [=](QDialog &dialog) {
         auto &popup = static_cast<frm_PicList &>(dialog);
         EXPECT_GT(popup.buttonCount(), index);
+        popup.grab().save(QStringLiteral(QUILLO_LISTS_SCREENSHOTS "/picture-popup.png"));
         popup.pictureButton(index)->click();
         return dialog.result();
     };
@@ -184,6 +188,17 @@ TEST_F(ListEdit, CancelAsksAndNoKeepsTheFile) {
         auto &editor = static_cast<frm_ListEdit &>(dialog);
         EXPECT_EQ(editor.addAddresses({"ANN@example.com", "new@example.com"}), 1);
         EXPECT_TRUE(editor.isChanged());
+        // Text dropped on the editor adds the addresses in it.
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("Ann <ann@example.com>; smtp:dropped@example.org"));
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&editor, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&editor, &drop);
+        EXPECT_EQ(editor.display().GetRowData(1),
+                  QStringLiteral("dropped@example.org\tdropped@example.org"));
+        EXPECT_EQ(editor.display().ItemUBound(), 2);
         buttonOf(editor, "cmd_Cancel")->click();
         EXPECT_TRUE(editor.isVisible()); // Cancel in the question keeps it open
         buttonOf(editor, "cmd_Cancel")->click();

@@ -58,6 +58,7 @@ TEST(ListOrder, MovesEntriesAndGivesTheirIdsBack) {
         QTest::keyClick(form.lst_List, Qt::Key_Up, Qt::ControlModifier);
         EXPECT_EQ(entries(*form.lst_List), QStringList({"B", "A", "C"}));
         click(form, "cmd_ToTop");
+        form.grab().save(QStringLiteral(QUILLO_LISTS_SCREENSHOTS "/list-order.png"));
         click(form, "cmd_OK");
         return dialog.result();
     });

@@ -78,6 +78,7 @@ TEST(MailName, ChosenNamesFillTheBoxesOnce) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, dee);
     EXPECT_TRUE(list->item(3)->isSelected());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, dee);
+    chooser.grab().save(QStringLiteral(QUILLO_LISTS_SCREENSHOTS "/mail-name.png"));
     EXPECT_EQ(chooser.boxes().to,
               QStringLiteral("old@example.com;ann@example.com;bob@example.com;dee@example.com"));
 }
