@@ -36,10 +36,22 @@ struct DaySettings final : ISpecialDays {
     int daysBefore() const override { return 3; }
     int daysAfter() const override { return 10; }
     bool displayAll() const override { return all; }
-    void editDay(cls_List &, QWidget *) override { gv_DialogResult = -1; }
-    bool chooseOptions(QWidget *) override { return false; }
+    // The day dialog answers with the next row, as typed and OK'd; none cancels.
+    void editDay(cls_List &, QWidget *) override {
+        seen << gs_DialogText;
+        gv_DialogResult = typed.isEmpty() ? -1 : 1;
+        if (!typed.isEmpty()) gs_DialogText = typed.takeFirst();
+    }
+    bool chooseOptions(QWidget *) override {
+        ++optionRuns;
+        return optionsOk;
+    }
     QStringList files;
     bool all = false;
+    QStringList typed;
+    QStringList seen;
+    int optionRuns = 0;
+    bool optionsOk = true;
 };
 
 QPushButton *buttonOf(QWidget &form, const char *name) {
@@ -280,4 +292,43 @@ TEST_F(ListEdit, TwoDayFilesAreReadOnlyAndTheSilentCheckNamesDueDays) {
     });
     frm_ListEdit::run(&days);
     EXPECT_EQ(gv_DialogResult, QVariant(false));
+}
+
+TEST_F(ListEdit, OneDayFileWithDisplayAllIsEdited) {
+    const QDate today = QDate::currentDate();
+    const QString day = today.addDays(1).toString(QStringLiteral("yyyy/MM/dd"));
+    DaySettings days;
+    days.all = true;
+    days.files = {home.write(QStringLiteral("_file/private.day"),
+                             "QLO\t1.01\t[Country]JP[Country]\r\nOld\t2001/01/01\r\n")};
+    days.typed = {QStringLiteral("Tomorrow\t") + day, QStringLiteral("Ancient\t2001/01/01")};
+    gv_DialogResult = false;
+    dialogs.answerModal([&](QDialog &dialog) {
+        auto &editor = static_cast<frm_ListEdit &>(dialog);
+        EXPECT_FALSE(editor.isReadOnly());
+        EXPECT_FALSE(buttonOf(editor, "cmd_Option")->isHidden());
+        buttonOf(editor, "cmd_Add")->click();
+        // The new day shows its state and the country of its file.
+        EXPECT_EQ(editor.display().GetRow(editor.display().Row()),
+                  QStringLiteral("[Coming...] Tomorrow\t") + day + QStringLiteral("\t[JP]"));
+        // An edit is handed the row without its state.
+        QTest::mouseClick(rowLabel(editor, 0), Qt::LeftButton);
+        buttonOf(editor, "cmd_Edit")->click();
+        EXPECT_EQ(days.seen.last(), QStringLiteral("Old\t2001/01/01"));
+        // Option asks to save first; Yes saves, then the list comes again.
+        boxes.answer(platform::MsgYes);
+        buttonOf(editor, "cmd_Option")->click();
+        EXPECT_EQ(days.optionRuns, 1);
+        EXPECT_FALSE(editor.isChanged());
+        EXPECT_EQ(editor.display().Row(), -1);
+        buttonOf(editor, "cmd_OK")->click();
+        return dialog.result();
+    });
+    frm_ListEdit::run(&days);
+    EXPECT_EQ(boxes.keys(), QStringList({"msg_SaveChange"}));
+    EXPECT_EQ(liststest::readAll(days.files.first()),
+              QStringLiteral("QLO\t1.01\t[Country]JP[Country]\r\nAncient\t2001/01/01\r\n"
+                             "Tomorrow\t%1\r\n")
+                  .arg(day)
+                  .toUtf8());
 }
