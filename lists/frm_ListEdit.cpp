@@ -72,7 +72,7 @@ frm_ListEdit::frm_ListEdit(ISpecialDays *days, QWidget *parent)
     m_handedName = gs_DialogText;
     m_handedAddress = gs_DialogText2;
     m_display = new cls_PicList(this);
-    m_list = new cls_List;
+    m_list = std::make_unique<cls_List>();
     build();
     m_popup = new frm_PicList(this);
     m_popup->of_Load(m_display->PicturePath(), QStringLiteral("*.*"));
@@ -91,7 +91,6 @@ frm_ListEdit::frm_ListEdit(ISpecialDays *days, QWidget *parent)
 
 frm_ListEdit::~frm_ListEdit() {
     localization::localeMaster().of_unload(this);
-    delete m_list;
     TraceDestroy(kFormName);
 }
 
@@ -428,8 +427,9 @@ void frm_ListEdit::cmd_Export_Click() {
 }
 
 bool frm_ListEdit::eventFilter(QObject *watched, QEvent *event) {
-    const int picture = pic_List.indexOf(static_cast<QLabel *>(watched));
-    const int label = lbl_List.indexOf(static_cast<QLabel *>(watched));
+    auto *row = qobject_cast<QLabel *>(watched);
+    const int picture = row ? int(pic_List.indexOf(row)) : -1;
+    const int label = row ? int(lbl_List.indexOf(row)) : -1;
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -79,7 +80,7 @@ private:
     QString m_handedAddress;
     QStringList m_files;
     cls_PicList *m_display = nullptr;
-    cls_List *m_list = nullptr;
+    std::unique_ptr<cls_List> m_list;
     frm_PicList *m_popup = nullptr;
 
     QComboBox *cmb_Col = nullptr;

@@ -332,3 +332,25 @@ TEST_F(ListEdit, OneDayFileWithDisplayAllIsEdited) {
                   .arg(day)
                   .toUtf8());
 }
+
+TEST_F(ListEdit, ImportAndExportGoThroughTheChooser) {
+    const QString exported = home.path() + QStringLiteral("export/book");
+    dialogs.answerFile(QStringLiteral(QUILLO_LISTS_DATA "/contacts.vcf"));
+    dialogs.answerFile(exported);
+    dialogs.answerModal([](QDialog &dialog) {
+        auto &editor = static_cast<frm_ListEdit &>(dialog);
+        buttonOf(editor, "cmd_Import")->click();
+        EXPECT_EQ(editor.display().ItemUBound(), 2);
+        EXPECT_TRUE(editor.isChanged());
+        buttonOf(editor, "cmd_Export")->click();
+        buttonOf(editor, "cmd_OK")->click();
+        return dialog.result();
+    });
+    frm_ListEdit::run(nullptr);
+    ASSERT_EQ(boxes.keys(), QStringList({"msg_ContactsImported"}));
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("3 contacts were added")));
+    EXPECT_EQ(dialogs.fileRequests()[1].kind, platform::FileDialogRequest::Kind::Save);
+    // The name the user gave gets the vCard extension.
+    EXPECT_TRUE(liststest::readAll(exported + QStringLiteral(".vcf")).startsWith("BEGIN:VCARD"));
+    EXPECT_TRUE(liststest::readAll(book()).contains("Ngozi Okafor\tngozi@example.org"));
+}
