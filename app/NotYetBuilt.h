@@ -5,21 +5,19 @@
 #include "app/MainTextEffects.h"
 #include "page/IPageMusic.h"
 
-// Where the calls go whose owners are still to be written: the dialogs of the lists, tray,
-// print, send and help, the player, and the mail controller's mail parameters, slideshow
-// and page order dialogs, pads and music lists. Each call does nothing and answers as a
-// program without that part would: no special day due, the tray opens the main window, a
-// dialog is cancelled.
+// Where the calls go whose owners are still to be written: the special days, tray, print,
+// send and help dialogs, the player, and the mail controller's mail parameters and
+// slideshow dialogs, pads and music lists. Each call does nothing and answers as a program
+// without that part would: no special day due, the tray opens the main window, a dialog
+// is cancelled. The address book, the address scan and the page order are built.
 class NotYetBuilt final : public IProgramParts, public IMailParts {
 public:
-    // What the mail controller asks of the parts still to come: the mail parameters,
-    // slideshow and page order dialogs are cancelled, and there are no pads or music lists.
+    // What the mail controller asks of the parts still to come: the mail parameters and
+    // slideshow dialogs are cancelled, and there are no pads or music lists.
     int setMailParameters(MailParameters &, bool) override { return -1; }
     int setSlideShow(MailParameters &) override { return -1; }
-    std::optional<QList<int>> choosePageOrder(const QString &, const QStringList &,
-                                              const QList<int> &, int) override {
-        return std::nullopt;
-    }
+    std::optional<QList<int>> choosePageOrder(const QString &caption, const QStringList &titles,
+                                              const QList<int> &slotNumbers, int current) override;
     QWidget *createPad(bool) override { return nullptr; }
     std::unique_ptr<IPageMusic> newPageMusic() override { return nullptr; }
 
@@ -32,7 +30,7 @@ public:
     void showMailDestination() override {}
     void showHelp(const QString &) override {}
     void closeHelp() override {}
-    QString scanEMails() override { return {}; }
+    QString scanEMails() override;
     void showPlayer() override {}
     void setConnected(bool) override {}
     void sendOutbox() override {}

@@ -6,7 +6,9 @@
 
 namespace plaintext {
 
-QString decode(const QByteArray &bytes) { return filetext::decode(bytes); }
+QString decode(const QByteArray &bytes) {
+    return filetext::decode(bytes);
+}
 
 bool readLines(const QString &path, QStringList &lines, QString &error) {
     lines.clear();

@@ -6,10 +6,13 @@
 #include "platform/Messages.h"
 #include "util/ProgramValues.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -201,6 +204,41 @@ TEST_F(MailControllerTest, DeletedMiddlePageFreesItsSlotAndKeepsTheOrder) {
     ASSERT_EQ(pages->of_MailClose(true, false), 0);
     ASSERT_EQ(pages->of_MailOpen(file, {}), 0);
     EXPECT_EQ(pages->pageTitles(), QStringList({"D", "A", "C"}));
+}
+
+TEST_F(MailControllerTest, OrderDialogReordersThePagesOfTheMail) {
+    makeMail({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
+    mailParts.realOrder = &programParts;
+    dialogs.answerModal([](QDialog &dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("frm_ListOrder"));
+        EXPECT_EQ(dialog.windowTitle(), platform::messageText("msg_PageOrder"));
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lst_List"));
+        list->setCurrentRow(2);
+        dialog.findChild<QPushButton *>(QStringLiteral("cmd_ToTop"))->click();
+        list->setCurrentRow(1);
+        dialog.findChild<QPushButton *>(QStringLiteral("cmd_ToBottom"))->click();
+        dialog.findChild<QPushButton *>(QStringLiteral("cmd_OK"))->click();
+        return dialog.result();
+    });
+    ASSERT_EQ(pages->of_PageChangeOrder(), 0);
+    EXPECT_EQ(pages->pageTitles(), QStringList({"Three", "Two", "One"}));
+    EXPECT_TRUE(IsMailChanged());
+
+    const QString file = box("Inbox") + QStringLiteral("Reordered.qlo");
+    answerChooser(file);
+    ASSERT_EQ(pages->of_MailSave(false), 0);
+    ASSERT_EQ(pages->of_MailClose(true, false), 0);
+    ASSERT_EQ(pages->of_MailOpen(file, {}), 0);
+    EXPECT_EQ(pages->pageTitles(), QStringList({"Three", "Two", "One"}));
+
+    // A cancelled dialog leaves the order alone.
+    dialogs.answerModal([](QDialog &dialog) {
+        dialog.findChild<QPushButton *>(QStringLiteral("cmd_ToTop"))->click();
+        dialog.findChild<QPushButton *>(QStringLiteral("cmd_Cancel"))->click();
+        return dialog.result();
+    });
+    EXPECT_EQ(pages->of_PageChangeOrder(), -1);
+    EXPECT_EQ(pages->pageTitles(), QStringList({"Three", "Two", "One"}));
 }
 
 TEST_F(MailControllerTest, CancelledFirstTitleLeavesAnOpenMailWithoutPages) {

@@ -25,6 +25,7 @@ std::optional<QList<int>> FakeMailParts::choosePageOrder(const QString &caption,
                                                          const QStringList &titles,
                                                          const QList<int> &slotNumbers,
                                                          int current) {
+    if (realOrder) return realOrder->choosePageOrder(caption, titles, slotNumbers, current);
     orderCaption = caption;
     orderTitles = titles;
     orderSlots = slotNumbers;

@@ -31,6 +31,8 @@ public:
     std::unique_ptr<IPageMusic> newPageMusic() override { return nullptr; }
     void showHelp(const QString &) override {}
 
+    // When set, the page order goes to these parts' real dialog.
+    IMailParts *realOrder = nullptr;
     std::deque<int> parameterAnswers;
     QString subject;
     std::deque<std::optional<QList<int>>> orderAnswers;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "lists/DayState.h"
+
+#include <QColor>
+#include <QDate>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class cls_PicList;
+
+// A user list, the address book or special days, loaded from its list files into a row
+// display. Special-day rows carry display additions (a state prefix, a country suffix)
+// that are taken off again before a row is saved or compared.
+class cls_List {
+public:
+    // Background colours of the state prefixes.
+    static constexpr QRgb ComingColour = 0xC0FFC0;
+    static constexpr QRgb PassedColour = 0xC0C0FF;
+    static constexpr QRgb TodayColour = 0xFFC0C0;
+
+    // The address book, under the program folder.
+    static QString addressBookFile();
+
+    int of_Register(cls_PicList *display);
+    cls_PicList *display() const;
+    // Loads every file; a missing file is skipped and a foreign or later one is refused
+    // with a message. Special-day rows without a state are left out while checkDates.
+    int of_Load(const QStringList &files, int daysBefore, int daysAfter, bool checkDates,
+                bool isAddressBook, const QDate &today = QDate::currentDate());
+    // Writes the header and every row without its display additions; 0 or -1.
+    int of_Save(const QString &file);
+
+    static QString of_ComposeRow(const QStringList &fields);
+    static int of_DeComposeRow(const QString &row, QStringList &fields);
+
+    // Adds the row, or replaces the selected one keeping its picture, and shows it.
+    int of_SetRow(const QString &row, bool isNew);
+    int of_DeleteRow();
+    // The row whose leading fields equal the key fields (trimmed, ignoring case), other
+    // than the selected one when it is being edited; -1 when none. With warn the user is
+    // told to change the input.
+    int of_CheckDup(const QStringList &keyFields, bool isNew, bool warn);
+
+    QString of_AddDisplaySymbol(const QString &row, bool dropWhenNone) const;
+    QString of_RemoveDisplaySymbol(const QString &row) const;
+    int of_IsDaysOfConcern(const QString &row, bool leaveOutPassed) const;
+    bool of_AnyDaysOfConcern() const;
+    QString of_GetDaysOfConcernDisplay() const;
+
+    void of_PictureChanged(int position, const QString &picture);
+
+    bool isAddressBook() const { return m_isAddressBook; }
+    QString prefix(daystate::State state) const;
+
+private:
+    QPointer<cls_PicList> m_display;
+    QString m_tags;
+    QString m_country;
+    QSet<QString> m_countries;
+    QDate m_today;
+    QDate m_windowStart;
+    QDate m_windowEnd;
+    bool m_isAddressBook = true;
+};

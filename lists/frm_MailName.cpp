@@ -1,0 +1,130 @@
+#include "lists/frm_MailName.h"
+
+#include "lists/cls_List.h"
+#include "lists/cls_PicList.h"
+#include "lists/frm_ListEdit.h"
+#include "lists/Recipients.h"
+#include "locale/cls_LOCALMaster.h"
+#include "locale/MessageCatalogue.h"
+#include "util/cls_ObjTrace.h"
+#include "util/ProgramValues.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QString kFormName = QStringLiteral("frm_MailName");
+
+} // namespace
+
+frm_MailName::frm_MailName(const Boxes &start, QWidget *parent)
+    : QDialog(parent ? parent : QApplication::activeWindow()) {
+    setObjectName(kFormName);
+    setWindowTitle(QStringLiteral("Select Names"));
+    auto *layout = new QGridLayout(this);
+    lst_List = new QListWidget(this);
+    lst_List->setObjectName(QStringLiteral("lst_List"));
+    lst_List->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The entries come in the address book's order, names compared without case.
+    lst_List->setSortingEnabled(false);
+    lst_List->setMinimumSize(240, 240);
+    layout->addWidget(lst_List, 0, 0, 4, 1);
+
+    struct Target {
+        const char *button;
+        const char *caption;
+        const char *box;
+        QLineEdit **field;
+        QString text;
+    };
+    const Target targets[] = {
+        {"cmd_SendTo", "To ->", "txt_SendTo", &txt_SendTo, start.to},
+        {"cmd_CCTo", "CC ->", "txt_CCTo", &txt_CCTo, start.cc},
+        {"cmd_BCCTo", "BCC ->", "txt_BCCTo", &txt_BCCTo, start.bcc},
+    };
+    int row = 0;
+    for (const Target &target : targets) {
+        auto *button = new QPushButton(QLatin1String(target.caption), this);
+        button->setObjectName(QLatin1String(target.button));
+        button->setAutoDefault(false);
+        auto *box = new QLineEdit(target.text.trimmed(), this);
+        box->setObjectName(QLatin1String(target.box));
+        box->setMinimumWidth(280);
+        *target.field = box;
+        connect(button, &QPushButton::clicked, this, [this, box] { addTo(box); });
+        layout->addWidget(button, row, 1, Qt::AlignTop);
+        layout->addWidget(box, row, 2, Qt::AlignTop);
+        ++row;
+    }
+    // The three boxes stay together at the top beside the list.
+    layout->setRowStretch(3, 1);
+    auto *book = new QPushButton(QStringLiteral("&Address Book..."), this);
+    book->setObjectName(QStringLiteral("cmd_New"));
+    book->setAutoDefault(false);
+    connect(book, &QPushButton::clicked, this, &frm_MailName::cmd_New_Click);
+    layout->addWidget(book, 4, 0);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmd_OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmd_Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons, 4, 1, 1, 2);
+    connect(lst_List, &QListWidget::itemDoubleClicked, this, [this] { addTo(txt_SendTo); });
+
+    fillList();
+    localization::localeMaster().of_Load(this);
+    TraceCreate(kFormName);
+}
+
+frm_MailName::~frm_MailName() {
+    localization::localeMaster().of_unload(this);
+    TraceDestroy(kFormName);
+}
+
+void frm_MailName::fillList() {
+    lst_List->clear();
+    cls_PicList display;
+    cls_List list;
+    list.of_Register(&display);
+    list.of_Load({cls_List::addressBookFile()}, 0, 0, false, true);
+    for (int p = 0; p <= display.ItemUBound(); ++p) {
+        const QString row = display.GetRowData(p);
+        const QStringList fields = row.split(QLatin1Char('\t'));
+        auto *item = new QListWidgetItem(
+            fields.value(0) + QStringLiteral("  <") + fields.value(1) + QLatin1Char('>'), lst_List);
+        item->setData(Qt::UserRole, row);
+    }
+}
+
+void frm_MailName::addTo(QLineEdit *box) {
+    QStringList addresses;
+    for (int i = 0; i < lst_List->count(); ++i) {
+        QListWidgetItem *item = lst_List->item(i);
+        if (!item->isSelected()) continue;
+        item->setSelected(false);
+        addresses << item->data(Qt::UserRole).toString().section(QLatin1Char('\t'), 1, 1);
+    }
+    // One entry may hold several addresses of one person, joined by ";".
+    QStringList each;
+    for (const QString &address : addresses)
+        each << address.split(QLatin1Char(';'));
+    box->setText(recipients::addAddresses(box->text(), each));
+}
+
+void frm_MailName::cmd_New_Click() {
+    ResetDialogExchange();
+    gv_DialogResult = true;
+    gi_DialogMode = 0;
+    frm_ListEdit::run(nullptr, this);
+    if (gv_DialogResult.toBool()) fillList();
+}
+
+frm_MailName::Boxes frm_MailName::boxes() const {
+    return {txt_SendTo->text().trimmed(), txt_CCTo->text().trimmed(), txt_BCCTo->text().trimmed()};
+}

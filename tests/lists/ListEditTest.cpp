@@ -1,0 +1,356 @@
+#include "lists/cls_List.h"
+#include "lists/cls_PicList.h"
+#include "lists/frm_ListEdit.h"
+#include "lists/frm_PicList.h"
+#include "lists/ISpecialDays.h"
+
+#include "ListTestSupport.h"
+#include "RecordingDialogs.h"
+#include "RecordingMessageBox.h"
+#include "TempHome.h"
+
+#include "util/ProgramValues.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using testing_support::RecordingDialogs;
+using testing_support::RecordingMessageBox;
+using testing_support::TempHome;
+
+namespace {
+
+// Day files and the display settings, as the special-days settings hand them over.
+struct DaySettings final : ISpecialDays {
+    void load() override {}
+    QStringList watchedFiles() const override { return files; }
+    int daysBefore() const override { return 3; }
+    int daysAfter() const override { return 10; }
+    bool displayAll() const override { return all; }
+    // The day dialog answers with the next row, as typed and OK'd; none cancels.
+    void editDay(cls_List &, QWidget *) override {
+        seen << gs_DialogText;
+        gv_DialogResult = typed.isEmpty() ? -1 : 1;
+        if (!typed.isEmpty()) gs_DialogText = typed.takeFirst();
+    }
+    bool chooseOptions(QWidget *) override {
+        ++optionRuns;
+        return optionsOk;
+    }
+    QStringList files;
+    bool all = false;
+    QStringList typed;
+    QStringList seen;
+    int optionRuns = 0;
+    bool optionsOk = true;
+};
+
+QPushButton *buttonOf(QWidget &form, const char *name) {
+    return form.findChild<QPushButton *>(QLatin1String(name));
+}
+
+QLabel *rowLabel(QWidget &form, int visible) {
+    return form.findChild<QLabel *>(QStringLiteral("lbl_List_%1").arg(visible));
+}
+
+QLabel *rowPicture(QWidget &form, int visible) {
+    return form.findChild<QLabel *>(QStringLiteral("pic_List_%1").arg(visible));
+}
+
+// Fills the name dialog as a user types and presses OK.
+RecordingDialogs::ModalHandler typeName(const QString &name, const QString &email,
+                                        const QString &comment = {}) {
+    return [=](QDialog &dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("frm_NameEdit"));
+        dialog.grab().save(QStringLiteral(QUILLO_LISTS_SCREENSHOTS "/name-edit.png"));
+        auto *nameField = dialog.findChild<QLineEdit *>(QStringLiteral("txt_Name"));
+        nameField->setText(name);
+        dialog.findChild<QLineEdit *>(QStringLiteral("txt_EMail"))->setText(email);
+        dialog.findChild<QPlainTextEdit *>(QStringLiteral("txt_Comment"))->setPlainText(comment);
+        buttonOf(dialog, "cmd_OK")->click();
+        return dialog.result();
+    };
+}
+
+RecordingDialogs::ModalHandler pickPicture(int index) {
+    return [=](QDialog &dialog) {
+        auto &popup = static_cast<frm_PicList &>(dialog);
+        EXPECT_GT(popup.buttonCount(), index);
+        popup.grab().save(QStringLiteral(QUILLO_LISTS_SCREENSHOTS "/picture-popup.png"));
+        popup.pictureButton(index)->click();
+        return dialog.result();
+    };
+}
+
+class ListEdit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        liststest::installCatalogue();
+        for (const auto &[name, colour] : {std::pair{"cat.bmp", Qt::darkYellow},
+                                           {"dog.bmp", Qt::darkCyan},
+                                           {"_Blank.bmp", Qt::white}}) {
+            QImage picture(30, 30, QImage::Format_RGB32);
+            picture.fill(colour);
+            QDir().mkpath(home.path() + QStringLiteral("_symbol"));
+            picture.save(home.path() + QStringLiteral("_symbol/") + QLatin1String(name));
+        }
+        ResetDialogExchange();
+        gv_DialogResult = true;
+        gi_DialogMode = 0;
+    }
+    QString book() const { return home.path() + QStringLiteral("_file/private.nad"); }
+
+    TempHome home;
+    RecordingMessageBox boxes;
+    RecordingDialogs dialogs;
+};
+
+} // namespace
+
+TEST_F(ListEdit, AddressBookAddsEditsDeletesAndSaves) {
+    home.write(QStringLiteral("_file/private.nad"),
+               "QLO\t1.01\r\nZed\tzed@example.com\r\nAnn\tann@example.com\t555\r\n");
+    dialogs.answerModal([this](QDialog &dialog) {
+        auto &editor = static_cast<frm_ListEdit &>(dialog);
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Name and Address"));
+        EXPECT_TRUE(buttonOf(editor, "cmd_Option")->isHidden());
+        EXPECT_EQ(rowLabel(editor, 0)->text(), QStringLiteral("Ann ann@example.com 555"));
+        EXPECT_FALSE(buttonOf(editor, "cmd_Edit")->isEnabled());
+
+        // A new row, then its picture from the popup that opens for it.
+        dialogs.answerModal(typeName(QStringLiteral("Bea"), QStringLiteral("bea@example.com"),
+                                     QStringLiteral("two\nlines")));
+        dialogs.answerModal(pickPicture(2));
+        buttonOf(editor, "cmd_Add")->click();
+        EXPECT_EQ(editor.display().Row(), 1);
+        EXPECT_EQ(
+            editor.display().GetRow(1),
+            QStringLiteral("Bea\tbea@example.com\t\ttwo\x01\x01lines\t[Picture]cat.bmp[Picture]"));
+
+        // A name that differs only in case and blanks stays in the dialog.
+        dialogs.answerModal([this](QDialog &nameDialog) {
+            typeName(QStringLiteral("  zED "), QStringLiteral("z2@example.com"))(nameDialog);
+            EXPECT_TRUE(nameDialog.isVisible());
+            EXPECT_EQ(boxes.keys().last(), QStringLiteral("msg_ModifyInput"));
+            buttonOf(nameDialog, "cmd_Cancel")->click();
+            return nameDialog.result();
+        });
+        buttonOf(editor, "cmd_Add")->click();
+        EXPECT_EQ(editor.display().ItemUBound(), 2);
+
+        // A click selects, a double click edits; the row keeps its picture.
+        QTest::mouseClick(rowLabel(editor, 1), Qt::LeftButton);
+        EXPECT_EQ(editor.display().Row(), 1);
+        EXPECT_EQ(rowLabel(editor, 1)->palette().color(QPalette::Window), QColor(Qt::black));
+        EXPECT_TRUE(buttonOf(editor, "cmd_Edit")->isEnabled());
+        dialogs.answerModal(typeName(QStringLiteral("Bea Lee"), QStringLiteral("bea@example.org")));
+        QTest::mouseDClick(rowLabel(editor, 1), Qt::LeftButton);
+        EXPECT_EQ(editor.display().GetRow(1),
+                  QStringLiteral("Bea Lee\tbea@example.org\t\t\t[Picture]cat.bmp[Picture]"));
+
+        editor.grab().save(QStringLiteral(QUILLO_LISTS_SCREENSHOTS "/list-edit-book.png"));
+
+        // The picture popup: the same picture again changes nothing, the empty one
+        // stores the blank picture.
+        dialogs.answerModal(pickPicture(1));
+        editor.pictureClicked(1, QPoint(40, 40));
+        EXPECT_EQ(editor.display().Picture(1), editor.display().PicturePath() + "cat.bmp");
+        dialogs.answerModal(pickPicture(0));
+        editor.pictureClicked(1, QPoint(40, 40));
+        EXPECT_EQ(editor.display().Picture(1), editor.display().PicturePath() + "_Blank.bmp");
+
+        // Keys move the selection; Delete asks first.
+        editor.activateWindow();
+        QTest::keyClick(&editor, Qt::Key_Down);
+        EXPECT_EQ(editor.display().Row(), 2);
+        boxes.answer(platform::MsgYes);
+        QTest::keyClick(&editor, Qt::Key_Delete);
+        EXPECT_EQ(boxes.keys().last(), QStringLiteral("msg_SureToDeleteRecord"));
+        EXPECT_EQ(editor.display().ItemUBound(), 1);
+
+        EXPECT_EQ(editor.findChild<QComboBox *>(QStringLiteral("cmb_Col"))->count(), 4);
+        buttonOf(editor, "cmd_OK")->click();
+        return dialog.result();
+    });
+    frm_ListEdit::run(nullptr);
+    EXPECT_EQ(dialogs.modalsShown(),
+              QStringList({"frm_ListEdit", "frm_NameEdit", "frm_PicList", "frm_NameEdit",
+                           "frm_NameEdit", "frm_PicList", "frm_PicList"}));
+    EXPECT_EQ(gv_DialogResult, QVariant(true));
+    EXPECT_EQ(liststest::readAll(book()),
+              QByteArray("QLO\t1.01\r\nAnn\tann@example.com\t555\r\n"
+                         "Bea Lee\tbea@example.org\t\t\t[Picture]_Blank.bmp[Picture]\r\n"));
+}
+
+TEST_F(ListEdit, CancelAsksAndNoKeepsTheFile) {
+    const QByteArray old = "QLO\t1.01\r\nAnn\tann@example.com\r\n";
+    home.write(QStringLiteral("_file/private.nad"), old);
+    boxes.answer(platform::MsgCancel);
+    boxes.answer(platform::MsgNo);
+    dialogs.answerModal([](QDialog &dialog) {
+        auto &editor = static_cast<frm_ListEdit &>(dialog);
+        EXPECT_EQ(editor.addAddresses({"ANN@example.com", "new@example.com"}), 1);
+        EXPECT_TRUE(editor.isChanged());
+        // Text dropped on the editor adds the addresses in it.
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("Ann <ann@example.com>; smtp:dropped@example.org"));
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&editor, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&editor, &drop);
+        EXPECT_EQ(editor.display().GetRowData(1),
+                  QStringLiteral("dropped@example.org\tdropped@example.org"));
+        EXPECT_EQ(editor.display().ItemUBound(), 2);
+        buttonOf(editor, "cmd_Cancel")->click();
+        EXPECT_TRUE(editor.isVisible()); // Cancel in the question keeps it open
+        buttonOf(editor, "cmd_Cancel")->click();
+        return dialog.result();
+    });
+    frm_ListEdit::run(nullptr);
+    EXPECT_EQ(boxes.keys(), QStringList({"msg_SaveChange", "msg_SaveChange"}));
+    EXPECT_EQ(liststest::readAll(book()), old);
+}
+
+TEST_F(ListEdit, HandedInAddressOpensTheNameDialog) {
+    gs_DialogText = QStringLiteral("Carl");
+    gs_DialogText2 = QStringLiteral("carl@example.com");
+    dialogs.answerModal([this](QDialog &dialog) {
+        dialogs.answerModal([](QDialog &nameDialog) {
+            EXPECT_EQ(nameDialog.findChild<QLineEdit *>(QStringLiteral("txt_Name"))->text(),
+                      QStringLiteral("Carl"));
+            buttonOf(nameDialog, "cmd_OK")->click();
+            return nameDialog.result();
+        });
+        QTest::qWait(20);
+        auto &editor = static_cast<frm_ListEdit &>(dialog);
+        EXPECT_EQ(editor.display().GetRow(0), QStringLiteral("Carl\tcarl@example.com\t\t"));
+        buttonOf(editor, "cmd_OK")->click();
+        return dialog.result();
+    });
+    frm_ListEdit::run(nullptr);
+    EXPECT_EQ(liststest::readAll(book()),
+              QByteArray("QLO\t1.01\r\nCarl\tcarl@example.com\t\t\r\n"));
+}
+
+TEST_F(ListEdit, TwoDayFilesAreReadOnlyAndTheSilentCheckNamesDueDays) {
+    const QDate today = QDate::currentDate();
+    DaySettings days;
+    days.files = {home.write(QStringLiteral("_file/a.day"),
+                             QStringLiteral("QLO\t1.01\r\nToday\t%1\r\nFar\t2001/01/01\r\n"
+                                            "Yesterday\t%2\r\n")
+                                 .arg(today.toString(QStringLiteral("yyyy/MM/dd")),
+                                      today.addDays(-1).toString(QStringLiteral("yyyy/MM/dd")))
+                                 .toUtf8()),
+                  home.write(QStringLiteral("_file/b.day"),
+                             QStringLiteral("QLO\t1.01\r\nSoon\t%1\t[Picture]dog.bmp[Picture]\r\n")
+                                 .arg(today.addDays(2).toString(QStringLiteral("yyyy/MM/dd")))
+                                 .toUtf8())};
+    gv_DialogResult = false;
+    gi_DialogMode = -1;
+    frm_ListEdit::run(&days);
+    EXPECT_TRUE(dialogs.modalsShown().isEmpty());
+    EXPECT_EQ(
+        gs_DialogText,
+        QStringLiteral("[...Passed] Yesterday\t%1 [It's Today] Today\t%2 [Coming...] Soon\t%3")
+            .arg(today.addDays(-1).toString(QStringLiteral("yyyy/MM/dd")),
+                 today.toString(QStringLiteral("yyyy/MM/dd")),
+                 today.addDays(2).toString(QStringLiteral("yyyy/MM/dd"))));
+
+    gv_DialogResult = false;
+    gi_DialogMode = 0;
+    dialogs.answerModal([](QDialog &dialog) {
+        auto &editor = static_cast<frm_ListEdit &>(dialog);
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Special Days"));
+        EXPECT_TRUE(editor.isReadOnly());
+        EXPECT_EQ(editor.display().ItemUBound(), 2);
+        EXPECT_FALSE(buttonOf(editor, "cmd_Add")->isEnabled());
+        editor.pictureClicked(1, QPoint(10, 10));
+        EXPECT_EQ(editor.display().Row(), -1);
+        EXPECT_EQ(rowLabel(editor, 0)->palette().color(QPalette::Window),
+                  QColor::fromRgb(cls_List::PassedColour));
+        EXPECT_EQ(rowLabel(editor, 1)->palette().color(QPalette::Window),
+                  QColor::fromRgb(cls_List::TodayColour));
+        EXPECT_EQ(rowLabel(editor, 2)->palette().color(QPalette::Window),
+                  QColor::fromRgb(cls_List::ComingColour));
+        EXPECT_FALSE(rowPicture(editor, 2)->pixmap().isNull());
+        EXPECT_EQ(editor.findChild<QComboBox *>(QStringLiteral("cmb_Col"))->currentText(),
+                  QStringLiteral("Date"));
+        editor.resize(editor.sizeHint());
+        editor.grab().save(QStringLiteral(QUILLO_LISTS_SCREENSHOTS "/list-edit-days.png"));
+        buttonOf(editor, "cmd_OK")->click();
+        return dialog.result();
+    });
+    frm_ListEdit::run(&days);
+    EXPECT_EQ(gv_DialogResult, QVariant(false));
+}
+
+TEST_F(ListEdit, OneDayFileWithDisplayAllIsEdited) {
+    const QDate today = QDate::currentDate();
+    const QString day = today.addDays(1).toString(QStringLiteral("yyyy/MM/dd"));
+    DaySettings days;
+    days.all = true;
+    days.files = {home.write(QStringLiteral("_file/private.day"),
+                             "QLO\t1.01\t[Country]JP[Country]\r\nOld\t2001/01/01\r\n")};
+    days.typed = {QStringLiteral("Tomorrow\t") + day, QStringLiteral("Ancient\t2001/01/01")};
+    gv_DialogResult = false;
+    dialogs.answerModal([&](QDialog &dialog) {
+        auto &editor = static_cast<frm_ListEdit &>(dialog);
+        EXPECT_FALSE(editor.isReadOnly());
+        EXPECT_FALSE(buttonOf(editor, "cmd_Option")->isHidden());
+        buttonOf(editor, "cmd_Add")->click();
+        // The new day shows its state and the country of its file.
+        EXPECT_EQ(editor.display().GetRow(editor.display().Row()),
+                  QStringLiteral("[Coming...] Tomorrow\t") + day + QStringLiteral("\t[JP]"));
+        // An edit is handed the row without its state.
+        QTest::mouseClick(rowLabel(editor, 0), Qt::LeftButton);
+        buttonOf(editor, "cmd_Edit")->click();
+        EXPECT_EQ(days.seen.last(), QStringLiteral("Old\t2001/01/01"));
+        // Option asks to save first; Yes saves, then the list comes again.
+        boxes.answer(platform::MsgYes);
+        buttonOf(editor, "cmd_Option")->click();
+        EXPECT_EQ(days.optionRuns, 1);
+        EXPECT_FALSE(editor.isChanged());
+        EXPECT_EQ(editor.display().Row(), -1);
+        buttonOf(editor, "cmd_OK")->click();
+        return dialog.result();
+    });
+    frm_ListEdit::run(&days);
+    EXPECT_EQ(boxes.keys(), QStringList({"msg_SaveChange"}));
+    EXPECT_EQ(liststest::readAll(days.files.first()),
+              QStringLiteral("QLO\t1.01\t[Country]JP[Country]\r\nAncient\t2001/01/01\r\n"
+                             "Tomorrow\t%1\r\n")
+                  .arg(day)
+                  .toUtf8());
+}
+
+TEST_F(ListEdit, ImportAndExportGoThroughTheChooser) {
+    const QString exported = home.path() + QStringLiteral("export/book");
+    dialogs.answerFile(QStringLiteral(QUILLO_LISTS_DATA "/contacts.vcf"));
+    dialogs.answerFile(exported);
+    dialogs.answerModal([](QDialog &dialog) {
+        auto &editor = static_cast<frm_ListEdit &>(dialog);
+        buttonOf(editor, "cmd_Import")->click();
+        EXPECT_EQ(editor.display().ItemUBound(), 2);
+        EXPECT_TRUE(editor.isChanged());
+        buttonOf(editor, "cmd_Export")->click();
+        buttonOf(editor, "cmd_OK")->click();
+        return dialog.result();
+    });
+    frm_ListEdit::run(nullptr);
+    ASSERT_EQ(boxes.keys(), QStringList({"msg_ContactsImported"}));
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("3 contacts were added")));
+    EXPECT_EQ(dialogs.fileRequests()[1].kind, platform::FileDialogRequest::Kind::Save);
+    // The name the user gave gets the vCard extension.
+    EXPECT_TRUE(liststest::readAll(exported + QStringLiteral(".vcf")).startsWith("BEGIN:VCARD"));
+    EXPECT_TRUE(liststest::readAll(book()).contains("Ngozi Okafor\tngozi@example.org"));
+}

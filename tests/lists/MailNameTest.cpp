@@ -1,0 +1,84 @@
+#include "lists/frm_MailName.h"
+
+#include "ListTestSupport.h"
+#include "RecordingDialogs.h"
+#include "RecordingMessageBox.h"
+#include "TempHome.h"
+
+#include "util/ProgramValues.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using testing_support::RecordingDialogs;
+using testing_support::RecordingMessageBox;
+using testing_support::TempHome;
+
+namespace {
+
+void select(QListWidget *list, const QStringList &names) {
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(names.contains(list->item(i)->text().section(' ', 0, 0)));
+}
+
+QPushButton *buttonOf(QWidget &form, const char *name) {
+    return form.findChild<QPushButton *>(QLatin1String(name));
+}
+
+} // namespace
+
+TEST(MailName, ChosenNamesFillTheBoxesOnce) {
+    liststest::installCatalogue();
+    TempHome home;
+    RecordingMessageBox boxes;
+    RecordingDialogs dialogs;
+    home.write(QStringLiteral("_file/private.nad"),
+               "QLO\t1.01\r\nbob\tbob@example.com\r\nAnn\tann@example.com\t555\r\n"
+               "Cy\tcy@example.com;cy@work.example.com\r\n");
+    frm_MailName chooser({QStringLiteral("  old@example.com "), {}, {}});
+    auto *list = chooser.findChild<QListWidget *>(QStringLiteral("lst_List"));
+    auto *to = chooser.findChild<QLineEdit *>(QStringLiteral("txt_SendTo"));
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Ann  <ann@example.com>"));
+    EXPECT_EQ(to->text(), QStringLiteral("old@example.com"));
+
+    select(list, {"Ann", "bob"});
+    buttonOf(chooser, "cmd_SendTo")->click();
+    EXPECT_EQ(to->text(), QStringLiteral("old@example.com;ann@example.com;bob@example.com"));
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    // The same name again leaves the box as it is.
+    select(list, {"Ann"});
+    buttonOf(chooser, "cmd_SendTo")->click();
+    EXPECT_EQ(to->text(), QStringLiteral("old@example.com;ann@example.com;bob@example.com"));
+    select(list, {"Cy"});
+    buttonOf(chooser, "cmd_BCCTo")->click();
+    EXPECT_EQ(chooser.boxes().bcc, QStringLiteral("cy@example.com;cy@work.example.com"));
+
+    // The address book opens from here; a name added there shows at once.
+    dialogs.answerModal([&dialogs](QDialog &editor) {
+        dialogs.answerModal([](QDialog &nameDialog) {
+            nameDialog.findChild<QLineEdit *>(QStringLiteral("txt_Name"))->setText("Dee");
+            nameDialog.findChild<QLineEdit *>(QStringLiteral("txt_EMail"))
+                ->setText("dee@example.com");
+            buttonOf(nameDialog, "cmd_OK")->click();
+            return nameDialog.result();
+        });
+        buttonOf(editor, "cmd_Add")->click();
+        buttonOf(editor, "cmd_OK")->click();
+        return editor.result();
+    });
+    buttonOf(chooser, "cmd_New")->click();
+    ASSERT_EQ(list->count(), 4);
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    const QPoint dee = list->visualItemRect(list->item(3)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, dee);
+    EXPECT_TRUE(list->item(3)->isSelected());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, dee);
+    chooser.grab().save(QStringLiteral(QUILLO_LISTS_SCREENSHOTS "/mail-name.png"));
+    EXPECT_EQ(chooser.boxes().to,
+              QStringLiteral("old@example.com;ann@example.com;bob@example.com;dee@example.com"));
+}

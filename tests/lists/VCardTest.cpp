@@ -1,0 +1,81 @@
+#include "lists/VCard.h"
+#include "lists/AddressCards.h"
+#include "lists/cls_List.h"
+#include "lists/cls_PicList.h"
+
+#include "ListTestSupport.h"
+#include "RecordingMessageBox.h"
+#include "TempHome.h"
+
+#include <gtest/gtest.h>
+
+using testing_support::RecordingMessageBox;
+using testing_support::TempHome;
+
+namespace {
+
+QStringList rowsOf(const cls_PicList &display) {
+    QStringList rows;
+    for (int p = 0; p <= display.ItemUBound(); ++p)
+        rows << display.GetRow(p);
+    return rows;
+}
+
+} // namespace
+
+TEST(VCard, AddressBookRowsComeBackWhole) {
+    const QStringList rows = {
+        QStringLiteral("Zoë Ångström\tzoe@example.org;zoe@work.example.com\t+46 8 555\t"
+                       "Första raden, med komma; och semikolon\x01\x01"
+                       "Andra raden är mycket längre än sjuttiofem byte så att den måste "
+                       "vikas över flera rader i filen"),
+        QStringLiteral("日本 太郎\ttaro@example.jp\t\t"),
+    };
+    QList<vcard::Contact> contacts;
+    for (const QString &row : rows)
+        contacts << addresscards::contactOf(row);
+    ASSERT_EQ(contacts[0].emails.size(), 2);
+    const QString text = vcard::write(contacts);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nEMAIL;TYPE=INTERNET:zoe@work.example.com\r\n")));
+    for (const QString &line : text.split(QStringLiteral("\r\n")))
+        EXPECT_LE(line.toUtf8().size(), 75) << line.toStdString();
+
+    const QList<vcard::Contact> again = vcard::parse(text);
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_EQ(addresscards::rowOf(again[0]), rows[0]);
+    EXPECT_EQ(addresscards::rowOf(again[1]), rows[1]);
+}
+
+TEST(VCard, ContactsOfAnotherProgramJoinTheAddressBook) {
+    liststest::installCatalogue();
+    TempHome home(false);
+    RecordingMessageBox boxes;
+    cls_PicList display;
+    cls_List list;
+    list.of_Register(&display);
+    const QString fixture = QStringLiteral(QUILLO_LISTS_DATA "/contacts.vcf");
+    ASSERT_EQ(addresscards::importFile(fixture, list), 3);
+    EXPECT_EQ(rowsOf(display),
+              QStringList(
+                  {QStringLiteral("Dr. Jürgen Müller\tjuergen@example.de;j.mueller@work.example.com"
+                                  "\t+49 30 1234567\tMet at the conference, Berlin.\x01\x01"
+                                  "Likes tea; no coffee."),
+                   QStringLiteral("Lefèvre François\tfrancois@example.fr\t\tPremière ligne"
+                                  "\x01\x01"
+                                  "Deuxième"),
+                   QStringLiteral("Ngozi Okafor\tngozi@example.org\t+234-1-555-0100\t")}));
+    // The same file again adds nobody twice.
+    EXPECT_EQ(addresscards::importFile(fixture, list), 0);
+
+    const QString exported = home.path() + QStringLiteral("out/contacts.vcf");
+    ASSERT_EQ(addresscards::exportFile(exported, list), 0);
+    cls_PicList reread;
+    cls_List copy;
+    copy.of_Register(&reread);
+    ASSERT_EQ(addresscards::importFile(exported, copy), 3);
+    EXPECT_EQ(rowsOf(reread), rowsOf(display));
+
+    EXPECT_EQ(addresscards::importFile(home.path() + QStringLiteral("none.vcf"), list), -1);
+    EXPECT_EQ(boxes.keys(), QStringList({"msg_FailedToOpenFile"}));
+}
