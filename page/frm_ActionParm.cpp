@@ -152,8 +152,12 @@ void frm_ActionParm::build() {
     tipLines->setSpacing(1);
     tipLines->addWidget(label(tips, "lbl_Tip_0", QStringLiteral("Tips:")));
     tipLines->addWidget(label(tips, "lbl_Tip_1", QStringLiteral("Web/E-mail entry can be:")));
-    tipLines->addWidget(label(tips, "lbl_Tip_2", QStringLiteral("http://www.example.com")));
-    tipLines->addWidget(label(tips, "lbl_Tip_3", QStringLiteral("mailto:name@example.com")));
+    auto *examples = new QVBoxLayout;
+    examples->setContentsMargins(24, 0, 0, 0);
+    examples->setSpacing(1);
+    examples->addWidget(label(tips, "lbl_Tip_2", QStringLiteral("http://www.example.com")));
+    examples->addWidget(label(tips, "lbl_Tip_3", QStringLiteral("mailto:name@example.com")));
+    tipLines->addLayout(examples);
     layout->addWidget(tips);
 
     auto *buttons = new QHBoxLayout;
