@@ -314,7 +314,10 @@ int cls_Action::of_Save(cls_IOItem &items, const QString &objectSection) const {
     // The stored names, not the restored copies played in their place.
     write(items.Application(section, m_application.storedFile()));
     write(items.Message(section, m_message));
-    write(items.Sound(section, pathnames::fileName(m_sound.storedFile())));
+    // A name read in another letter case than the file on disk is written back as it was.
+    QString soundName = pathnames::fileName(m_sound.storedFile());
+    if (soundName.compare(m_soundNameRead, Qt::CaseInsensitive) == 0) soundName = m_soundNameRead;
+    write(items.Sound(section, soundName));
     write(items.Group1(
         section, itemvalues::join({QString::number(m_soundRepeat), QString::number(m_flipLeftRight),
                                    QString::number(m_flipTopBottom)})));
@@ -329,9 +332,10 @@ int cls_Action::of_Load(const cls_IOItem &items, const QString &objectSection,
     // A mail may come from anyone: the sound is a file of its own work folder.
     const QString name = pathnames::fileName(items.Sound(section).trimmed());
     const QString folder = pathnames::fixPath(workFolder);
-    m_sound.setSoundFile(name.isEmpty() || !WorkFolderName::isBare(name)
-                             ? QString()
-                             : WorkFolderName::resolve(folder, name).value_or(folder + name));
+    const bool usable = !name.isEmpty() && WorkFolderName::isBare(name);
+    m_soundNameRead = usable ? name : QString();
+    m_sound.setSoundFile(usable ? WorkFolderName::resolve(folder, name).value_or(folder + name)
+                                : QString());
     const QStringList group = itemvalues::split(items.Group1(section), 3);
     m_soundRepeat = roundedNumber(group[0], 1);
     const int left = roundedNumber(group[1], 0);

@@ -87,6 +87,7 @@ private:
     QPointer<QWidget> m_control;
     cls_SoundFile m_sound;
     cls_SoundFile m_application;
+    QString m_soundNameRead; // the sound's name as the description gave it
     QString m_message;
     int m_soundRepeat = 1;
     int m_flipLeftRight = 0;

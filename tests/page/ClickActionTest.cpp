@@ -291,7 +291,7 @@ TEST_F(PageClickActionTest, ResavingAPageKeepsTheActionAndWhatItDoesNotOwn) {
         "Count=1\n"
         "[Control_0]\nObjType=lbl_ObjTitle\nAction=0`~0`~0`~-1\nObject=300`~300`~3000`~600\n"
         "[Control_0_ClickAction]\nApplication=mailto:ann@example.com\nMessage=Hi\n"
-        "Sound=ding.wav\nGroup1=4`~0`~-1\nLater=kept\n"));
+        "Sound=DING.WAV\nGroup1=4`~0`~-1\nLater=kept\n"));
     auto page = newPage();
     ASSERT_EQ(page->of_Load(pageFile), 0);
     QWidget *title = objectsFrontToBack(*page).value(0);
@@ -310,7 +310,8 @@ TEST_F(PageClickActionTest, ResavingAPageKeepsTheActionAndWhatItDoesNotOwn) {
     EXPECT_EQ(file.of_Read(section, QStringLiteral("Application")),
               QStringLiteral("mailto:ann@example.com"));
     EXPECT_EQ(file.of_Read(section, QStringLiteral("Message")), QStringLiteral("Hi"));
-    EXPECT_EQ(file.of_Read(section, QStringLiteral("Sound")), QStringLiteral("ding.wav"));
+    EXPECT_EQ(file.of_Read(section, QStringLiteral("Sound")), QStringLiteral("DING.WAV"))
+        << "a name in another letter case is written back as it was";
     EXPECT_EQ(file.of_Read(section, QStringLiteral("Group1")), QStringLiteral("4`~0`~-1"));
     EXPECT_EQ(file.of_Read(section, QStringLiteral("Later")), QStringLiteral("kept"));
 }
