@@ -139,9 +139,10 @@ int cls_Action::of_SetParm(const QString &workFolder) {
 // ---- Running
 
 int cls_Action::of_Run() {
-    // The page voice stops at once, before the message box waits for the user.
+    // The page voice stops at once, before the message box waits for the user. It is
+    // stopped, not closed: closing would drop a recording that keeping it saves below.
     if (!m_sound.SoundFile().isEmpty())
-        if (cls_Sound *programSound = sound()) programSound->of_Close();
+        if (cls_Sound *programSound = sound()) programSound->of_Stop();
     const std::shared_ptr<bool> alive = m_alive;
     of_ShowMessage();
     if (!*alive) return 0;
@@ -228,7 +229,7 @@ int cls_Action::of_GetSoundLength() {
 
 void cls_Action::of_StopSoundEx(bool force) {
     if (!m_isPlayingSound && !force) return;
-    if (cls_Sound *programSound = sound()) programSound->of_Close();
+    if (cls_Sound *programSound = sound()) programSound->of_Stop();
     m_isPlayingSound = false;
 }
 

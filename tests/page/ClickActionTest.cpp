@@ -4,6 +4,7 @@
 #include "document/cls_IOItem.h"
 #include "document/cls_IOPage.h"
 #include "document/cls_Profile.h"
+#include "sound/cls_MCI.h"
 #include "util/InvalidPropertyValue.h"
 
 #include <QDialog>
@@ -194,6 +195,24 @@ TEST_F(ClickActionTest, AStopDuringTheSecondPlayEndsTheWaitAndRestoresTheVoice) 
     stopClock();
     EXPECT_EQ(plays(), 2);
     EXPECT_EQ(sound.SoundFile(), voice);
+}
+
+TEST_F(ClickActionTest, AClickDuringARecordingKeepsWhatWasRecorded) {
+    const QString voice = wave(QStringLiteral("page voice.wav"), 1000);
+    ASSERT_EQ(sound.of_Open(voice, false, true, 0, 0), 0);
+    ASSERT_EQ(sound.device().of_Seek(QStringLiteral("1000")), 0);
+    ASSERT_EQ(sound.of_Record(true), 0);
+    media.advance(500);
+    action.setMessage(QStringLiteral("Hello"));
+    action.setSound(wave(QStringLiteral("ding.wav"), 100));
+    keepClockMoving();
+    EXPECT_EQ(action.of_Run(), 0);
+    stopClock();
+    EXPECT_EQ(plays(), 1);
+    EXPECT_EQ(sound.SoundFile(), voice);
+    media::PcmRecording saved;
+    ASSERT_EQ(wavefile::read(voice, saved), 0);
+    EXPECT_EQ(media::voiceFormat().msForBytes(saved.samples().size()), 1500);
 }
 
 TEST_F(ClickActionTest, AMissingSoundPlaysNothingAfterTheMessage) {
