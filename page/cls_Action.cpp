@@ -91,7 +91,11 @@ cls_Action::cls_Action(IPageController *controller)
 
 cls_Action::~cls_Action() {
     *m_alive = false;
-    of_StopSoundEx(false);
+    // A play still waiting (its object went during the wait) gives the page voice back.
+    if (m_isPlayingSound) {
+        of_StopSoundEx(true);
+        of_RestoreStatus();
+    }
     of_UnRegister();
 }
 
@@ -229,7 +233,7 @@ int cls_Action::of_GetSoundLength() {
 
 void cls_Action::of_StopSoundEx(bool force) {
     if (!m_isPlayingSound && !force) return;
-    if (cls_Sound *programSound = sound()) programSound->of_Stop();
+    if (cls_Sound *programSound = sound()) programSound->of_Close();
     m_isPlayingSound = false;
 }
 

@@ -215,6 +215,23 @@ TEST_F(ClickActionTest, AClickDuringARecordingKeepsWhatWasRecorded) {
     EXPECT_EQ(media::voiceFormat().msForBytes(saved.samples().size()), 1500);
 }
 
+TEST_F(ClickActionTest, AnActionEndedWhileItsSoundPlaysGivesThePageVoiceBack) {
+    const QString voice = wave(QStringLiteral("page voice.wav"), 1000);
+    ASSERT_EQ(sound.of_Open(voice, false, true, 0, 0), 0);
+    auto ending = std::make_unique<cls_Action>(&controller);
+    ending->setSound(wave(QStringLiteral("ding.wav"), 100));
+    ending->setSoundRepeat(5);
+    keepClockMoving([&] {
+        if (plays() == 2) ending.reset();
+    });
+    media.clear();
+    EXPECT_EQ(ending->of_PlaySound(true, nullptr), -1);
+    stopClock();
+    EXPECT_FALSE(ending);
+    EXPECT_EQ(plays(), 2);
+    EXPECT_EQ(sound.SoundFile(), voice);
+}
+
 TEST_F(ClickActionTest, AMissingSoundPlaysNothingAfterTheMessage) {
     action.setMessage(QStringLiteral("Listen"));
     action.setSound(work() + QStringLiteral("gone.wav"));
