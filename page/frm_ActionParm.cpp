@@ -91,7 +91,7 @@ void frm_ActionParm::build() {
     txt_Sound = field(this, "txt_Sound", QStringLiteral("Play Sound.  Press Del key to remove."));
     auto *repeat = new QHBoxLayout;
     lbl_HowManyTimes = label(this, "lbl_HowManyTimes", QStringLiteral("How Many Times:"));
-    lbl_SoundRepeat = label(this, "lbl_SoundRepeat", QStringLiteral("1"));
+    lbl_SoundRepeat = label(this, "lbl_SoundRepeat", QString()); // the count, filled on load
     lbl_SoundRepeat->setFrameShape(QFrame::Panel);
     lbl_SoundRepeat->setFrameShadow(QFrame::Sunken);
     lbl_SoundRepeat->setAlignment(Qt::AlignCenter);

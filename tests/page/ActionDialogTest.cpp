@@ -1,6 +1,9 @@
 #include "ClickActionTest.h"
 
 #include "controls/lmLabel.h"
+#include "locale/cls_LOCALMaster.h"
+#include "locale/cls_LOCALSwitch.h"
+#include "locale/MessageCatalogue.h"
 #include "page/frm_ActionParm.h"
 #include "page/MessageFrame.h"
 #include "util/ProgramValues.h"
@@ -160,6 +163,24 @@ TEST_F(ActionDialogTest, HelpOpensItsTopic) {
     auto dialog = open();
     dialog->cmd_Help->click();
     EXPECT_EQ(owner.helpTopics, QStringList{QStringLiteral("MouseClickAction")});
+}
+
+// The shipped catalogue names every caption and tool tip of the dialog and translates each.
+TEST_F(ActionDialogTest, TheCatalogueCoversTheDialog) {
+    auto dialog = open();
+    // The form reads its catalogue before the count is filled in.
+    dialog->lbl_SoundRepeat->clear();
+    cls_LOCALSwitch catalogue(localization::localeMaster());
+    catalogue.setForm(dialog.get());
+    EXPECT_EQ(catalogue.of_Load(testing_support::sourceResources() +
+                                QStringLiteral("/Locale/frm_ActionParm.txt")),
+              0);
+    catalogue.of_Switch(1);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("マウスクリックの動作"));
+    EXPECT_EQ(dialog->cmd_Remove->text(), QStringLiteral("削除(&R)"));
+    EXPECT_EQ(dialog->txt_Message->toolTip(), QStringLiteral("メッセージを表示します"));
+    catalogue.of_Switch(0);
+    EXPECT_EQ(dialog->cmd_Remove->text(), QStringLiteral("&Remove"));
 }
 
 TEST_F(ActionDialogTest, Screenshot) {
