@@ -8,6 +8,7 @@
 #include "util/InvalidPropertyValue.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -230,6 +231,25 @@ TEST_F(ClickActionTest, AnActionEndedWhileItsSoundPlaysGivesThePageVoiceBack) {
     EXPECT_FALSE(ending);
     EXPECT_EQ(plays(), 2);
     EXPECT_EQ(sound.SoundFile(), voice);
+}
+
+TEST_F(ClickActionTest, PlayOnlyWithRestoredVoicesPlaysTheTestCopyAndSavesTheName) {
+    ASSERT_TRUE(QDir(work()).mkdir(QStringLiteral("Test")));
+    action.setSound(wave(QStringLiteral("ding.wav"), 100));
+    const QString copy = wave(QStringLiteral("Test/ding.wav"), 100);
+    controller.restoredVoices = true;
+    EXPECT_EQ(action.Sound(), copy);
+    keepClockMoving();
+    media.clear();
+    EXPECT_EQ(action.of_PlaySound(true, nullptr), 0);
+    stopClock();
+    EXPECT_TRUE(media.commands().filter(QStringLiteral("open")).join('\n').contains(copy));
+
+    const QString pageFile = cls_IOPage().of_Create(work(), QString());
+    cls_IOItem items;
+    ASSERT_EQ(items.of_Register(pageFile), 0);
+    EXPECT_EQ(action.of_Save(items, QStringLiteral("Control_0")), 0);
+    EXPECT_EQ(items.Sound(QStringLiteral("Control_0_ClickAction")), QStringLiteral("ding.wav"));
 }
 
 TEST_F(ClickActionTest, AMissingSoundPlaysNothingAfterTheMessage) {
