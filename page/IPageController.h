@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class cls_Sound;
 class IPageOwner;
+class ISoundMailState;
 class QWidget;
 class frm_Page;
 
@@ -36,6 +38,12 @@ public:
     virtual int of_SoundGetlength() = 0;
     // Puts the empty starting recording at target.
     virtual int of_SoundCopyInitialFile(const QString &target) = 0;
+    // The program-wide sound itself, for click actions that play around the page voice.
+    virtual cls_Sound *of_GetSound() = 0;
+    virtual const ISoundMailState *of_GetSoundMailState() const = 0;
+    // The open mail came from someone else (opened from the Inbox or a runner, or shown
+    // play-only): what its click actions start is confirmed first.
+    virtual bool of_IsReceivedMail() const = 0;
 
     // The program-wide mail-changed flag.
     virtual void markMailChanged() = 0;

@@ -12,8 +12,35 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-cls_ObjData::cls_ObjData(QWidget *control) : m_control(control) {
+cls_ObjData::cls_ObjData(QWidget *control, IPageController *controller)
+    : m_control(control), m_controller(controller) {
     m_reset.of_Register(control);
+}
+
+cls_ObjData::~cls_ObjData() = default;
+
+void cls_ObjData::of_MouseDown(int button) {
+    // The action may let window events run that remove this object: it is the last step.
+    if (button == 1 && m_started && of_ClickActionCanClick()) m_action->of_Run();
+}
+
+void cls_ObjData::of_ClickActionRegister(const QString &workFolder) {
+    if (!m_action) {
+        m_action = std::make_unique<cls_Action>(m_controller);
+        m_action->of_Register(m_control);
+    }
+    m_action->of_SetParm(workFolder);
+    keepActionWithParameters();
+}
+
+void cls_ObjData::of_ClickActionUnRegister() {
+    m_action.reset();
+    m_behaviours.clickAction = false;
+}
+
+void cls_ObjData::keepActionWithParameters() {
+    if (m_action && !m_action->of_HasParm()) m_action.reset();
+    m_behaviours.clickAction = m_action != nullptr;
 }
 
 void cls_ObjData::of_MouseUp() {
@@ -69,10 +96,10 @@ namespace {
 
 // The items the object and its model write; the rest of its section is carried.
 bool isOwnedKey(const QString &key) {
-    static const QStringList owned = {
-        QStringLiteral("ObjType"), QStringLiteral("Object"),       QStringLiteral("Picture"),
-        QStringLiteral("Text"),    QStringLiteral("Font"),         QStringLiteral("Group1"),
-        QStringLiteral("ImageDisplay"), QStringLiteral("Action")};
+    static const QStringList owned = {QStringLiteral("ObjType"),      QStringLiteral("Object"),
+                                      QStringLiteral("Picture"),      QStringLiteral("Text"),
+                                      QStringLiteral("Font"),         QStringLiteral("Group1"),
+                                      QStringLiteral("ImageDisplay"), QStringLiteral("Action")};
     return owned.contains(key, Qt::CaseInsensitive);
 }
 
@@ -81,15 +108,14 @@ constexpr int ExploreAddressField = 1;
 
 } // namespace
 
-int cls_ObjData::of_Save(cls_IOItem &items, const QString &section,
-                         cls_IOExtData &extData) const {
+int cls_ObjData::of_Save(cls_IOItem &items, const QString &section, cls_IOExtData &extData) const {
     using itemvalues::flag;
     ForeignItems carried = m_carried;
     Behaviours behaviours = m_behaviours;
     int result = 0;
     if (!m_explorePath.isEmpty()) {
-        QStringList fields = carried.value({}, ExploreKey).value_or(QString()).split(
-            cls_IOItem::DELIMITOR);
+        QStringList fields =
+            carried.value({}, ExploreKey).value_or(QString()).split(cls_IOItem::DELIMITOR);
         while (fields.size() <= ExploreAddressField)
             fields.append(QString());
         fields[ExploreAddressField] = extData.of_SetData(m_explorePath);
@@ -98,19 +124,16 @@ int cls_ObjData::of_Save(cls_IOItem &items, const QString &section,
     }
     const QString attachment =
         m_control ? m_control->property(AttachmentProperty).toString() : QString();
-    const QString application = QStringLiteral("Application");
-    if (!attachment.isEmpty()) {
-        // A name that already gives the file, in any letter case, is kept as it was written.
-        if (carried.value(ClickActionSuffix, application)
-                .value_or(QString())
-                .compare(attachment, Qt::CaseInsensitive) != 0)
-            carried.setValue(ClickActionSuffix, application, attachment);
-        behaviours.clickAction = true;
-    }
-    if (items.Action(section,
-                     itemvalues::join({flag(behaviours.fly), flag(behaviours.roam),
-                                       flag(behaviours.explore), flag(behaviours.clickAction)})) !=
-        0)
+    behaviours.clickAction = m_action || !attachment.isEmpty();
+    if (items.Action(section, itemvalues::join({flag(behaviours.fly), flag(behaviours.roam),
+                                                flag(behaviours.explore),
+                                                flag(behaviours.clickAction)})) != 0)
+        result = -1;
+    if (m_action && m_action->of_Save(items, section) != 0) result = -1;
+    // A name that already gives the attached file, in any letter case, is kept as written.
+    if (!attachment.isEmpty() &&
+        (!m_action || m_action->Application().compare(attachment, Qt::CaseInsensitive) != 0) &&
+        items.Application(section + cls_Action::SectionSuffix, attachment) != 0)
         result = -1;
     cls_Profile file;
     file.of_Register(items.of_File());
@@ -129,8 +152,11 @@ int cls_ObjData::of_Load(const cls_IOItem &items, const QString &section,
     cls_Profile file;
     file.of_Register(items.of_File());
     const QString related = section + QLatin1Char('_');
+    const QString actionSection = section + cls_Action::SectionSuffix;
     m_carried = ForeignItems::read(file, [&](const QString &name, const QString &key) {
         if (name.compare(section, Qt::CaseInsensitive) == 0) return !isOwnedKey(key);
+        if (name.compare(actionSection, Qt::CaseInsensitive) == 0)
+            return !cls_Action::isOwnedKey(key);
         return name.startsWith(related, Qt::CaseInsensitive);
     });
     m_carried.dropPrefix(section.size());
@@ -140,9 +166,15 @@ int cls_ObjData::of_Load(const cls_IOItem &items, const QString &section,
         m_explorePath =
             extData.of_GetData(explore->split(cls_IOItem::DELIMITOR).value(ExploreAddressField));
 
+    m_action.reset();
+    if (m_behaviours.clickAction) {
+        m_action = std::make_unique<cls_Action>(m_controller);
+        m_action->of_Register(m_control);
+        m_action->of_Load(items, section, workFolder);
+    }
+
     // An attached file is the application of a picture's click action, named in any case.
-    const QString application =
-        m_carried.value(ClickActionSuffix, QStringLiteral("Application")).value_or(QString());
+    const QString application = m_action ? m_action->Application() : QString();
     if (m_control && application.startsWith(QLatin1String("ATT_"), Qt::CaseInsensitive) &&
         cls_ObjType::IsPicture(cls_ObjType::of_GetType(m_control->objectName()))) {
         if (const std::optional<QString> file = WorkFolderName::resolve(workFolder, application))

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "document/ForeignItems.h"
+#include "page/cls_Action.h"
 #include "page/cls_ObjReset.h"
 
+#include <memory>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class cls_IOExtData;
 class cls_IOItem;
+class IPageController;
 
 // One object of a page: its control (the frame of a message), its place before a run, its
 // run state and the behaviours the user gave it. The behaviours themselves (fly, roam,
@@ -25,16 +28,27 @@ public:
         bool clickAction = false;
     };
 
-    explicit cls_ObjData(QWidget *control);
+    // controller: what the click action needs of the open mail; may be null.
+    explicit cls_ObjData(QWidget *control, IPageController *controller = nullptr);
+    ~cls_ObjData();
 
     QWidget *control() const { return m_control; }
     cls_ObjReset &reset() { return m_reset; }
     const Behaviours &behaviours() const { return m_behaviours; }
     bool started() const { return m_started; }
 
-    // Presses and drags go to the object's click action and mover, which come with their
-    // own classes; a release after a drag makes the new place the place before a run.
+    // A left press on a started object runs its click action; presses and drags for moving
+    // come with the mover's own class. A release after a drag makes the new place the place
+    // before a run.
+    void of_MouseDown(int button);
     void of_MouseUp();
+
+    // The click action: set it in its dialog (it stays only when it has parameters), drop
+    // it, and whether a click does something. Null when the object has none.
+    void of_ClickActionRegister(const QString &workFolder);
+    void of_ClickActionUnRegister();
+    bool of_ClickActionCanClick() const { return m_action && m_action->of_HasParm(); }
+    cls_Action *clickAction() const { return m_action.get(); }
     // One run tick.
     void of_Timer();
     void of_Reset();
@@ -46,14 +60,16 @@ public:
     int of_Load(const cls_IOItem &items, const QString &section, const cls_IOExtData &extData,
                 const QString &workFolder);
 
-    // The click action section's suffix and the control property of an attached file.
-    static inline const QString ClickActionSuffix = QStringLiteral("_ClickAction");
+    // The control property of an attached file.
     static inline const char *AttachmentProperty = "AttachmentFile";
 
 private:
     void advanceFrames();
+    void keepActionWithParameters();
 
     QPointer<QWidget> m_control;
+    IPageController *m_controller;
+    std::unique_ptr<cls_Action> m_action;
     cls_ObjReset m_reset;
     Behaviours m_behaviours;
     // Named relative to the object's section: "" for the section itself, "_ClickAction"...

@@ -15,7 +15,8 @@ int cls_Object::of_Register(QWidget *control, double x, double y) {
     while (slot < m_slots.size() && m_slots[slot])
         ++slot;
     if (slot == m_slots.size()) m_slots.emplace_back();
-    m_slots[slot] = std::make_unique<cls_ObjData>(control);
+    m_slots[slot] =
+        std::make_unique<cls_ObjData>(control, m_page ? m_page->of_GetController() : nullptr);
     if (m_page) controlprops::set(control, "Speed", m_page->of_GetCurrentSpeed());
     return int(slot);
 }
@@ -53,6 +54,24 @@ int cls_Object::count() const {
     for (const auto &data : m_slots)
         if (data) ++n;
     return n;
+}
+
+void cls_Object::of_MouseDown(QWidget *control, int button) {
+    if (cls_ObjData *data = find(control)) data->of_MouseDown(button);
+}
+
+void cls_Object::of_ClickActionRegister(QWidget *control) {
+    if (cls_ObjData *data = find(control))
+        data->of_ClickActionRegister(m_page ? m_page->of_GetWorkDir() : QString());
+}
+
+void cls_Object::of_ClickActionUnRegister(QWidget *control) {
+    if (cls_ObjData *data = find(control)) data->of_ClickActionUnRegister();
+}
+
+bool cls_Object::of_ClickActionCanClick(const QWidget *control) const {
+    const cls_ObjData *data = find(control);
+    return data && data->of_ClickActionCanClick();
 }
 
 void cls_Object::of_MouseUp(QWidget *control) {

@@ -27,7 +27,13 @@ public:
     void of_UnRegisterObject(QWidget *control);
     void of_UnRegister();
 
+    // A left press runs the click action of a started object.
+    void of_MouseDown(QWidget *control, int button);
     void of_MouseUp(QWidget *control);
+    // Sets the object's click action in its dialog; it stays only when it has parameters.
+    void of_ClickActionRegister(QWidget *control);
+    void of_ClickActionUnRegister(QWidget *control);
+    bool of_ClickActionCanClick(const QWidget *control) const;
     void of_Timer();
     void of_Reset();
     void of_Resize(bool pageResized);

@@ -423,8 +423,7 @@ void frm_Page::of_Go(int run, int xOffset, int yOffset) {
         m_runStyle.of_Set(m_playOnly, twips::toPixels(xOffset, this),
                           twips::toPixels(yOffset, this));
         for (QWidget *object : objects) {
-            const cls_ObjData *data = icls_Objects.find(object);
-            const bool clickable = data && data->behaviours().clickAction;
+            const bool clickable = icls_Objects.of_ClickActionCanClick(object);
             controlprops::set(object, "MouseIcon", m_clickCursor);
             controlprops::set(object, "MousePointer",
                               clickable && !m_clickCursor.isNull() ? MovePointer : 0);
@@ -513,7 +512,8 @@ void frm_Page::of_RemoveObject() {
     const int kind = kindOf(control);
     if (kind <= cls_ObjType::BackgroundPicture) return;
     const bool attachment =
-        cls_ObjType::IsPicture(kind) && !control->property(cls_ObjData::AttachmentProperty).toString().isEmpty();
+        cls_ObjType::IsPicture(kind) &&
+        !control->property(cls_ObjData::AttachmentProperty).toString().isEmpty();
     const QString what = platform::messageText(attachment ? QStringLiteral("msg_FileAttachment")
                                                           : QStringLiteral("msg_Object"));
     if (platform::showMessage(QStringLiteral("msg_SureToRemove"), {what}, MsgIcon::Question,
@@ -564,6 +564,12 @@ void frm_Page::backgroundMouseUp(int button) {
 void frm_Page::objectMouseDown(QWidget *control, int button) {
     ictl_Current = control;
     if (m_playOnly && button != 1) return;
+    if (of_IsRunning()) {
+        // The click action lets window events run, which may take the object away.
+        const QPointer<QWidget> alive = control;
+        icls_Objects.of_MouseDown(control, button);
+        if (!alive) return;
+    }
     formatText(control);
     if (button != 2) return;
     stopRunAndSound();
@@ -689,11 +695,12 @@ void frm_Page::connectMenus() {
                 [this] { of_ChangeZOrder(ictl_Current, false); });
         connect(item("Remove"), &QAction::triggered, this, [this] { of_RemoveObject(); });
         connect(item("Help"), &QAction::triggered, this, help);
+        connect(item("ClickAction"), &QAction::triggered, this, [this] { setClickAction(); });
     }
     on("mn_Picture_SavePicture", [this] { saveObjectPictureAs(); });
     on("mn_Title_ChangeText", [this] { changeTitleText(); });
-    // Changing a picture, saving an attachment or a message, explore, roam, fly and click
-    // actions come with object editing and the behaviours; their items wait for them.
+    // Changing a picture, saving an attachment or a message, explore, roam and fly come
+    // with object editing and the behaviours; their items wait for them.
 }
 
 void frm_Page::updateMenu(PageMenus::Kind kind) {
@@ -736,12 +743,20 @@ void frm_Page::updateMenu(PageMenus::Kind kind) {
     action(prefix + QStringLiteral("ClickAction"))->setChecked(behaviours.clickAction);
     if (kind == PageMenus::Kind::Picture) {
         const QString attachment =
-            ictl_Current ? ictl_Current->property(cls_ObjData::AttachmentProperty).toString() : QString();
+            ictl_Current ? ictl_Current->property(cls_ObjData::AttachmentProperty).toString()
+                         : QString();
         const QString folder = pathnames::fixPath(of_GetWorkDir());
         action(QStringLiteral("mn_Picture_SaveAttachment"))
             ->setEnabled(!attachment.isEmpty() && !folder.isEmpty() &&
                          QFileInfo::exists(folder + attachment));
     }
+}
+
+void frm_Page::setClickAction() {
+    QWidget *control = objectOf(ictl_Current);
+    if (kindOf(control) <= cls_ObjType::BackgroundPicture) return;
+    stopRunAndSound();
+    icls_Objects.of_ClickActionRegister(control);
 }
 
 void frm_Page::changePageTitle() {

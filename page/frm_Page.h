@@ -166,6 +166,7 @@ private:
     void saveBackgroundPictureAs();
     void saveObjectPictureAs();
     void changeTitleText();
+    void setClickAction();
     void savePictureAs(const QString &file);
 
     // The key the window previewed for one of its objects, so that it is not handled again

@@ -14,6 +14,8 @@ public:
     // same name in the "Test/" subfolder of its folder (of the work folder for a bare name).
     QString SoundFile() const;
     void setSoundFile(const QString &file);
+    // The name as it was set, which descriptions store.
+    const QString &storedFile() const { return m_soundFile; }
     bool IsWav() const { return m_isWav; }
 
 private:

@@ -398,6 +398,13 @@ void cls_Pages::updateCaption() {
     m_owner.setCaption(caption);
 }
 
+bool cls_Pages::of_IsReceivedMail() const {
+    if (of_IsPlayOnly() || mailboxes::liesIn(m_mailFile, QStringLiteral("Inbox"))) return true;
+    // A mail taken out of a runner file rather than a package of its own.
+    return !m_mailFile.isEmpty() &&
+           !m_mailFile.endsWith(QLatin1String(".qlo"), Qt::CaseInsensitive);
+}
+
 bool cls_Pages::of_PlaysRestoredVoices() const {
     return of_IsPlayOnly() && CompressAudio();
 }

@@ -107,6 +107,9 @@ public:
     void of_SoundStop() override;
     int of_SoundGetlength() override { return m_sound.of_GetLength(); }
     int of_SoundCopyInitialFile(const QString &target) override;
+    cls_Sound *of_GetSound() override { return &m_sound; }
+    const ISoundMailState *of_GetSoundMailState() const override { return this; }
+    bool of_IsReceivedMail() const override;
     void markMailChanged() override;
     void clearMailChanged() override;
 

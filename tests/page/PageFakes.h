@@ -2,6 +2,7 @@
 
 #include "page/IPageController.h"
 #include "page/IPageOwner.h"
+#include "sound/ISoundMailState.h"
 
 #include <deque>
 #include <QList>
@@ -68,7 +69,7 @@ public:
     std::deque<std::optional<QString>> texts;
 };
 
-class FakeController final : public IPageController {
+class FakeController final : public IPageController, public ISoundMailState {
 public:
     explicit FakeController(QString workFolder) : workFolder(std::move(workFolder)) {}
 
@@ -99,11 +100,19 @@ public:
         soundCalls.append(QStringLiteral("initial ") + target);
         return 0;
     }
+    cls_Sound *of_GetSound() override { return sound; }
+    const ISoundMailState *of_GetSoundMailState() const override { return this; }
+    bool of_IsReceivedMail() const override { return received; }
+    bool of_PlaysRestoredVoices() const override { return restoredVoices; }
+    QString of_GetWorkFolder() const override { return workFolder; }
     void markMailChanged() override { changed = true; }
     void clearMailChanged() override { changed = false; }
 
     QString workFolder;
     IPageOwner *owner = nullptr;
+    cls_Sound *sound = nullptr;
+    bool received = false;
+    bool restoredVoices = false;
     bool playOnly = false;
     bool soundCard = true;
     bool maximized = false;

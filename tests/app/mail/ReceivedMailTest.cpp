@@ -218,6 +218,20 @@ TEST_F(ReceivedMailTest, AttachmentLinkIsStoredAsTheClickAction) {
     EXPECT_EQ(description.of_Read("Control_0", "Action"), QStringLiteral("0`~0`~0`~-1"));
 }
 
+// What a received mail's click actions start is confirmed first; the author's new mail is
+// not received, a mail opened from the Inbox is.
+TEST_F(ReceivedMailTest, AMailFromTheInboxCountsAsReceived) {
+    makeMail({QStringLiteral("Mine")});
+    EXPECT_FALSE(pages->of_IsReceivedMail());
+    MarkMailChanged();
+    const QString file = box("Inbox") + QStringLiteral("Mine.qlo");
+    answerChooser(file);
+    command("mn_file_Save_Click");
+    command("mn_file_Close_Click");
+    ASSERT_EQ(pages->of_MailOpen(file, {}), 0);
+    EXPECT_TRUE(pages->of_IsReceivedMail());
+}
+
 // A package whose descriptions name anything outside its work folder is refused whole with
 // the damaged-file message; nothing outside changes and no work folder is left behind.
 TEST_F(ReceivedMailTest, NamesLeadingOutsideRefuseTheMail) {
