@@ -105,11 +105,13 @@ void cls_HTMLPage::writeHead(const QString &caption) {
     of_WriteEx(QStringLiteral("<div ID='divTitleFrame1' Style ='position:absolute;top:25;"
                               "width:5000;'>"),
                false);
-    const QString frameText = QStringLiteral("<p><strong><font color='#8080C0' face='Times New "
-                                             "Roman'>%1") +
-                              title + QStringLiteral("%2</font></strong></p>");
-    of_WriteEx(frameText.arg(QStringLiteral("<center>"), QStringLiteral("</center>")), true);
-    of_WriteEx(frameText.arg(QString(), QString()), false);
+    // The caption stands in the band above the page frame, without a paragraph's margin.
+    const QString font = QStringLiteral("<strong><font color='#8080C0' face='Times New Roman'>");
+    const QString fontEnd = QStringLiteral("</font></strong></p>");
+    of_WriteEx(QStringLiteral("<p style='margin:0px'>") + font + QStringLiteral("<center>") +
+                   title + QStringLiteral("</center>") + fontEnd,
+               true);
+    of_WriteEx(QStringLiteral("<p>") + font + title + fontEnd, false);
     of_Write(NewLine + QStringLiteral("</div>"));
 
     const QString mouse = QStringLiteral("<img src='$QLO$_mouse.gif' width='16' height='16'>");

@@ -35,7 +35,10 @@ TEST_F(BrowserSample, WritesThreePages) {
         const QRect title = objects[2]->geometry().adjusted(0, 0, -1, -1);
         pages.append(QJsonObject{
             {"caption", page->windowTitle()},
-            {"boxes", QJsonArray{box("div0", objects[0]->geometry(), "Dear Anna,"),
+            {"boxes", QJsonArray{box("div0", objects[0]->geometry(), QString()),
+                                 // The message's text stands five pixels inside its box.
+                                 box("div0Frame0", objects[0]->geometry().adjusted(5, 5, -5, -5),
+                                     "Dear Anna,"),
                                  box("div1", objects[1]->geometry(), QString()),
                                  box("div2Frame0", title, QStringLiteral("Hello %1").arg(n))}}});
         if (n == 1 && !target.isEmpty()) {

@@ -112,7 +112,7 @@ TEST_F(PageSet, DescriptionGivesTheSamePagesAsTheWindow) {
 
 // Every text of the mail is escaped and every file name URL-encoded.
 TEST_F(PageSet, MailTextIsEscaped) {
-    auto page = samplePage(QStringLiteral("<b>Tom & \"Jerry\"</b>"),
+    auto page = samplePage(QStringLiteral("<b>Tom & \"Jerry\" 50%1</b>"),
                            QStringLiteral("<script>alert('x')</script>"));
     save(*page, 0, 1);
     for (const QString &html : {ie(1), layer(1)}) {
@@ -121,7 +121,7 @@ TEST_F(PageSet, MailTextIsEscaped) {
         EXPECT_TRUE(
             html.contains(QStringLiteral("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;")));
         EXPECT_TRUE(html.contains(
-            QStringLiteral("<title>&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;</title>")));
+            QStringLiteral("<title>&lt;b&gt;Tom &amp; &quot;Jerry&quot; 50%1&lt;/b&gt;</title>")));
         EXPECT_TRUE(html.contains(QStringLiteral("my%20cake.png")));
         EXPECT_FALSE(html.contains(QStringLiteral("my cake.png")));
     }
