@@ -37,20 +37,6 @@ QString hex(const QColor &color) {
     return QString::asprintf("%02X%02X%02X", color.red(), color.green(), color.blue());
 }
 
-QString scriptString(const QString &text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('\'') || c == QLatin1Char('"'))
-            out += QLatin1Char('\\') + QString(c);
-        else if (c.unicode() < 0x20 || c == QLatin1Char('<') || c == QLatin1Char('>'))
-            out += QString::asprintf("\\u%04x", c.unicode());
-        else
-            out += c;
-    }
-    return out;
-}
-
 QString iePage(int number) {
     return QStringLiteral("$QLO$_ie") + QString::number(number) + QStringLiteral(".htm");
 }

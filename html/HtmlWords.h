@@ -20,12 +20,9 @@ QString escape(const QString &text);
 QString url(const QString &name);
 // "RRGGBB" of a colour.
 QString hex(const QColor &color);
-// A text for a JavaScript string literal in single or double quotes.
-QString scriptString(const QString &text);
 
 QString iePage(int number);
 QString layerPage(int number);
 QString pageScript(int number);
-inline const QString IndexPage = QStringLiteral("$QLO$_Index.htm");
 
 } // namespace htmlwords

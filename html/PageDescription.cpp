@@ -30,7 +30,7 @@ double number(const QString &text) {
 
 } // namespace
 
-std::optional<PageModel> read(const QString &workFolder, const QString &pageFile, int number_,
+std::optional<PageModel> read(const QString &workFolder, const QString &pageFile, int pageNumber,
                               int total) {
     const QString path = workFolder + pageFile;
     if (!QFileInfo(path).isFile() || !cls_IOPage().of_Open(path).isEmpty()) return std::nullopt;
@@ -40,7 +40,7 @@ std::optional<PageModel> read(const QString &workFolder, const QString &pageFile
     extData.of_Register(workFolder);
 
     PageModel page;
-    page.number = number_;
+    page.number = pageNumber;
     page.total = total;
     page.caption = items.Text(PageSection);
     const QStringList place = itemvalues::split(items.Object(PageSection), 7);

@@ -20,11 +20,8 @@ QString px(int value, bool isIE) {
 
 } // namespace
 
-int cls_HTMLDiv::pixelsH(double twips) const {
-    return roundEven(twips / m_twips);
-}
-
-int cls_HTMLDiv::pixelsV(double twips) const {
+// Screens have square pixels, so one ratio serves both directions.
+int cls_HTMLDiv::pixels(double twips) const {
     return roundEven(twips / m_twips);
 }
 
@@ -94,8 +91,6 @@ QString cls_HTMLDiv::header(bool isIE) const {
             text +=
                 QStringLiteral(" font-size:") + QString::number(FontSize) + QStringLiteral("pt;");
         if (m_borderStyle == BorderStyleFlat && !isIE) text += QStringLiteral(" line-height:1.8;");
-        if (FontColor.isValid())
-            text += QStringLiteral(" color:#") + htmlwords::hex(FontColor) + QLatin1Char(';');
         if (isIE && !TextAlign.isEmpty())
             text += QStringLiteral(" text-align:") + TextAlign + QLatin1Char(';');
         else if (!isIE && TextAlign == QLatin1String("right"))

@@ -19,8 +19,7 @@ public:
     int Width = 0;
     int Height = 0;
     int ZIndex = 0;
-    QColor BackColor; // invalid: none
-    QColor FontColor;
+    QColor BackColor;    // invalid: none
     QString BackPicture; // file name in the work folder, empty for none
     int PictureStyle = PictureStyle_Stretch;
     int PictureWidth = 0; // natural size, for the centred style
@@ -38,10 +37,10 @@ public:
     // Both also set the origin that frame moves count from.
     void setLeft(int left) { m_left = m_originLeft = left; }
     void setTop(int top) { m_top = m_originTop = top; }
-    void setLeftTwip(double twips) { setLeft(pixelsH(twips)); }
-    void setTopTwip(double twips) { setTop(pixelsV(twips)); }
-    void setWidthTwip(double twips) { Width = pixelsH(twips); }
-    void setHeightTwip(double twips) { Height = pixelsV(twips); }
+    void setLeftTwip(double twips) { setLeft(pixels(twips)); }
+    void setTopTwip(double twips) { setTop(pixels(twips)); }
+    void setWidthTwip(double twips) { Width = pixels(twips); }
+    void setHeightTwip(double twips) { Height = pixels(twips); }
 
     int BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style) { m_borderStyle = style; }
@@ -64,8 +63,7 @@ private:
     QString tail(bool isIE) const;
     QString borderStrips() const;
     QString pictureParagraph() const;
-    int pixelsH(double twips) const;
-    int pixelsV(double twips) const;
+    int pixels(double twips) const;
 
     double m_twips;
     int m_left = 10, m_top = 10;

@@ -30,10 +30,6 @@ public:
     // True when the file exists and holds at least 1000 bytes.
     static bool of_IsSound(const QString &file);
 
-    int number() const { return m_number; }
-    int total() const { return m_total; }
-    bool slideShow() const { return m_slideShow; }
-
 private:
     void writeHead(const QString &caption);
     QString buttonBar() const;

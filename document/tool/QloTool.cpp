@@ -6,6 +6,7 @@
 #include "document/cls_Unzip.h"
 #include "document/cls_Zip.h"
 #include "document/MailDescription.h"
+#include "html/cls_HTMLSlide.h"
 #include "html/PageDescription.h"
 #include "html/PageSetWriter.h"
 #include "platform/AppFolder.h"
@@ -176,15 +177,17 @@ int QloTool::writePages(const QString &folder) {
     // The pages come from the package's own descriptions, whatever page set it carried.
     if (MailDescription::checkHeader(MailDescription::pathIn(folder)) != 0) return Failed;
     const QStringList pages = MailDescription::pages(folder);
+    const MailParameters mail = MailDescription::read(folder);
+    const int total = int(pages.size());
     const QString staticFolder = platform::appFolder() + QStringLiteral("html/");
     for (qsizetype i = 0; i < pages.size(); ++i) {
-        const std::optional<PageModel> page =
-            pagedescription::read(folder, pages[i], int(i) + 1, int(pages.size()));
+        std::optional<PageModel> page = pagedescription::read(folder, pages[i], int(i) + 1, total);
         if (!page) {
             m_err << "qlotool: the page description " << pages[i] << " cannot be read" << Qt::endl;
             return Failed;
         }
+        page->slideShow = cls_HTMLSlide::isOn(mail, total);
         if (PageSetWriter::of_WritePage(folder, *page, staticFolder) != 0) return Failed;
     }
-    return Success;
+    return cls_HTMLSlide::of_Create(folder, mail, total) == 0 ? Success : Failed;
 }

@@ -1,5 +1,8 @@
 #include "HtmlTestSupport.h"
 
+#include "document/MailParameters.h"
+#include "html/cls_HTMLSlide.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +27,11 @@ QJsonObject box(const QString &id, const QRect &rect, const QString &text) {
 // show their objects, and a grab of the first page window.
 TEST_F(BrowserSample, WritesThreePages) {
     const QByteArray target = qgetenv("QUILLO_HTML_SAMPLE_DIR");
+    // With the slideshow on, its scripts load too.
+    MailParameters mail;
+    mail.SlideAutoRun = 1;
+    output.setSlideShow(cls_HTMLSlide::isOn(mail, 3));
+    ASSERT_EQ(cls_HTMLSlide::of_Create(work(), mail, 3), 0);
     QJsonArray pages;
     for (int n = 1; n <= 3; ++n) {
         auto page = samplePage(QStringLiteral("Page %1").arg(n),

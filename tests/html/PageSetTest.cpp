@@ -1,7 +1,9 @@
 #include "HtmlTestSupport.h"
 
+#include "document/MailParameters.h"
 #include "html/cls_HTMLPage.h"
 #include "html/cls_HTMLRichText.h"
+#include "html/cls_HTMLSlide.h"
 #include "html/cls_HTMLTitleObj.h"
 #include "html/PageDescription.h"
 #include "html/PageSetWriter.h"
@@ -125,6 +127,31 @@ TEST_F(PageSet, MailTextIsEscaped) {
         EXPECT_TRUE(html.contains(QStringLiteral("my%20cake.png")));
         EXPECT_FALSE(html.contains(QStringLiteral("my cake.png")));
     }
+}
+
+// A slideshow page loads the slideshow scripts and offers the stop control in both bars;
+// a one-page mail never runs one.
+TEST_F(PageSet, SlideShowPagesCarryTheSlideControls) {
+    MailParameters mail;
+    mail.SlideAutoRun = 1;
+    mail.SlideAutoInterval = 7;
+    EXPECT_FALSE(cls_HTMLSlide::isOn(mail, 1));
+    EXPECT_EQ(cls_HTMLSlide::of_Create(work(), mail, 1), 0);
+    EXPECT_FALSE(QFileInfo::exists(work() + QStringLiteral("$QLO$_SlideInfo.js")));
+    ASSERT_EQ(cls_HTMLSlide::of_Create(work(), mail, 2), 0);
+    EXPECT_TRUE(readText(work() + QStringLiteral("$QLO$_SlideInfo.js"))
+                    .contains(QStringLiteral("istSlideDivData.iInterval = 7\r\n")));
+
+    auto page = samplePage(QStringLiteral("P"), QStringLiteral("Hi"));
+    output.setSlideShow(true);
+    save(*page, 1, 2);
+    const QString html = ie(2);
+    EXPECT_TRUE(html.contains(QStringLiteral("SRC='$QLO$_Slide.js'")));
+    EXPECT_TRUE(html.contains(QStringLiteral("SRC='$QLO$_SlideInfo.js'")));
+    EXPECT_EQ(count(html, QStringLiteral("<a href='#' onClick='fvSlideToggleShow(false)'>")), 4);
+    EXPECT_TRUE(html.contains(QStringLiteral("onClick='fvSlideToggleShow(true)'")));
+    EXPECT_TRUE(readText(work() + QStringLiteral("$QLO$_2.js"))
+                    .contains(QStringLiteral("istSlideDivData.iCurrentPage = 2")));
 }
 
 struct BarCase {
