@@ -182,9 +182,9 @@ void cls_HTMLPage::of_AddButtons(int frameHeight) {
             of_WriteEx(NewLine + htmlwords::comment(QStringLiteral("Begin of ") + id) + NewLine +
                            header.arg(id).arg(top),
                        isIE);
-            of_WriteEx(isIE
-                           ? QStringLiteral("<p> <center>") + text + QStringLiteral("</center></p>")
-                           : QStringLiteral("<p> ") + text + QStringLiteral("</p>"),
+            of_WriteEx(isIE ? QStringLiteral("<p style='margin:0px'> <center>") + text +
+                                  QStringLiteral("</center></p>")
+                            : QStringLiteral("<p> ") + text + QStringLiteral("</p>"),
                        isIE);
             of_WriteEx(NewLine + htmlwords::comment(QStringLiteral("End of ") + id) + NewLine +
                            QStringLiteral("</DIV>"),
