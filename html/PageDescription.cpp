@@ -59,6 +59,8 @@ std::optional<PageModel> read(const QString &workFolder, const QString &pageFile
         PageObject object =
             PageObject::fromItems(kind, items.Object(section), items.Font(section),
                                   items.Group1(section), items.ImageDisplay(section));
+        // The flags of fly, roam, explore and click action; the last shows the hand.
+        object.clickAction = itemvalues::isTrue(itemvalues::split(items.Action(section), 4)[3]);
         if (cls_ObjType::IsPicture(kind)) {
             object.pictureFile = inFolder(workFolder, items.Picture(section));
             if (!object.pictureFile.isEmpty())

@@ -112,6 +112,37 @@ TEST_F(PageSet, DescriptionGivesTheSamePagesAsTheWindow) {
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("$QLO$_main.js")));
 }
 
+// An object with a click action shows the hand, whether the page comes from its window
+// or from its description.
+TEST_F(PageSet, ClickActionObjectsShowTheHand) {
+    const QString pageFile = work() + QStringLiteral("$QLO$_PGhand.INI");
+    QFile file(pageFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Page]\nProduct=QLO\nVersion=1.01\nText=Hand\nObject=0`~0`~6000`~4000\nCount=2\n"
+               "[Control_0]\nObjType=lbl_ObjTitle\nAction=0`~0`~0`~-1\n"
+               "Object=300`~300`~3000`~600`~255`~1\n"
+               "[Control_1]\nObjType=lbl_ObjTitle\nAction=0`~0`~0`~0\n"
+               "Object=300`~1300`~3000`~600`~255`~1\n");
+    file.close();
+    auto page = newPage();
+    ASSERT_EQ(page->of_Load(pageFile), 0);
+    page->of_SetHtmlOutput(&output);
+    ASSERT_EQ(page->of_Save(1, 1, pageFile), 0);
+    const QString fromWindow = ie(2);
+    const QRegularExpression hand(QStringLiteral("<DIV ID=\"div(\\d)\" [^>]*cursor:pointer;"));
+    QStringList withHand;
+    for (auto it = hand.globalMatch(fromWindow); it.hasNext();)
+        withHand << it.next().captured(1);
+    EXPECT_EQ(withHand, QStringList({"0"}));
+
+    const std::optional<PageModel> model =
+        pagedescription::read(work(), QStringLiteral("$QLO$_PGhand.INI"), 2, 2);
+    ASSERT_TRUE(model);
+    ASSERT_EQ(PageSetWriter::of_WritePage(work(), *model, home.path() + QStringLiteral("html/")),
+              0);
+    EXPECT_EQ(ie(2), fromWindow);
+}
+
 // Every text of the mail is escaped and every file name URL-encoded.
 TEST_F(PageSet, MailTextIsEscaped) {
     auto page = samplePage(QStringLiteral("<b>Tom & \"Jerry\" 50%1</b>"),
