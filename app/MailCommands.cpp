@@ -3,15 +3,17 @@
 #include "app/cls_EditHistory.h"
 #include "app/IMailController.h"
 #include "app/IProgramParts.h"
-#include "util/ProgramValues.h"
-#include "app/UserFolders.h"
 #include "app/mail/cls_MailTemplate.h"
+#include "app/UserFolders.h"
 #include "document/cls_Profile.h"
 #include "document/MailDescription.h"
 #include "platform/Messages.h"
 #include "util/cls_Dir.h"
 #include "util/cls_File.h"
 #include "util/cls_ShellExecute.h"
+
+#include <QFileInfo>
+#include "util/ProgramValues.h"
 
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -118,10 +120,12 @@ bool MailCommands::saveBeforeShowing(bool needsSave) {
 
 void MailCommands::runInBrowser() {
     m_hooks.stop();
-    if (!saveBeforeShowing(IsMailChanged() || descriptionIsOld())) return;
     // With audio compression the pages that play the compressed voices are in "Test/".
     const QString folder =
         m_pages.of_GetWorkDir() + (m_pages.CompressAudio() ? QStringLiteral("Test/") : QString());
+    // A mail made elsewhere may come without its Web pages; saving writes them.
+    const bool noPages = !QFileInfo::exists(m_pages.of_GetWorkDir() + kIndexPage);
+    if (!saveBeforeShowing(IsMailChanged() || descriptionIsOld() || noPages)) return;
     cls_ShellExecute().of_Run(folder + kIndexPage, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -13,6 +14,8 @@ public:
     struct PageFrame {
         int orderPosition = 0;
         int lastPageIndex = 0; // number of pages - 1
+        QString caption;
+        QStringList music;     // file names in the work folder
         double innerWidth = 0; // twips
         double innerHeight = 0;
         QColor backColor;

@@ -43,10 +43,10 @@ bool isObjectSection(const QString &name, int count) {
 // The items of the page itself, those of its music when the page has a music list; what
 // else the description holds is carried over.
 bool isCarriedByPage(const QString &section, const QString &key, int count, bool hasMusic) {
-    static const QStringList pageKeys = {
-        QStringLiteral("Product"), QStringLiteral("Version"), QStringLiteral("Text"),
-        QStringLiteral("Object"),  QStringLiteral("Picture"), QStringLiteral("Sound"),
-        QStringLiteral("SoundLength"), QStringLiteral("Count")};
+    static const QStringList pageKeys = {QStringLiteral("Product"),     QStringLiteral("Version"),
+                                         QStringLiteral("Text"),        QStringLiteral("Object"),
+                                         QStringLiteral("Picture"),     QStringLiteral("Sound"),
+                                         QStringLiteral("SoundLength"), QStringLiteral("Count")};
     const bool pageSection = section.compare(PageSection, Qt::CaseInsensitive) == 0;
     if (pageSection && pageKeys.contains(key, Qt::CaseInsensitive)) return false;
     if (hasMusic && ((pageSection && key.startsWith(QLatin1String("Music"), Qt::CaseInsensitive)) ||
@@ -123,6 +123,10 @@ int cls_IODataPage::of_Save(const QString &workFolder, int orderPosition, int la
         IPageHtmlOutput::PageFrame frame;
         frame.orderPosition = orderPosition;
         frame.lastPageIndex = lastPageIndex;
+        frame.caption = page.windowTitle();
+        if (const IPageMusic *music = page.icls_Music)
+            for (int i = 1; i <= music->MusicCount(); ++i)
+                frame.music << music->MusicFile(i);
         frame.innerWidth = page.ii_ScaleWidth;
         frame.innerHeight = page.ii_ScaleHeight;
         frame.backColor = page.of_GetBackColor();

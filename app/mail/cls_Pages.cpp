@@ -6,6 +6,7 @@
 #include "document/cls_IOExtData.h"
 #include "document/cls_ProductInfo.h"
 #include "document/MailDescription.h"
+#include "html/cls_HTMLSlide.h"
 #include "page/frm_Page.h"
 #include "page/IPageMusic.h"
 #include "picture/ChoosePicture.h"
@@ -257,6 +258,7 @@ int cls_Pages::savePlain() {
     }
 
     const int count = m_order.Count();
+    m_html.setSlideShow(cls_HTMLSlide::isOn(m_parameters, count));
     QStringList pageFiles;
     for (int p = 0; p < count; ++p) {
         Slot &slot = m_slots[m_order.Value(p)];
@@ -264,6 +266,7 @@ int cls_Pages::savePlain() {
         if (m_ioPage.of_Save(m_workFolder, slot.file).isEmpty()) return -1;
         if (!slot.page || slot.page->of_Save(p, count - 1, slot.file) != 0) return -1;
     }
+    if (cls_HTMLSlide::of_Create(m_workFolder, m_parameters, count) != 0) return -1;
     if (m_ioMail.of_Save(m_workFolder, m_mailFile, m_parameters, pageFiles) != 0) return -1;
     m_template = false;
     updateCaption();

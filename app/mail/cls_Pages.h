@@ -7,6 +7,7 @@
 #include "document/cls_IOMail.h"
 #include "document/cls_IOPage.h"
 #include "document/MailParameters.h"
+#include "html/PageHtmlOutput.h"
 #include "page/IPageController.h"
 #include "sound/cls_Sound.h"
 #include "sound/ISoundMailState.h"
@@ -160,4 +161,6 @@ private:
     cls_ToolPad m_audioPad;
     cls_IOMail m_ioMail;
     cls_IOPage m_ioPage;
+    // Every page writes its Web pages through it in the same pass as its description.
+    PageHtmlOutput m_html;
 };

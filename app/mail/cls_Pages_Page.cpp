@@ -114,6 +114,7 @@ int cls_Pages::of_PageNew(const QString &givenFile) {
     m_slots[index].page = page;
     m_slots[index].inUse = true;
     page->of_SetSoundFile(m_sound.of_New(m_workFolder));
+    page->of_SetHtmlOutput(&m_html);
 
     const QString pageFile =
         fromFile ? givenFile : m_ioPage.of_Create(m_workFolder, m_slots[index].file);

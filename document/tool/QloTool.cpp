@@ -6,6 +6,10 @@
 #include "document/cls_Unzip.h"
 #include "document/cls_Zip.h"
 #include "document/MailDescription.h"
+#include "html/cls_HTMLSlide.h"
+#include "html/PageDescription.h"
+#include "html/PageSetWriter.h"
+#include "platform/AppFolder.h"
 #include "platform/Messages.h"
 #include "util/cls_Dir.h"
 #include "util/cls_File.h"
@@ -73,7 +77,8 @@ int QloTool::help() {
              "  unpack FILE.qlo DIR   unpack every file of the package into DIR\n"
              "  pack DIR FILE.qlo     pack the files of DIR (not its subfolders or links)\n"
              "                        into FILE.qlo, replacing it only once complete\n"
-             "  web FILE.qlo DIR      unpack into DIR as a set of Web pages (without the\n"
+             "  web FILE.qlo DIR      unpack into DIR and write its Web pages afresh from\n"
+             "                        the package's page descriptions (without the\n"
              "                        descriptions and extra data); start page\n"
              "                        DIR/$QLO$_Index.htm; DIR must not be the folder\n"
              "                        of FILE.qlo\n"
@@ -160,9 +165,29 @@ int QloTool::web(const QString &mailFile, const QString &folder) {
     }
     if (unpack(mailFile, folder) != Success) return Failed;
     const QString target = pathnames::fixPath(folder);
+    if (writePages(target) != Success) return Failed;
     const cls_File files;
     if (files.of_DeleteFiles(target + QStringLiteral("$QLO$_*.dat"), false) != 0 ||
         files.of_DeleteFiles(target + QStringLiteral("$QLO$_*.ini"), false) != 0)
         return Failed;
     return Success;
+}
+
+int QloTool::writePages(const QString &folder) {
+    // The pages come from the package's own descriptions, whatever page set it carried.
+    if (MailDescription::checkHeader(MailDescription::pathIn(folder)) != 0) return Failed;
+    const QStringList pages = MailDescription::pages(folder);
+    const MailParameters mail = MailDescription::read(folder);
+    const int total = int(pages.size());
+    const QString staticFolder = platform::appFolder() + QStringLiteral("html/");
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        std::optional<PageModel> page = pagedescription::read(folder, pages[i], int(i) + 1, total);
+        if (!page) {
+            m_err << "qlotool: the page description " << pages[i] << " cannot be read" << Qt::endl;
+            return Failed;
+        }
+        page->slideShow = cls_HTMLSlide::isOn(mail, total);
+        if (PageSetWriter::of_WritePage(folder, *page, staticFolder) != 0) return Failed;
+    }
+    return cls_HTMLSlide::of_Create(folder, mail, total) == 0 ? Success : Failed;
 }

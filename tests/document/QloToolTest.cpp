@@ -82,8 +82,23 @@ TEST_F(QloTool, PackInfoUnpackAndWeb) {
     ASSERT_EQ(run({"unpack", mail, path("unpacked")}).code, 0);
     EXPECT_EQ(tree(path("unpacked")), tree(source));
 
-    ASSERT_EQ(run({"web", mail, path("web")}).code, 0);
-    EXPECT_EQ(tree(path("web")), QStringList({"$QLO$_Index.htm", "beach.jpg"}));
+    // The pages are written afresh from the descriptions; the package's own copy of the
+    // start page gives way to the program's.
+    const ToolRun web = run({"web", mail, path("web")});
+    ASSERT_EQ(web.code, 0) << web.err.toStdString();
+    const QStringList pages = tree(path("web"));
+    for (const char *name :
+         {"$QLO$_Index.htm", "$QLO$_SlideInfo.js", "$QLO$_ie1.htm", "$QLO$_nc1.htm", "$QLO$_1.js",
+          "$QLO$_ie2.htm", "$QLO$_nc2.htm", "$QLO$_2.js", "$QLO$_main.js", "beach.jpg"})
+        EXPECT_TRUE(pages.contains(name)) << name;
+    EXPECT_FALSE(pages.contains("$QLO$_Mail.ini"));
+    EXPECT_FALSE(pages.contains("$QLO$_PG1.INI"));
+    EXPECT_NE(readFile(path("web/$QLO$_Index.htm")), QByteArray("<html></html>"));
+    EXPECT_TRUE(readFile(path("web/$QLO$_ie2.htm")).contains("<title>Hills</title>"));
+    // The mail's slideshow starts by itself, so its pages load the slideshow scripts.
+    EXPECT_TRUE(readFile(path("web/$QLO$_ie1.htm")).contains("SRC='$QLO$_SlideInfo.js'"));
+    EXPECT_TRUE(
+        readFile(path("web/$QLO$_SlideInfo.js")).contains("istSlideDivData.iInterval = 20"));
     // Web pages never go into the package's own folder, whose descriptions they would
     // remove.
     const QStringList before = tree(m_dir.path());

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -93,6 +94,40 @@ TEST_F(MailControllerTest, MailSurvivesSaveCloseAndOpen) {
     // Loading showed its progress in the main window's strip, up to the last page.
     EXPECT_DOUBLE_EQ(
         window->findChild<ProgressStrip *>(QStringLiteral("pic_Indicator"))->fraction(), 1.0);
+}
+
+// Saving writes every page's Web pages beside its description, and Run Mail opens the
+// start page in the browser, writing the pages first for a mail that came without them.
+TEST_F(MailControllerTest, RunMailOpensTheSavedPageSet) {
+    QTemporaryDir bin;
+    const QString args = bin.path() + QStringLiteral("/args");
+    QFile opener(bin.path() + QStringLiteral("/xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(args).toUtf8());
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+
+    makeMail({QStringLiteral("Hello Gran"), QStringLiteral("Our Garden")});
+    answerChooser(box("Inbox") + QStringLiteral("Garden.qlo"));
+    command("mn_file_Save_Click");
+    const QString work = pages->of_GetWorkDir();
+    for (const char *name : {"$QLO$_ie1.htm", "$QLO$_nc1.htm", "$QLO$_1.js", "$QLO$_ie2.htm",
+                             "$QLO$_Index.htm", "$QLO$_main.js"})
+        EXPECT_TRUE(QFile::exists(work + QLatin1String(name))) << name;
+    QFile second(work + QStringLiteral("$QLO$_ie2.htm"));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(second.readAll().contains("<title>Our Garden</title>"));
+
+    QFile::remove(work + QStringLiteral("$QLO$_Index.htm"));
+    command("cmd_RunHTML_Click");
+    qputenv("PATH", path);
+    EXPECT_TRUE(QFile::exists(work + QStringLiteral("$QLO$_Index.htm")));
+    QFile opened(args);
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(opened.readAll()), work + QStringLiteral("$QLO$_Index.htm\n"));
+    EXPECT_TRUE(boxes.keys().isEmpty()) << boxes.keys().join(',').toStdString();
 }
 
 TEST_F(MailControllerTest, PagesHideWhileTheMainWindowIsMinimised) {

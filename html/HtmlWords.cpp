@@ -1,0 +1,52 @@
+#include "html/HtmlWords.h"
+
+#include "document/cls_ProductInfo.h"
+#include "platform/Messages.h"
+
+#include <QUrl>
+
+namespace htmlwords {
+
+QString copyRight() {
+    return QStringLiteral("<!--- Copyright (C) the ") + cls_ProductInfo::ProductName() +
+           QStringLiteral(" authors --->");
+}
+
+QString product() {
+    return cls_ProductInfo::ProductName() + QLatin1Char(' ') +
+           platform::messageText(QStringLiteral("msg_Version")) + QLatin1Char(' ') +
+           cls_ProductInfo::ProductVersion();
+}
+
+QString comment(const QString &text) {
+    // "--" would end the comment early in a current browser.
+    QString safe = text;
+    safe.replace(QLatin1String("--"), QLatin1String("- -"));
+    return QStringLiteral("<!--- ") + safe + QStringLiteral(" --->");
+}
+
+QString escape(const QString &text) {
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+}
+
+QString url(const QString &name) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(name, "$!()*+,;=@:/"));
+}
+
+QString hex(const QColor &color) {
+    return QString::asprintf("%02X%02X%02X", color.red(), color.green(), color.blue());
+}
+
+QString iePage(int number) {
+    return QStringLiteral("$QLO$_ie") + QString::number(number) + QStringLiteral(".htm");
+}
+
+QString layerPage(int number) {
+    return QStringLiteral("$QLO$_nc") + QString::number(number) + QStringLiteral(".htm");
+}
+
+QString pageScript(int number) {
+    return QStringLiteral("$QLO$_") + QString::number(number) + QStringLiteral(".js");
+}
+
+} // namespace htmlwords

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// Small texts every writer of the page set shares: escaping, colours, comments, the
+// product line and the file names of the set.
+namespace htmlwords {
+
+// Height in pixels kept above the page frame for the title frames.
+inline constexpr int TitleHeight = 43;
+
+QString copyRight();
+QString product();
+QString comment(const QString &text);
+// Text of the mail for HTML text and attribute values.
+QString escape(const QString &text);
+// A file name or address as a URL reference: every character a URL would read
+// differently is percent-encoded, so a name with blanks, quotes or "#" stays one name.
+QString url(const QString &name);
+// "RRGGBB" of a colour.
+QString hex(const QColor &color);
+
+QString iePage(int number);
+QString layerPage(int number);
+QString pageScript(int number);
+
+} // namespace htmlwords

@@ -1,0 +1,76 @@
+#include "html/PageDescription.h"
+
+#include "document/cls_IOExtData.h"
+#include "document/cls_IOItem.h"
+#include "document/cls_IOPage.h"
+#include "document/cls_ObjType.h"
+#include "document/WorkFolderName.h"
+#include "page/ColorNumber.h"
+#include "page/ObjectLook.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace pagedescription {
+
+namespace {
+
+const QString PageSection = QStringLiteral("Page");
+
+// The file's name as it stands in the work folder, or empty when it is not there.
+QString inFolder(const QString &workFolder, const QString &name) {
+    if (name.trimmed().isEmpty()) return {};
+    const std::optional<QString> path = WorkFolderName::resolve(workFolder, name);
+    return path ? QFileInfo(*path).fileName() : QString();
+}
+
+double number(const QString &text) {
+    return text.trimmed().toDouble();
+}
+
+} // namespace
+
+std::optional<PageModel> read(const QString &workFolder, const QString &pageFile, int pageNumber,
+                              int total) {
+    const QString path = workFolder + pageFile;
+    if (!QFileInfo(path).isFile() || !cls_IOPage().of_Open(path).isEmpty()) return std::nullopt;
+    cls_IOItem items;
+    items.of_Register(path);
+    cls_IOExtData extData;
+    extData.of_Register(workFolder);
+
+    PageModel page;
+    page.number = pageNumber;
+    page.total = total;
+    page.caption = items.Text(PageSection);
+    const QStringList place = itemvalues::split(items.Object(PageSection), 7);
+    page.innerWidth = number(place[2]);
+    page.innerHeight = number(place[3]);
+    page.backColor = colornumber::fromText(place[5]);
+    page.backgroundPicture = inFolder(workFolder, items.Picture(PageSection));
+    const QString voice = inFolder(workFolder, items.Sound(PageSection));
+    if (!voice.isEmpty()) page.voiceFile = workFolder + voice;
+
+    const int count = items.Count(PageSection).toInt();
+    for (int i = 0; i < count; ++i) {
+        const QString section = QStringLiteral("Control_") + QString::number(i);
+        const int kind = cls_ObjType::of_GetType(items.ObjType(section));
+        if (kind <= cls_ObjType::BackgroundPicture) continue;
+        PageObject object =
+            PageObject::fromItems(kind, items.Object(section), items.Font(section),
+                                  items.Group1(section), items.ImageDisplay(section));
+        // The flags of fly, roam, explore and click action; the last shows the hand.
+        object.clickAction = itemvalues::isTrue(itemvalues::split(items.Action(section), 4)[3]);
+        if (cls_ObjType::IsPicture(kind)) {
+            object.pictureFile = inFolder(workFolder, items.Picture(section));
+            if (!object.pictureFile.isEmpty())
+                object.pictureSize = QImageReader(workFolder + object.pictureFile).size();
+        } else {
+            object.text = extData.of_GetData(items.Text(section));
+        }
+        page.objects.append(object);
+    }
+    return page;
+}
+
+} // namespace pagedescription

@@ -1,0 +1,115 @@
+#include "html/cls_HTMLAnimation.h"
+
+#include "html/HtmlWords.h"
+#include "platform/Messages.h"
+
+namespace {
+
+const QString NewLine = QStringLiteral("\r\n");
+
+QString flag(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+int cls_HTMLAnimation::of_Open(const QString &workFolder, int pageNumber, int widthPixels,
+                               int heightPixels, int objects, int musicCount) {
+    m_text.clear();
+    m_objects = objects;
+    m_file.setFileName(workFolder + htmlwords::pageScript(pageNumber));
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        platform::showMessage(QStringLiteral("msg_FailedToCreateFile"),
+                              {m_file.fileName(), m_file.errorString()},
+                              platform::MsgIcon::Critical);
+        return -1;
+    }
+    of_Write(htmlwords::copyRight());
+    of_Write(QStringLiteral("function fvAniInit()") + NewLine + QLatin1Char('{'));
+    of_Write(QStringLiteral("iarMusic = faryMusicMakeArray(") + QString::number(musicCount) +
+             QLatin1Char(')'));
+    of_Write(QStringLiteral("iarAniDivData = faryAniMakeArray(") +
+             QString::number(objects > 0 ? objects - 1 : 0) + QLatin1Char(')'));
+    of_Write(QStringLiteral("iarAniDivData.iCardWidth = ") + QString::number(widthPixels));
+    of_Write(QStringLiteral("iarAniDivData.iCardHeight = ") + QString::number(heightPixels));
+    return 0;
+}
+
+QString cls_HTMLAnimation::object() const {
+    return QStringLiteral("iarAniDivData[") + QString::number(m_control) + QStringLiteral("].");
+}
+
+void cls_HTMLAnimation::of_DivHeader(int leftPixels, int topPixels) {
+    of_Write(object() + QStringLiteral("iLeft = ") + QString::number(leftPixels) + NewLine +
+             object() + QStringLiteral("iTop = ") + QString::number(topPixels));
+}
+
+void cls_HTMLAnimation::of_DivMaster(bool hasBackground, bool has3D, int lastFrame,
+                                     int frameBorderWidth) {
+    of_Write(object() + QStringLiteral("bHasBackground = ") + flag(hasBackground));
+    of_Write(object() + QStringLiteral("bHas3D = ") + flag(has3D));
+    of_Write(object() + QStringLiteral("iFrameUBound = ") + QString::number(lastFrame));
+    if (lastFrame >= 0) of_Write(object() + QStringLiteral("iFrameIndex = 0"));
+    of_Write(object() + QStringLiteral("iFrameBorderWidth = ") + QString::number(frameBorderWidth));
+}
+
+void cls_HTMLAnimation::of_Write(const QString &line) {
+    m_text += line;
+    m_text += NewLine;
+}
+
+int cls_HTMLAnimation::of_Close(int slideShowPage, const QString &musicInit) {
+    if (!m_file.isOpen()) return 0;
+    of_Write(QStringLiteral("fvMusicInit()"));
+    if (m_objects > 0) of_Write(QStringLiteral("fvAniGo()"));
+    if (slideShowPage > 0) {
+        of_Write(QStringLiteral("if(!ibInOutlook)") + NewLine + QLatin1Char('{'));
+        of_Write(QStringLiteral("fvSlideInit()"));
+        of_Write(QStringLiteral("istSlideDivData.iCurrentPage = ") +
+                 QString::number(slideShowPage));
+        of_Write(QStringLiteral("fvSlideRetrieveFromCookie()"));
+        of_Write(QStringLiteral("fvSlideGo()"));
+        of_Write(QStringLiteral("}"));
+    }
+    of_Write(QStringLiteral("}"));
+    if (m_objects > 0) {
+        QString stubs;
+        for (int m = 0; m < m_objects; ++m)
+            stubs += QStringLiteral(
+                         "function fvNCDivEvent%1(aobjEvent) {return fvNCDivEvent(aobjEvent, %1)}")
+                         .arg(m) +
+                     NewLine;
+        of_Write(stubs);
+    }
+    of_Write(musicInit);
+    const QByteArray bytes = m_text.toUtf8();
+    int result = 0;
+    if (m_file.write(bytes) != bytes.size() || !m_file.flush()) {
+        platform::showMessage(QStringLiteral("msg_FailedToWriteToFile"),
+                              {m_file.fileName(), m_file.errorString()},
+                              platform::MsgIcon::Critical);
+        result = -1;
+    }
+    m_file.close();
+    m_text.clear();
+    return result;
+}
+
+QString cls_HTMLAnimation::musicInit(int musicCount) {
+    QStringList lines{QString(), QStringLiteral("function fvMusicInit()"), QStringLiteral("{")};
+    for (int i = 0; i <= musicCount; ++i)
+        lines << QStringLiteral("iarMusic[%1].lLength = 0").arg(i);
+    lines << QStringLiteral("iarMusic.iiMusicCount = ") + QString::number(musicCount)
+          << QStringLiteral("iarMusic.ilMusicPlayCount = 0")
+          << QStringLiteral("iarMusic.ibMusicPlayRandom = false")
+          << QStringLiteral("if(ibInOutlook)") << QStringLiteral("{");
+    for (int i = 0; i <= musicCount; ++i)
+        lines << QStringLiteral("iarMusic[%1].objEmbed = sndMusic_%1.src").arg(i)
+              << QStringLiteral("sndMusic_%1.src = ''").arg(i);
+    lines << QStringLiteral("}") << QStringLiteral("else") << QStringLiteral("{")
+          << QStringLiteral("iarMusic[0].objEmbed = fobjMusicElement('PageSound')");
+    for (int i = 1; i <= musicCount; ++i)
+        lines << QStringLiteral("iarMusic[%1].objEmbed = fobjMusicElement('PageMusic%1')").arg(i);
+    lines << QStringLiteral("}") << QStringLiteral("fvPageSoundOn()") << QStringLiteral("}");
+    return lines.join(NewLine);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// The page's script file "$QLO$_<n>.js": the function fvAniInit with the data of the
+// page's objects, and fvMusicInit. The object savers add their lines between the head and
+// the end (position, text frames here; random move, path and click action come with
+// their own savers).
+class cls_HTMLAnimation {
+public:
+    // Creates the file and writes its head: 0, or -1 after an error box.
+    int of_Open(const QString &workFolder, int pageNumber, int widthPixels, int heightPixels,
+                int objects, int musicCount);
+    void ControlId(int number) { m_control = number; }
+    void of_DivHeader(int leftPixels, int topPixels);
+    void of_DivMaster(bool hasBackground, bool has3D, int lastFrame, int frameBorderWidth);
+    void of_Write(const QString &line);
+    // Ends fvAniInit (starting the slideshow when slideShowPage is not 0), adds the event
+    // stubs and the music text, and writes the file: 0, or -1 after an error box.
+    int of_Close(int slideShowPage, const QString &musicInit);
+
+    // The text of fvMusicInit for a page with the given number of music entries.
+    static QString musicInit(int musicCount);
+
+private:
+    QString object() const;
+
+    QFile m_file;
+    QString m_text;
+    int m_control = 0;
+    int m_objects = 0;
+};

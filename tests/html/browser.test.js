@@ -1,0 +1,110 @@
+// Opens the generated page set in Debian's chromium: the start page leads to page 1 and
+// stays there, the objects stand where the page windows show them, no script fails, and
+// the arrows reach the other pages.
+// Usage: node browser.test.js TEST_HTML_PROGRAM SAMPLE_FOLDER CHROMIUM
+'use strict';
+const { chromium } = require('playwright-core');
+const { execFileSync } = require('child_process');
+const assert = require('assert');
+const fs = require('fs');
+const path = require('path');
+const { pathToFileURL } = require('url');
+
+const [testProgram, sampleDir, chromiumPath] = process.argv.slice(2);
+
+function writeSample() {
+    execFileSync(testProgram, ['--gtest_filter=BrowserSample.*'], {
+        env: { ...process.env, QUILLO_HTML_SAMPLE_DIR: sampleDir, QT_QPA_PLATFORM: 'offscreen' },
+        stdio: 'inherit',
+    });
+}
+
+const checks = [];
+function check(name, body) { checks.push({ name, body }); }
+
+check('the start page lands on page 1 and stays there', async (page, state) => {
+    const navigations = [];
+    page.on('framenavigated', frame => { if (frame === page.mainFrame()) navigations.push(frame.url()); });
+    await page.goto(pathToFileURL(path.join(sampleDir, '$QLO$_Index.htm')).href);
+    await page.waitForLoadState('load');
+    await page.waitForTimeout(1500);
+    assert.ok(page.url().endsWith('/%24QLO%24_ie1.htm') || page.url().endsWith('/$QLO$_ie1.htm'), page.url());
+    // The index itself, then page 1: nothing more.
+    assert.strictEqual(navigations.length, 2, navigations.join('\n'));
+    assert.strictEqual(await page.title(), state.expected.pages[0].caption);
+});
+
+check('objects stand where the page window shows them', async (page, state) => {
+    const expected = state.expected.pages[0];
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('divPage')).visibility === 'visible');
+    for (const box of expected.boxes) {
+        const found = await page.$eval('#' + box.id, element => {
+            const r = element.getBoundingClientRect();
+            return { left: r.left, top: r.top, width: r.width, height: r.height,
+                     text: element.innerText, visible: getComputedStyle(element).visibility };
+        });
+        for (const key of ['left', 'top', 'width', 'height'])
+            assert.ok(Math.abs(found[key] - box[key]) <= 2, `${box.id} ${key}: ${found[key]} for ${box[key]}`);
+        assert.strictEqual(found.visible, 'visible', box.id);
+        if (box.text) assert.ok(found.text.includes(box.text), `${box.id}: "${found.text}"`);
+    }
+    // The message keeps its formatting.
+    const bold = await page.$eval('#div0Frame0 b', element => getComputedStyle(element).fontWeight);
+    assert.ok(Number(bold) >= 600, bold);
+    const size = await page.$eval('#div0Frame0 b', element => getComputedStyle(element).fontSize);
+    assert.strictEqual(size, '18.6667px');
+    const italic = await page.$eval('#div0Frame0 em', element => getComputedStyle(element).fontStyle);
+    assert.strictEqual(italic, 'italic');
+    assert.strictEqual(await page.$eval('#div0Frame0 li', element => getComputedStyle(element).display), 'list-item');
+    // Only the first title frame shows at load.
+    assert.strictEqual(await page.$eval('#div2Frame1', e => getComputedStyle(e).visibility), 'hidden');
+    await page.screenshot({ path: path.join(sampleDir, 'browser-page1.png') });
+});
+
+check('the arrows reach the other pages', async (page, state) => {
+    await page.click('#divButtons1 img[alt="Next Page"]');
+    await page.waitForURL(/_ie2\.htm$/);
+    assert.strictEqual(await page.title(), state.expected.pages[1].caption);
+    await page.click('#divButtons1 img[alt="Next Page"]');
+    await page.waitForURL(/_ie3\.htm$/);
+    assert.ok((await page.innerText('#div2Frame0')).includes('Hello 3'));
+    await page.click('#divButtons1 img[alt="First Page"]');
+    await page.waitForURL(/_ie1\.htm$/);
+    await page.click('#divButtons1 img[alt="Last Page"]');
+    await page.waitForURL(/_ie3\.htm$/);
+    await page.click('#divButtons1 img[alt="Previous Page"]');
+    await page.waitForURL(/_ie2\.htm$/);
+});
+
+check('the layer page sends a current browser to the page for it', async (page) => {
+    await page.goto(pathToFileURL(path.join(sampleDir, '$QLO$_nc2.htm')).href);
+    await page.waitForURL(/_ie2\.htm$/);
+    await page.waitForTimeout(500);
+    assert.ok(/_ie2\.htm$/.test(page.url()), page.url());
+});
+
+(async () => {
+    writeSample();
+    const expected = JSON.parse(fs.readFileSync(path.join(sampleDir, 'expected.json'), 'utf8'));
+    const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
+    const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+    const problems = [];
+    page.on('console', message => { if (message.type() === 'error') problems.push(message.text()); });
+    page.on('pageerror', error => problems.push(String(error)));
+    page.on('requestfailed', request => problems.push('failed: ' + request.url()));
+    let failed = 0;
+    for (const { name, body } of checks) {
+        try {
+            await body(page, { expected });
+            assert.deepStrictEqual(problems, [], 'console errors');
+            console.log('ok   ' + name);
+        } catch (error) {
+            failed++;
+            console.log('FAIL ' + name + '\n' + (error && error.stack || error));
+            problems.length = 0;
+        }
+    }
+    await browser.close();
+    console.log(`${checks.length - failed} of ${checks.length} passed`);
+    process.exit(failed ? 1 : 0);
+})().catch(error => { console.error(error); process.exit(1); });
