@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "util/cls_ObjTrace.h"
+#include "util/FormButton.h"
 #include "util/ProgramValues.h"
 
 #include <QApplication>
@@ -40,13 +41,6 @@ constexpr int kLabelWidth = 420;
 // Where the popup opens for a new row: this far from the left of the rows, in pixels
 // (200 twips), and a third of the rows' height down.
 constexpr int kNewRowPopupLeft = 13;
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption) {
-    auto *made = new QPushButton(caption, parent);
-    made->setObjectName(QLatin1String(name));
-    made->setAutoDefault(false);
-    return made;
-}
 
 QStringList addressTitles() {
     return {platform::messageText(QStringLiteral("msg_Name")),
@@ -142,20 +136,20 @@ void frm_ListEdit::build() {
     middle->addWidget(scr_Bar);
 
     auto *side = new QVBoxLayout;
-    cmd_Add = button(this, "cmd_Add", QStringLiteral("&Add..."));
-    cmd_Edit = button(this, "cmd_Edit", QStringLiteral("&Edit..."));
-    cmd_Delete = button(this, "cmd_Delete", QStringLiteral("&Delete"));
-    cmd_Option = button(this, "cmd_Option", QStringLiteral("O&ption..."));
-    cmd_Import = button(this, "cmd_Import", QStringLiteral("&Import..."));
-    cmd_Export = button(this, "cmd_Export", QStringLiteral("E&xport..."));
+    cmd_Add = formButton(this, "cmd_Add", QStringLiteral("&Add..."));
+    cmd_Edit = formButton(this, "cmd_Edit", QStringLiteral("&Edit..."));
+    cmd_Delete = formButton(this, "cmd_Delete", QStringLiteral("&Delete"));
+    cmd_Option = formButton(this, "cmd_Option", QStringLiteral("O&ption..."));
+    cmd_Import = formButton(this, "cmd_Import", QStringLiteral("&Import..."));
+    cmd_Export = formButton(this, "cmd_Export", QStringLiteral("E&xport..."));
     cmd_Import->setToolTip(QStringLiteral("Add contacts from a vCard file (.vcf)"));
     cmd_Export->setToolTip(QStringLiteral("Write the address book as a vCard file (.vcf)"));
     for (QPushButton *made : {cmd_Add, cmd_Edit, cmd_Delete, cmd_Option, cmd_Import, cmd_Export})
         side->addWidget(made);
     side->addStretch();
-    cmd_OK = button(this, "cmd_OK", QStringLiteral("OK"));
-    cmd_Cancel = button(this, "cmd_Cancel", QStringLiteral("Cancel"));
-    cmd_Help = button(this, "cmd_Help", QStringLiteral("&Help"));
+    cmd_OK = formButton(this, "cmd_OK", QStringLiteral("OK"));
+    cmd_Cancel = formButton(this, "cmd_Cancel", QStringLiteral("Cancel"));
+    cmd_Help = formButton(this, "cmd_Help", QStringLiteral("&Help"));
     side->addWidget(cmd_OK);
     side->addWidget(cmd_Cancel);
     side->addWidget(cmd_Help);

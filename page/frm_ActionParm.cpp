@@ -7,6 +7,7 @@
 #include "page/IPageOwner.h"
 #include "platform/Messages.h"
 #include "util/cls_ObjTrace.h"
+#include "util/FormButton.h"
 #include "util/PathNames.h"
 #include "util/ProgramValues.h"
 
@@ -28,14 +29,6 @@ namespace {
 const QString kFormName = QStringLiteral("frm_ActionParm");
 constexpr int kFieldWidth = 300;
 constexpr int kButtonWidth = 80;
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption) {
-    auto *made = new QPushButton(caption, parent);
-    made->setObjectName(QLatin1String(name));
-    made->setAutoDefault(false);
-    made->setMinimumWidth(kButtonWidth);
-    return made;
-}
 
 QLabel *label(QWidget *parent, const char *name, const QString &caption) {
     auto *made = new QLabel(caption, parent);
@@ -86,8 +79,8 @@ void frm_ActionParm::build() {
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
 
-    cmd_Sound_0 = button(this, "cmd_Sound_0", QStringLiteral("&Sound..."));
-    cmd_Sound_1 = button(this, "cmd_Sound_1", QStringLiteral("M&usic..."));
+    cmd_Sound_0 = formButton(this, "cmd_Sound_0", QStringLiteral("&Sound..."), kButtonWidth);
+    cmd_Sound_1 = formButton(this, "cmd_Sound_1", QStringLiteral("M&usic..."), kButtonWidth);
     txt_Sound = field(this, "txt_Sound", QStringLiteral("Play Sound.  Press Del key to remove."));
     auto *repeat = new QHBoxLayout;
     lbl_HowManyTimes = label(this, "lbl_HowManyTimes", QStringLiteral("How Many Times:"));
@@ -106,20 +99,21 @@ void frm_ActionParm::build() {
     repeat->addWidget(lbl_SoundRepeat);
     repeat->addLayout(arrows);
     repeat->addStretch();
-    cmd_TestSound = button(this, "cmd_TestSound", QStringLiteral("Test"));
-    cmd_SoundStop = button(this, "cmd_SoundStop", QStringLiteral("Stop"));
+    cmd_TestSound = formButton(this, "cmd_TestSound", QStringLiteral("Test"), kButtonWidth);
+    cmd_SoundStop = formButton(this, "cmd_SoundStop", QStringLiteral("Stop"), kButtonWidth);
 
     lbl_Message = label(this, "lbl_Message", QStringLiteral("&Message:"));
     txt_Message = field(this, "txt_Message", QStringLiteral("Display a message"));
     lbl_Message->setBuddy(txt_Message);
-    cmd_TestMessage = button(this, "cmd_TestMessage", QStringLiteral("Test "));
+    cmd_TestMessage = formButton(this, "cmd_TestMessage", QStringLiteral("Test "), kButtonWidth);
 
     lbl_Application = label(this, "lbl_Application", QStringLiteral("&Web/E-mail:"));
     txt_Application = field(this, "txt_Application",
                             QStringLiteral("Run an application or its associated document"));
     lbl_Application->setBuddy(txt_Application);
-    cmd_Application = button(this, "cmd_Application", QStringLiteral("Ru&n..."));
-    cmd_TestApplication = button(this, "cmd_TestApplication", QStringLiteral("Test"));
+    cmd_Application = formButton(this, "cmd_Application", QStringLiteral("Ru&n..."), kButtonWidth);
+    cmd_TestApplication =
+        formButton(this, "cmd_TestApplication", QStringLiteral("Test"), kButtonWidth);
 
     grid->addWidget(cmd_Sound_0, 0, 0);
     grid->addWidget(txt_Sound, 0, 1);
@@ -138,7 +132,7 @@ void frm_ActionParm::build() {
     cx_FlipTopBottom->setObjectName(QStringLiteral("cx_FlipTopBottom"));
     for (QCheckBox *flip : {cx_FlipLeftRight, cx_FlipTopBottom})
         flip->setToolTip(QStringLiteral(" (Working in Quillo only)"));
-    cmd_TestFlip = button(this, "cmd_TestFlip", QStringLiteral("Test"));
+    cmd_TestFlip = formButton(this, "cmd_TestFlip", QStringLiteral("Test"), kButtonWidth);
     // Kept for the flags they carry through the dialog; the page run does not mirror.
     for (QWidget *unseen :
          std::initializer_list<QWidget *>{cmd_Sound_1, cmd_SoundStop, cmd_Application,
@@ -164,11 +158,11 @@ void frm_ActionParm::build() {
     lbl_ForHelp = label(this, "lbl_ForHelp", QStringLiteral("For help please click: Help Button"));
     buttons->addWidget(lbl_ForHelp);
     buttons->addStretch();
-    cmd_OK = button(this, "cmd_OK", QStringLiteral("&OK"));
+    cmd_OK = formButton(this, "cmd_OK", QStringLiteral("&OK"), kButtonWidth);
     cmd_OK->setDefault(true);
-    cmd_Cancel = button(this, "cmd_Cancel", QStringLiteral("&Cancel"));
-    cmd_Remove = button(this, "cmd_Remove", QStringLiteral("&Remove"));
-    cmd_Help = button(this, "cmd_Help", QStringLiteral("&Help"));
+    cmd_Cancel = formButton(this, "cmd_Cancel", QStringLiteral("&Cancel"), kButtonWidth);
+    cmd_Remove = formButton(this, "cmd_Remove", QStringLiteral("&Remove"), kButtonWidth);
+    cmd_Help = formButton(this, "cmd_Help", QStringLiteral("&Help"), kButtonWidth);
     for (QPushButton *each : {cmd_OK, cmd_Cancel, cmd_Remove, cmd_Help})
         buttons->addWidget(each);
     layout->addLayout(buttons);

@@ -7,6 +7,7 @@
 #include "text/cls_TextEdit.h"
 #include "text/TitleText.h"
 #include "util/cls_ObjTrace.h"
+#include "util/FormButton.h"
 #include "util/ProgramValues.h"
 
 #include <QApplication>
@@ -26,14 +27,6 @@ constexpr int kFieldWidth = 440;
 constexpr int kFieldHeight = 120;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonGap = 6;
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption) {
-    auto *made = new QPushButton(caption, parent);
-    made->setObjectName(QLatin1String(name));
-    made->setAutoDefault(false);
-    made->setMinimumWidth(kButtonWidth);
-    return made;
-}
 
 QLabel *tipLine(QWidget *parent, int index, const QString &text) {
     auto *label = new QLabel(text, parent);
@@ -99,7 +92,8 @@ void frm_TextInput::build() {
     row->setSpacing(kButtonGap);
     m_buttonShift = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     row->addSpacerItem(m_buttonShift);
-    cmd_SpellCheck = button(this, "cmd_SpellCheck", QStringLiteral("Check &Spelling and Grammar"));
+    cmd_SpellCheck = formButton(this, "cmd_SpellCheck",
+                                QStringLiteral("Check &Spelling and Grammar"), kButtonWidth);
     row->addWidget(cmd_SpellCheck);
     lbl_Message = new QLabel(QStringLiteral("Please wait..."), this);
     lbl_Message->setObjectName(QStringLiteral("lbl_Message"));
@@ -109,9 +103,9 @@ void frm_TextInput::build() {
     lbl_Message->setSizePolicy(keepPlace);
     row->addWidget(lbl_Message);
     row->addStretch();
-    cmd_OK = button(this, "cmd_OK", QStringLiteral("OK"));
-    cmd_Cancel = button(this, "cmd_Cancel", QStringLiteral("Cancel"));
-    cmd_Help = button(this, "cmd_Help", QStringLiteral("&Help"));
+    cmd_OK = formButton(this, "cmd_OK", QStringLiteral("OK"), kButtonWidth);
+    cmd_Cancel = formButton(this, "cmd_Cancel", QStringLiteral("Cancel"), kButtonWidth);
+    cmd_Help = formButton(this, "cmd_Help", QStringLiteral("&Help"), kButtonWidth);
     row->addWidget(cmd_OK);
     row->addWidget(cmd_Cancel);
     row->addWidget(cmd_Help);
