@@ -63,6 +63,7 @@ bool isCalendar(const QString &text) {
 QList<Day> parse(const QString &text) {
     QList<Day> days;
     bool inEvent = false;
+    int nested = 0; // parts inside an event (alarms) whose properties are not the event's
     Day day;
     bool yearly = false;
     for (const QString &line : contentlines::unfold(text)) {
@@ -70,10 +71,12 @@ QList<Day> parse(const QString &text) {
         if (colon < 0) continue;
         const QString property =
             line.left(colon).section(QLatin1Char(';'), 0, 0).trimmed().toUpper();
-        const QString value = line.mid(colon + 1);
+        const QString value = line.mid(colon + 1).trimmed();
+        const bool isEvent = value.compare(QLatin1String("VEVENT"), Qt::CaseInsensitive) == 0;
         if (property == QLatin1String("BEGIN")) {
-            // Alarms and other parts inside an event do not end it.
-            if (value.trimmed().compare(QLatin1String("VEVENT"), Qt::CaseInsensitive) == 0) {
+            if (inEvent)
+                ++nested;
+            else if (isEvent) {
                 inEvent = true;
                 day = {};
                 yearly = false;
@@ -81,12 +84,17 @@ QList<Day> parse(const QString &text) {
             continue;
         }
         if (!inEvent) continue;
-        if (property == QLatin1String("END") &&
-            value.trimmed().compare(QLatin1String("VEVENT"), Qt::CaseInsensitive) == 0) {
+        if (property == QLatin1String("END")) {
+            if (nested > 0) {
+                --nested;
+                continue;
+            }
             inEvent = false;
             if (day.description.isEmpty() || !day.date.isValid()) continue;
             if (yearly) day.date = QDate(daystate::EveryYear, day.date.month(), day.date.day());
             days.append(day);
+        } else if (nested > 0) {
+            continue;
         } else if (property == QLatin1String("SUMMARY")) {
             day.description = oneLine(contentlines::unescape(value));
         } else if (property == QLatin1String("DTSTART")) {

@@ -70,7 +70,8 @@ QString cls_ShortcutToFileName::windowsLinkTarget(const QString &file) {
         const qsizetype end = bytes.indexOf(QLatin1String("\0\0", 2), at);
         const QString candidate = bytes.mid(at - 1, end < 0 ? -1 : end - at + 1);
         const QString name = candidate.section(QLatin1Char('\\'), -1).section(QChar(0), 0, 0);
-        if (const auto found = WorkFolderName::resolve(folder, name)) return *found;
+        const auto found = WorkFolderName::resolve(folder, name);
+        if (found && QFileInfo(*found).isFile()) return *found;
     }
     return {};
 }
