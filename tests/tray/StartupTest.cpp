@@ -1,3 +1,4 @@
+#include "locale/MessageCatalogue.h"
 #include "tray/Autostart.h"
 #include "tray/cls_StartUp.h"
 #include "tray/frm_StartupOption.h"
@@ -40,6 +41,10 @@ protected:
             qputenv("XDG_CONFIG_HOME", m_oldConfig);
         else
             qunsetenv("XDG_CONFIG_HOME");
+    }
+    void SetUp() override {
+        static const bool installed = localization::installMessageCatalogue();
+        ASSERT_TRUE(installed);
     }
     QString userIni(const QByteArray &content) const {
         return home.write("User/User.INI", content);
