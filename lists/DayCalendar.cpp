@@ -158,8 +158,16 @@ int exportFile(const QString &file, const cls_List &list) {
         for (int p = 0; p <= display->ItemUBound(); ++p) {
             const QString row = list.of_RemoveDisplaySymbol(display->GetRow(p));
             const QStringList fields = RowText::parse(row, {}).text.split(QLatin1Char('\t'));
-            if (const auto date = daystate::rowDate(fields))
-                days.append({fields.value(0).trimmed(), *date});
+            const auto date = daystate::rowDate(fields);
+            if (!date) continue;
+            // The description is the first other field (rows are description, date).
+            QString description;
+            for (const QString &field : fields)
+                if (!field.trimmed().isEmpty() && !daystate::readDate(field)) {
+                    description = field.trimmed();
+                    break;
+                }
+            days.append({description, *date});
         }
     QString error;
     if (listfile::replaceFile(file, write(days, QDateTime::currentDateTimeUtc()).toUtf8(), error))
