@@ -87,9 +87,8 @@ void frm_Systray::start(const QString &dueDays) {
     gv_DialogResult = 0;
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // Sitting unseen would leave the user nothing to click: open the program instead.
-        platform::showText(QStringLiteral("Your desktop has no notification area for the "
-                                          "Quillo picture, so Quillo opens its main window."),
-                           platform::MsgIcon::Information);
+        platform::showMessage(QStringLiteral("msg_NoSystemTray"), {},
+                              platform::MsgIcon::Information);
         close(1);
         return;
     }
@@ -105,8 +104,8 @@ void frm_Systray::start(const QString &dueDays) {
             });
     m_icon->show();
     if (!dueDays.isEmpty())
-        m_icon->showMessage(QStringLiteral("Quillo: special days"), dueDays.simplified(),
-                            m_logos[0]);
+        m_icon->showMessage(platform::messageText(QStringLiteral("msg_SpecialDaysNotice")),
+                            dueDays.simplified(), m_logos[0]);
     m_step = 0;
     m_timer->start();
 }

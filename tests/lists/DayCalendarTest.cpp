@@ -43,8 +43,8 @@ TEST(DayCalendar, WrittenDaysReadBackTheSame) {
     EXPECT_TRUE(text.contains("SUMMARY:Leo\\, born on a leap day\\; \\\\ party\r\n"));
     EXPECT_EQ(text.count("DTSTAMP:20270102T030405Z\r\n"), 3);
     // The same day keeps its identity from one export to the next.
-    EXPECT_EQ(text, daycalendar::write(
-                        days, QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5), Qt::UTC)));
+    EXPECT_EQ(text,
+              daycalendar::write(days, QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5), Qt::UTC)));
 }
 
 TEST(DayCalendar, AnotherCalendarsFileGivesItsDatedEvents) {

@@ -189,7 +189,7 @@ TEST_F(Startup, WithoutATrayTheProgramSaysSoOnceAndOpens) {
     tray.start("[It's Today] Mum");
     EXPECT_EQ(gv_DialogResult.toInt(), 1);
     EXPECT_EQ(tray.icon(), nullptr);
-    ASSERT_EQ(boxes.shown().size(), 1);
+    ASSERT_EQ(boxes.keys(), QStringList({"msg_NoSystemTray"}));
     EXPECT_TRUE(boxes.shown()[0].text.contains("main window"));
 }
 
