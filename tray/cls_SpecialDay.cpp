@@ -65,8 +65,10 @@ void cls_SpecialDay::AddFile(const QString &file) {
 bool cls_SpecialDay::IsFile(const QString &file) const {
     const QString name = bareName(file);
     if (name.isEmpty()) return false;
+    // Whole names: a part of a name would make "Day" watched with "Birthday" and keep a
+    // chosen "Day" from being added.
     for (const QString &watched : m_files)
-        if (watched.contains(name, Qt::CaseInsensitive)) return true;
+        if (watched.compare(name, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 

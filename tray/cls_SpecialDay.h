@@ -20,7 +20,7 @@ public:
     void Clear() { m_files.clear(); }
     // Adds the file's name (no folder, no extension) unless IsFile already finds it.
     void AddFile(const QString &file);
-    // True when the name occurs, in any case, inside one of the watched names.
+    // True when the name is one of the watched names, in any case.
     bool IsFile(const QString &file) const;
     // The watched name, or with withPath the day file's full path; empty outside the list.
     QString GetFile(int index, bool withPath) const;

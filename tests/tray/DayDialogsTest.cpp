@@ -154,9 +154,9 @@ TEST_F(DayOptions, TheFilesAreListedAndTheWatchedOnesChosen) {
     frm_DayOption dialog(days);
     dialog.show();
     auto *files = child<QListWidget>(dialog, "lst_Files");
-    // "Holiday" is inside the watched "Holidays", so it counts as watched too.
+    // Only the watched "Holidays" is chosen, not "Holiday" whose name is part of it.
     EXPECT_EQ(entries(*files), QStringList({"My Special Days 2", "My Own Special Days", "Birthdays",
-                                            "Holiday *", "Holidays *"}));
+                                            "Holiday", "Holidays *"}));
     EXPECT_EQ(child<QLineEdit>(dialog, "txt_Before")->text(), "2");
     EXPECT_EQ(child<QLineEdit>(dialog, "txt_After")->text(), "9");
     dialog.grab().save(QStringLiteral(QUILLO_TRAY_SCREENSHOTS "/day-option.png"));
@@ -178,6 +178,8 @@ TEST_F(DayOptions, OKPutsTheChoicesInTheSettingsAndTheCallerWritesThem) {
     dialogs.answerModal([](QDialog &dialog) {
         auto *files = child<QListWidget>(dialog, "lst_Files");
         files->clearSelection();
+        files->item(4)->setSelected(true); // Holidays
+        files->item(3)->setSelected(true); // Holiday, though a part of Holidays
         files->item(2)->setSelected(true); // Birthdays
         auto *before = child<QLineEdit>(dialog, "txt_Before");
         before->setText(" 12 days");
@@ -192,7 +194,9 @@ TEST_F(DayOptions, OKPutsTheChoicesInTheSettingsAndTheCallerWritesThem) {
     cls_SpecialDay saved;
     saved.Load();
     EXPECT_EQ(saved.watchedFiles(), QStringList({home.path() + "_file/Private.day",
-                                                 home.path() + "_file/_internal/Birthdays.day"}));
+                                                 home.path() + "_file/_internal/Birthdays.day",
+                                                 home.path() + "_file/_internal/Holiday.day",
+                                                 home.path() + "_file/_internal/Holidays.day"}));
     EXPECT_EQ(saved.daysBefore(), 12);
     EXPECT_EQ(saved.daysAfter(), 0);
 

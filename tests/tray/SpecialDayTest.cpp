@@ -52,14 +52,13 @@ TEST_F(SpecialDays, SettingsAreReadAsTheyAreMeant) {
     EXPECT_EQ(days.watchedFiles(), QStringList({home.path() + "_file/_internal/Holidays.day",
                                                 home.path() + "_file/Private.day"}));
 
-    // A name inside a watched one counts as watched, in any case, folder and extension off.
-    EXPECT_TRUE(days.IsFile("Holiday"));
+    // A watched name in any case, folder and extension off; a part of one is another file.
     EXPECT_TRUE(days.IsFile("/elsewhere/HOLIDAYS.day"));
-    EXPECT_FALSE(days.IsFile("Birthdays"));
-    days.AddFile("/x/holiday.day");
+    EXPECT_FALSE(days.IsFile("Holiday"));
+    days.AddFile("/x/holidays.day");
     EXPECT_EQ(days.FileCount(), 2);
-    days.AddFile("/x/Birthdays.day");
-    EXPECT_EQ(days.GetFile(2, false), "Birthdays");
+    days.AddFile("/x/Holiday.day");
+    EXPECT_EQ(days.GetFile(2, false), "Holiday");
 }
 
 TEST_F(SpecialDays, NeverSetSettingsWatchTheUsersOwnDays) {
