@@ -1,5 +1,6 @@
 #include "tray/frm_Systray.h"
 
+#include "document/cls_ProductInfo.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
 #include "util/ProgramValues.h"
@@ -37,6 +38,11 @@ QIcon logo(int index) {
     painter.setFont(font);
     painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Q"));
     return QIcon(picture);
+}
+
+// Logo 1 shows for three steps, logo 0 for one.
+int logoOfStep(int step) {
+    return step % 4 == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -78,11 +84,6 @@ QString frm_Systray::tipText(const QString &text) {
     return text.left(kTipLength);
 }
 
-int frm_Systray::logoOfStep(int step) {
-    // Logo 1 shows for three steps, logo 0 for one.
-    return step % 4 == 0 ? 0 : 1;
-}
-
 void frm_Systray::start(const QString &dueDays) {
     gv_DialogResult = 0;
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -93,7 +94,8 @@ void frm_Systray::start(const QString &dueDays) {
         return;
     }
     m_icon = new QSystemTrayIcon(m_logos[0]);
-    m_icon->setToolTip(tipText(QStringLiteral("Quillo")));
+    const QString product = cls_ProductInfo::ProductName();
+    m_icon->setToolTip(tipText(product.isEmpty() ? QStringLiteral("Quillo") : product));
     m_icon->setContextMenu(m_menu);
     connect(m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -126,5 +128,4 @@ void frm_Systray::close(int result) {
     QCoreApplication::processEvents();
     if (m_icon) m_icon->hide();
     gv_DialogResult = result;
-    emit finished();
 }

@@ -31,16 +31,12 @@ public:
     void start(const QString &dueDays);
     // The icon's tip: the product name, cut to what the tray shows (63 characters).
     static QString tipText(const QString &text);
-    // The picture of each animation step; steps advance every 500 ms.
-    static int logoOfStep(int step);
 
     QMenu &menu() const { return *m_menu; }
     QSystemTrayIcon *icon() const { return m_icon; }
     int logoShown() const { return m_logo; }
+    // One animation step; the timer steps every 500 ms.
     void tick();
-
-signals:
-    void finished();
 
 private:
     void close(int result);
