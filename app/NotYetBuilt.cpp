@@ -1,19 +1,23 @@
 #include "app/NotYetBuilt.h"
 
+#include "app/frm_About.h"
+#include "app/SpecialDays.h"
+#include "app/UserFolders.h"
+#include "document/cls_ProductInfo.h"
 #include "lists/cls_ListOrder.h"
 #include "lists/cls_ScanEMails.h"
 #include "lists/frm_ListEdit.h"
+#include "platform/Dialogs.h"
+#include "platform/Services.h"
+#include "tray/cls_StartUp.h"
+#include "tray/frm_StartupOption.h"
+#include "util/cls_ShellExecute.h"
 #include "util/ProgramValues.h"
 
 #include <QApplication>
 
 void NotYetBuilt::runListEdit() {
-    if (gv_DialogResult.toBool()) {
-        frm_ListEdit::run(nullptr, nullptr, [this](const QString &topic) { showHelp(topic); });
-        return;
-    }
-    // The special days come with their settings; until then the silent check finds none.
-    if (gi_DialogMode == -1) gs_DialogText.clear();
+    frm_ListEdit::run(&m_specialDays, nullptr, [this](const QString &topic) { showHelp(topic); });
 }
 
 QString NotYetBuilt::scanEMails() {
@@ -30,5 +34,19 @@ std::optional<QList<int>> NotYetBuilt::choosePageOrder(const QString &caption,
 }
 
 void NotYetBuilt::runSystray() {
-    gv_DialogResult = 1;
+    const QString due = specialdays::silentCheck(*this);
+    m_systray = std::make_unique<frm_Systray>(frm_Systray::Actions{
+        [this] { showStartupOptions(); },
+        [] {
+            frm_About about;
+            platform::dialogs().execModal(about);
+        },
+        [] { cls_ShellExecute().of_Run(cls_ProductInfo::FeaturesAddress, true); }});
+    m_systray->start(due);
+}
+
+void NotYetBuilt::showStartupOptions() {
+    cls_StartUp options(userfolders::settingsFile());
+    frm_StartupOption dialog(options, QCoreApplication::applicationFilePath());
+    platform::dialogs().execModal(dialog);
 }

@@ -4,12 +4,16 @@
 #include "app/mail/IMailParts.h"
 #include "app/MainTextEffects.h"
 #include "page/IPageMusic.h"
+#include "tray/cls_SpecialDay.h"
+#include "tray/frm_Systray.h"
 
-// Where the calls go whose owners are still to be written: the special days, tray, print,
-// send and help dialogs, the player, and the mail controller's mail parameters and
-// slideshow dialogs, pads and music lists. Each call does nothing and answers as a program
-// without that part would: no special day due, the tray opens the main window, a dialog
-// is cancelled. The address book, the address scan and the page order are built.
+#include <memory>
+
+// Where the calls go whose owners are still to be written: the print, send and help
+// dialogs, the player, and the mail controller's mail parameters and slideshow dialogs,
+// pads and music lists. Each call does nothing and answers as a program without that part
+// would: a dialog is cancelled. The lists, the special days, the tray, the start-up
+// options, the address scan and the page order are built and answer from here.
 class NotYetBuilt final : public IProgramParts, public IMailParts {
 public:
     // What the mail controller asks of the parts still to come: the mail parameters and
@@ -25,7 +29,7 @@ public:
     void runListEdit() override;
     void runSystray() override;
     void showPrint() override {}
-    void showStartupOptions() override {}
+    void showStartupOptions() override;
     void loadMailDestination() override {}
     void showMailDestination() override {}
     void showHelp(const QString &) override {}
@@ -51,4 +55,6 @@ public:
 
 private:
     MainTextEffects m_textEffects;
+    cls_SpecialDay m_specialDays;
+    std::unique_ptr<frm_Systray> m_systray;
 };

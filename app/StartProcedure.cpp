@@ -2,11 +2,12 @@
 
 #include "app/CommandLine.h"
 #include "app/IProgramParts.h"
-#include "util/ProgramValues.h"
 #include "app/SpecialDays.h"
-#include "app/StartupOptions.h"
+#include "app/UserFolders.h"
 #include "locale/MessageCatalogue.h"
 #include "picture/UserLibrary.h"
+#include "tray/cls_StartUp.h"
+#include "util/ProgramValues.h"
 
 #include <QCoreApplication>
 
@@ -19,9 +20,9 @@ bool StartProcedure::run(const QString &commandLine) {
 }
 
 bool StartProcedure::startFromStartUpFolder() {
-    const StartupOptions options = StartupOptions::read();
-    if (options.AddToSystray == StartupOptions::SystrayNever) return false;
-    if (options.AddToSystray == StartupOptions::SystrayWithSpecialDay &&
+    const cls_StartUp options(userfolders::settingsFile());
+    if (options.AddToSystray == cls_StartUp::SystrayNever) return false;
+    if (options.AddToSystray == cls_StartUp::SystrayWithSpecialDay &&
         specialdays::silentCheck(m_parts).isEmpty())
         return false;
 

@@ -1,6 +1,5 @@
 #include "app/frm_Quillo.h"
 
-#include "util/cls_ObjTrace.h"
 #include "app/CommandLine.h"
 #include "app/frm_About.h"
 #include "app/frm_ShowInTaskBar.h"
@@ -12,10 +11,8 @@
 #include "app/MainMenus.h"
 #include "app/MainStrip.h"
 #include "app/Placement.h"
-#include "util/ProgramValues.h"
 #include "app/ProgressStrip.h"
 #include "app/SpecialDays.h"
-#include "app/StartupOptions.h"
 #include "app/UserFolders.h"
 #include "app/WindowDrag.h"
 #include "controls/lmTgl.h"
@@ -27,8 +24,11 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "tray/cls_StartUp.h"
 #include "util/cls_ControlPanel.h"
+#include "util/cls_ObjTrace.h"
 #include "util/cls_ShellExecute.h"
+#include "util/ProgramValues.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,8 +52,6 @@ namespace {
 
 constexpr int kSpecialDaysTickMs = 200;
 const char kObjectButtonFormat[] = "application/x-quillo-object-button";
-// Where "Checking the Latest Features" leads.
-const QString kFeaturesAddress = QStringLiteral("https://quillo.example.org/latest");
 
 const QString kStyle = QStringLiteral(R"(
 frm_Quillo { background: #eef2f6; border: 1px solid #7d8a9c; }
@@ -138,7 +136,7 @@ void frm_Quillo::Form_Load() {
     formcontrols::setLocaleIndex(this, 0);
     localization::localeMaster().of_Load(this);
 
-    const StartupOptions options = StartupOptions::read();
+    const cls_StartUp options(userfolders::settingsFile());
     if (!m_facts.anotherInstance) {
         if (!options.HideSplash) {
             frm_Splash splash;
@@ -465,7 +463,8 @@ void frm_Quillo::buildRoutes() {
     route(Command::HelpTopics, [&parts] { parts.showHelp({}); });
     route(Command::GettingStarted, [&parts] { parts.showHelp(QStringLiteral("HowCanIGetHelp")); });
     route(Command::SendingOnline, [&parts] { parts.showHelp(QStringLiteral("SendOnlineEmail")); });
-    route(Command::LatestFeatures, [] { cls_ShellExecute().of_Run(kFeaturesAddress, true); });
+    route(Command::LatestFeatures,
+          [] { cls_ShellExecute().of_Run(cls_ProductInfo::FeaturesAddress, true); });
     route(Command::ContactingUs, [&parts] { parts.showHelp(QStringLiteral("ContactingUs")); });
     route(Command::About, [this] {
         frm_About about(this);

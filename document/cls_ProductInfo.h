@@ -17,6 +17,9 @@ public:
     static inline const QString GroupFileVersion = QStringLiteral("1.01");
     static inline const QString ProductMajorVersion = QStringLiteral("2000");
     static inline const QString ProductMinorVersion = QStringLiteral("e");
+    // Where "Check the Latest Features" leads.
+    static inline const QString FeaturesAddress =
+        QStringLiteral("https://quillo.example.org/latest");
 
     static QString ProductVersion();
     static QString ProductName();

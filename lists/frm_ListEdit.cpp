@@ -4,6 +4,7 @@
 #include "lists/cls_List.h"
 #include "lists/cls_PicList.h"
 #include "lists/cls_ScanEMails.h"
+#include "lists/DayCalendar.h"
 #include "lists/frm_NameEdit.h"
 #include "lists/frm_PicList.h"
 #include "lists/ISpecialDays.h"
@@ -142,8 +143,11 @@ void frm_ListEdit::build() {
     cmd_Option = formButton(this, "cmd_Option", QStringLiteral("O&ption..."));
     cmd_Import = formButton(this, "cmd_Import", QStringLiteral("&Import..."));
     cmd_Export = formButton(this, "cmd_Export", QStringLiteral("E&xport..."));
-    cmd_Import->setToolTip(QStringLiteral("Add contacts from a vCard file (.vcf)"));
-    cmd_Export->setToolTip(QStringLiteral("Write the address book as a vCard file (.vcf)"));
+    cmd_Import->setToolTip(m_addressBook ? QStringLiteral("Add contacts from a vCard file (.vcf)")
+                                         : QStringLiteral("Add days from a calendar file (.ics)"));
+    cmd_Export->setToolTip(m_addressBook
+                               ? QStringLiteral("Write the address book as a vCard file (.vcf)")
+                               : QStringLiteral("Write these days as a calendar file (.ics)"));
     for (QPushButton *made : {cmd_Add, cmd_Edit, cmd_Delete, cmd_Option, cmd_Import, cmd_Export})
         side->addWidget(made);
     side->addStretch();
@@ -195,8 +199,6 @@ void frm_ListEdit::build() {
     });
 
     cmd_Option->setVisible(!m_addressBook);
-    cmd_Import->setVisible(m_addressBook);
-    cmd_Export->setVisible(m_addressBook);
     if (!m_addressBook) {
         auto *dayTip = new QLabel(QStringLiteral("To edit: Click the Option button, select only "
                                                  "one file, then choose Display All."),
@@ -397,27 +399,39 @@ int frm_ListEdit::addAddresses(const QStringList &addresses) {
 
 void frm_ListEdit::cmd_Import_Click() {
     platform::FileDialogRequest request;
-    request.title = QStringLiteral("Import Contacts");
-    request.filter = QStringLiteral("vCard files (*.vcf *.vcard);;All files (*)");
+    request.title =
+        m_addressBook ? QStringLiteral("Import Contacts") : QStringLiteral("Import Special Days");
+    request.filter = m_addressBook ? QStringLiteral("vCard files (*.vcf *.vcard);;All files (*)")
+                                   : QStringLiteral("Calendar files (*.ics *.ical);;All files (*)");
     const QString file = platform::dialogs().chooseFile(request);
     if (file.isEmpty()) return;
-    const int added = addresscards::importFile(file, *m_list);
+    const int added = m_addressBook ? addresscards::importFile(file, *m_list)
+                                    : daycalendar::importFile(file, *m_list);
     if (added < 0) return;
     if (added > 0) markChanged();
-    platform::showMessage(QStringLiteral("msg_ContactsImported"), {QString::number(added), file},
-                          platform::MsgIcon::Information);
+    platform::showMessage(m_addressBook ? QStringLiteral("msg_ContactsImported")
+                                        : QStringLiteral("msg_DaysImported"),
+                          {QString::number(added), file}, platform::MsgIcon::Information);
 }
 
 void frm_ListEdit::cmd_Export_Click() {
+    const QString extension = m_addressBook ? QStringLiteral(".vcf") : QStringLiteral(".ics");
     platform::FileDialogRequest request;
     request.kind = platform::FileDialogRequest::Kind::Save;
-    request.title = QStringLiteral("Export Contacts");
-    request.filter = QStringLiteral("vCard files (*.vcf)");
-    request.startPath = QDir::homePath() + QStringLiteral("/contacts.vcf");
+    request.title =
+        m_addressBook ? QStringLiteral("Export Contacts") : QStringLiteral("Export Special Days");
+    request.filter = m_addressBook ? QStringLiteral("vCard files (*.vcf)")
+                                   : QStringLiteral("Calendar files (*.ics)");
+    request.startPath =
+        QDir::homePath() +
+        (m_addressBook ? QStringLiteral("/contacts") : QStringLiteral("/special-days")) + extension;
     QString file = platform::dialogs().chooseFile(request);
     if (file.isEmpty()) return;
-    if (!file.endsWith(QStringLiteral(".vcf"), Qt::CaseInsensitive)) file += QStringLiteral(".vcf");
-    addresscards::exportFile(file, *m_list);
+    if (!file.endsWith(extension, Qt::CaseInsensitive)) file += extension;
+    if (m_addressBook)
+        addresscards::exportFile(file, *m_list);
+    else
+        daycalendar::exportFile(file, *m_list);
 }
 
 bool frm_ListEdit::eventFilter(QObject *watched, QEvent *event) {

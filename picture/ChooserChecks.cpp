@@ -3,14 +3,12 @@
 #include "document/cls_ProductInfo.h"
 #include "picture/ChooserFileList.h"
 #include "platform/Messages.h"
+#include "tray/cls_ShortcutToFileName.h"
 #include "util/cls_File.h"
 #include "util/PathNames.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <QTextStream>
-#include <QUrl>
 
 using platform::MsgIcon;
 
@@ -24,26 +22,6 @@ int refuse(const char *key, const QString &value) {
 
 QString extensionOf(const QString &file) {
     return pathnames::splitName(pathnames::fileName(file)).dotExtension.mid(1);
-}
-
-// The keys of the "[Desktop Entry]" group; values as written (no locale variants).
-QHash<QString, QString> desktopEntry(const QString &file) {
-    QHash<QString, QString> keys;
-    QFile entry(file);
-    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text)) return keys;
-    QTextStream in(&entry);
-    bool inGroup = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inGroup = line == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (inGroup && equals > 0 && !line.startsWith(QLatin1Char('#')))
-            keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
-    }
-    return keys;
 }
 
 bool isInside(const QString &path, const QString &folder) {
@@ -75,26 +53,10 @@ bool isShortcut(const QString &file) {
            extension == QLatin1String("pif");
 }
 
-QString shortcutTarget(const QString &file) {
-    if (extensionOf(file).compare(QLatin1String("desktop"), Qt::CaseInsensitive) != 0) return {};
-    const QHash<QString, QString> entry = desktopEntry(file);
-    QString target;
-    const QString type = entry.value(QStringLiteral("Type"));
-    if (type == QLatin1String("Link")) {
-        const QUrl url(entry.value(QStringLiteral("URL")));
-        if (url.isLocalFile()) target = url.toLocalFile();
-    } else if (type == QLatin1String("Application")) {
-        const QString program = entry.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
-        target = program.startsWith(QLatin1Char('/')) ? program
-                                                      : QStandardPaths::findExecutable(program);
-    }
-    return QFileInfo(target).isFile() ? target : QString();
-}
-
 QString acceptDropped(const QString &file, const QString &pattern, bool programs) {
     QString chosen = file;
     if (isShortcut(file)) {
-        chosen = shortcutTarget(file);
+        chosen = cls_ShortcutToFileName().of_GetFileName(file);
         if (chosen.isEmpty()) {
             refuse("msg_FailedToLocateFileFromShortcut", file);
             return {};

@@ -13,10 +13,6 @@ bool typeAllowed(const QString &file, const QString &pattern, bool programs);
 
 // Links a file manager drops: ".desktop" entries and the other system's ".lnk" and ".pif".
 bool isShortcut(const QString &file);
-// The file a ".desktop" entry stands for: the local file of a link, or the program of an
-// application entry. Empty when it stands for no file (a Web address, a missing file).
-QString shortcutTarget(const QString &file);
-
 // A file dropped on the chooser: a shortcut is followed to its file
 // (msg_FailedToLocateFileFromShortcut when it stands for none), then the type is checked
 // (msg_InvalidFiletype). The file to choose, or empty.

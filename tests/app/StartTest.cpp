@@ -1,7 +1,9 @@
 #include "app/InstanceLock.h"
+#include "app/NotYetBuilt.h"
 #include "app/Placement.h"
-#include "util/ProgramValues.h"
+#include "app/SpecialDays.h"
 #include "app/StartProcedure.h"
+#include "util/ProgramValues.h"
 
 #include "AppFakes.h"
 #include "RecordingMessageBox.h"
@@ -60,6 +62,36 @@ TEST(StartTest, StartFromTheStartUpFolderFollowsTheOptions) {
         EXPECT_EQ(StartProcedure(parts).run(kStartUp), c.showsMainWindow) << c.options;
         EXPECT_EQ(parts.calls, c.parts) << c.options;
         EXPECT_FALSE(anyWindowShown());
+    }
+}
+
+// The program's own parts: the user's day file decides, and a desktop without a tray
+// (as here) gets the main window with a word of why.
+TEST(StartTest, TheProgramsPartsStartFromTheDayFileAndTheTray) {
+    const QByteArray today = QDate::currentDate().toString("yyyy/MM/dd").toUtf8();
+    const struct {
+        const char *options;
+        QByteArray days;
+        bool showsMainWindow;
+        int boxes;
+    } cases[] = {
+        {"AddToSystray=1", "QLO\t1.01\r\nAncient\t1990/01/01\r\n", false, 0},
+        {"AddToSystray=1", "QLO\t1.01\r\nAnn's birthday\t" + today + "\r\n", true, 1},
+        {"AddToSystray=0", "QLO\t1.01\r\n", true, 1},
+        {"AddToSystray=2", "QLO\t1.01\r\nAnn's birthday\t" + today + "\r\n", false, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options);
+        testing_support::TempHome home;
+        testing_support::RecordingMessageBox boxes;
+        home.write("User/User.INI", QByteArray("[Startup]\n") + c.options + "\n");
+        home.write("_file/Private.day", c.days);
+        NotYetBuilt parts;
+        EXPECT_EQ(StartProcedure(parts).run(kStartUp), c.showsMainWindow);
+        EXPECT_EQ(boxes.shown().size(), c.boxes);
+        if (c.days.contains(today))
+            EXPECT_EQ(specialdays::silentCheck(parts),
+                      "[It's Today] Ann's birthday\t" + QString::fromUtf8(today));
     }
 }
 

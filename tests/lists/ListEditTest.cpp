@@ -354,3 +354,42 @@ TEST_F(ListEdit, ImportAndExportGoThroughTheChooser) {
     EXPECT_TRUE(liststest::readAll(exported + QStringLiteral(".vcf")).startsWith("BEGIN:VCARD"));
     EXPECT_TRUE(liststest::readAll(book()).contains("Ngozi Okafor\tngozi@example.org"));
 }
+
+TEST_F(ListEdit, DaysComeFromAndGoToCalendarFiles) {
+    DaySettings days;
+    days.all = true;
+    days.files = {home.write(QStringLiteral("_file/private.day"),
+                             "QLO\t1.01\t[Country]JP[Country]\r\nLeo\t8888/02/29\r\n"
+                             "2027/05/05\tKodomo no hi\r\n")};
+    const QString exported = home.path() + QStringLiteral("export/days");
+    const QString notACalendar = home.write(QStringLiteral("notes.ics"), "Just some text\r\n");
+    dialogs.answerFile(notACalendar);
+    dialogs.answerFile(QStringLiteral(QUILLO_LISTS_DATA "/family.ics"));
+    dialogs.answerFile(exported);
+    gv_DialogResult = false;
+    dialogs.answerModal([](QDialog &dialog) {
+        auto &editor = static_cast<frm_ListEdit &>(dialog);
+        buttonOf(editor, "cmd_Import")->click();
+        EXPECT_FALSE(editor.isChanged());
+        // The leap-day birthday is there already; the other two are new.
+        buttonOf(editor, "cmd_Import")->click();
+        EXPECT_EQ(editor.display().ItemUBound(), 3);
+        EXPECT_TRUE(editor.isChanged());
+        buttonOf(editor, "cmd_Export")->click();
+        buttonOf(editor, "cmd_OK")->click();
+        return dialog.result();
+    });
+    frm_ListEdit::run(&days);
+    ASSERT_EQ(boxes.keys(), QStringList({"msg_InvalidFileFormat", "msg_DaysImported"}));
+    EXPECT_TRUE(boxes.shown()[1].text.startsWith(QStringLiteral("2 special days were added")));
+    EXPECT_EQ(dialogs.fileRequests()[0].filter.left(30),
+              QStringLiteral("Calendar files (*.ics *.ical);"));
+    const QByteArray calendar = liststest::readAll(exported + QStringLiteral(".ics"));
+    EXPECT_TRUE(calendar.startsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_EQ(calendar.count("BEGIN:VEVENT"), 4);
+    // A row written date first still has its description.
+    EXPECT_TRUE(calendar.contains("DTSTART;VALUE=DATE:20270505\r\nSUMMARY:Kodomo no hi\r\n"));
+    EXPECT_FALSE(calendar.contains("[JP]")); // display additions stay in the display
+    EXPECT_TRUE(liststest::readAll(days.files.first())
+                    .contains("Mum's birthday, with cake\t8888/05/20\r\n"));
+}
