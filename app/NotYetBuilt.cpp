@@ -1,5 +1,6 @@
 #include "app/NotYetBuilt.h"
 
+#include "html/cls_HTMLWebPublish.h"
 #include "lists/cls_ListOrder.h"
 #include "lists/cls_ScanEMails.h"
 #include "lists/frm_ListEdit.h"
@@ -31,4 +32,8 @@ std::optional<QList<int>> NotYetBuilt::choosePageOrder(const QString &caption,
 
 void NotYetBuilt::runSystray() {
     gv_DialogResult = 1;
+}
+
+void NotYetBuilt::setWebPublishing(bool saveForWeb, bool forEmail, bool isTesting) {
+    cls_HTMLWebPublish::instance().of_Set(saveForWeb, forEmail, isTesting);
 }

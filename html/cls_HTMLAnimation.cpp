@@ -1,5 +1,6 @@
 #include "html/cls_HTMLAnimation.h"
 
+#include "html/cls_HTMLWebPublish.h"
 #include "html/HtmlWords.h"
 #include "platform/Messages.h"
 
@@ -26,6 +27,7 @@ int cls_HTMLAnimation::of_Open(const QString &workFolder, int pageNumber, int wi
     }
     of_Write(htmlwords::copyRight());
     of_Write(QStringLiteral("function fvAniInit()") + NewLine + QLatin1Char('{'));
+    if (cls_HTMLWebPublish::instance().ForEmail) of_Write(QStringLiteral("anbForWebEmail = true"));
     of_Write(QStringLiteral("iarMusic = faryMusicMakeArray(") + QString::number(musicCount) +
              QLatin1Char(')'));
     of_Write(QStringLiteral("iarAniDivData = faryAniMakeArray(") +
