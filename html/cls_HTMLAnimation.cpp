@@ -4,6 +4,8 @@
 #include "html/HtmlWords.h"
 #include "platform/Messages.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString NewLine = QStringLiteral("\r\n");
@@ -97,9 +99,11 @@ int cls_HTMLAnimation::of_Close(int slideShowPage, const QString &musicInit) {
     return result;
 }
 
-QString cls_HTMLAnimation::musicInit(int musicCount) {
+QString cls_HTMLAnimation::musicInit(int voiceLength, int musicCount) {
     QStringList lines{QString(), QStringLiteral("function fvMusicInit()"), QStringLiteral("{")};
-    for (int i = 0; i <= musicCount; ++i)
+    lines << QStringLiteral("iarMusic[0].lLength = ") + QString::number(std::max(0, voiceLength));
+    // The page's music list keeps no lengths yet.
+    for (int i = 1; i <= musicCount; ++i)
         lines << QStringLiteral("iarMusic[%1].lLength = 0").arg(i);
     lines << QStringLiteral("iarMusic.iiMusicCount = ") + QString::number(musicCount)
           << QStringLiteral("iarMusic.ilMusicPlayCount = 0")
