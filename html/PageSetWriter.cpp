@@ -114,9 +114,9 @@ int PageSetWriter::of_WritePage(const QString &workFolder, const PageModel &mode
     page.of_AddSoundEmbeds(model.voiceFile, model.music);
     int result = 0;
     if (model.number == 1 && of_CopySTDFiles(staticFolder, workFolder) != 0) result = -1;
-    if (script.of_Close(model.slideShow && model.total > 1 ? model.number : 0,
-                        cls_HTMLAnimation::musicInit(model.voiceLength, int(model.music.size()))) !=
-        0)
+    const QString musicInit =
+        cls_HTMLAnimation::musicInit(model.voiceLength, int(model.music.size()));
+    if (script.of_Close(model.slideShow && model.total > 1 ? model.number : 0, musicInit) != 0)
         result = -1;
     if (page.of_Close() != 0) result = -1;
     return result;
