@@ -4,6 +4,7 @@
 #include "app/SpecialDays.h"
 #include "app/UserFolders.h"
 #include "document/cls_ProductInfo.h"
+#include "html/cls_HTMLWebPublish.h"
 #include "lists/cls_ListOrder.h"
 #include "lists/cls_ScanEMails.h"
 #include "lists/frm_ListEdit.h"
@@ -49,4 +50,8 @@ void NotYetBuilt::showStartupOptions() {
     cls_StartUp options(userfolders::settingsFile());
     frm_StartupOption dialog(options, QCoreApplication::applicationFilePath());
     platform::dialogs().execModal(dialog);
+}
+
+void NotYetBuilt::setWebPublishing(bool saveForWeb, bool forEmail, bool isTesting) {
+    cls_HTMLWebPublish::instance().of_Set(saveForWeb, forEmail, isTesting);
 }

@@ -13,7 +13,8 @@
 // dialogs, the player, and the mail controller's mail parameters and slideshow dialogs,
 // pads and music lists. Each call does nothing and answers as a program without that part
 // would: a dialog is cancelled. The lists, the special days, the tray, the start-up
-// options, the address scan and the page order are built and answer from here.
+// options, the address scan, the page order and web-card mode are built and answer
+// from here.
 class NotYetBuilt final : public IProgramParts, public IMailParts {
 public:
     // What the mail controller asks of the parts still to come: the mail parameters and
@@ -40,7 +41,7 @@ public:
     void sendOutbox() override {}
     void showMailActivity() override {}
     void reportActiveDialUp() override {}
-    void setWebPublishing(bool, bool, bool) override {}
+    void setWebPublishing(bool saveForWeb, bool forEmail, bool isTesting) override;
 
     // The main window's moving texts are built: they go to the real ones.
     bool startBillboard(QLabel *line, const QString &text) override {

@@ -39,6 +39,7 @@ public:
     int of_SoundSave() override { return 0; }
     int of_SoundGetlength() override { return 0; }
     int of_SoundCopyInitialFile(const QString &) override { return 0; }
+    // The page is only saved: no click action asks for the sound.
     cls_Sound *of_GetSound() override { return nullptr; }
     const ISoundMailState *of_GetSoundMailState() const override { return nullptr; }
     bool of_IsReceivedMail() const override { return false; }

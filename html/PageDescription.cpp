@@ -8,6 +8,7 @@
 #include "page/ColorNumber.h"
 #include "page/ObjectLook.h"
 
+#include <algorithm>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -49,7 +50,10 @@ std::optional<PageModel> read(const QString &workFolder, const QString &pageFile
     page.backColor = colornumber::fromText(place[5]);
     page.backgroundPicture = inFolder(workFolder, items.Picture(PageSection));
     const QString voice = inFolder(workFolder, items.Sound(PageSection));
-    if (!voice.isEmpty()) page.voiceFile = workFolder + voice;
+    if (!voice.isEmpty()) {
+        page.voiceFile = workFolder + voice;
+        page.voiceLength = std::max(0, items.SoundLength(PageSection).trimmed().toInt());
+    }
 
     const int count = items.Count(PageSection).toInt();
     for (int i = 0; i < count; ++i) {

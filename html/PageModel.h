@@ -44,6 +44,7 @@ struct PageModel {
     QString backgroundPicture; // bare name, empty for none
     bool slideShow = false;
     QString voiceFile;         // full path, empty for none
+    int voiceLength = 0;       // milliseconds, 0 when unknown
     QStringList music;         // file names
     QList<PageObject> objects; // front-most first
 };

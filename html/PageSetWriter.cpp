@@ -6,6 +6,7 @@
 #include "html/cls_HTMLMessageObj.h"
 #include "html/cls_HTMLPage.h"
 #include "html/cls_HTMLTitleObj.h"
+#include "html/cls_HTMLWebPublish.h"
 #include "html/HtmlWords.h"
 #include "html/PageModel.h"
 #include "platform/Messages.h"
@@ -19,6 +20,18 @@ namespace {
 
 int pixels(double twips, double perPixel) {
     return int(std::nearbyint(twips / perPixel));
+}
+
+QString pictureReference(const QString &file) {
+    return file.isEmpty() ? file : cls_HTMLWebPublish::instance().PicturePath() + file;
+}
+
+// On a card a visitor fills in, the title proposing "Your Message" becomes the text box.
+bool isCardTextBox(const PageObject &object) {
+    return cls_HTMLWebPublish::instance().ForEmail && cls_ObjType::IsTitle(object.kind) &&
+           QStringView(object.text)
+               .trimmed()
+               .startsWith(QLatin1String("Your Message"), Qt::CaseInsensitive);
 }
 
 void describeObject(cls_HTMLDiv &div, const PageObject &object, int m) {
@@ -37,8 +50,9 @@ void describeObject(cls_HTMLDiv &div, const PageObject &object, int m) {
     if (object.backStyle == 1 || cls_ObjType::IsMessage(object.kind))
         div.BackColor = object.backColor;
     div.HasMouseClickAction = object.clickAction;
+    div.IsForTextFrame = isCardTextBox(object);
     if (cls_ObjType::IsPicture(object.kind)) {
-        div.BackPicture = object.pictureFile;
+        div.BackPicture = pictureReference(object.pictureFile);
         div.PictureStyle = object.copyStyle;
         div.PictureWidth = object.pictureSize.width();
         div.PictureHeight = object.pictureSize.height();
@@ -63,7 +77,7 @@ int PageSetWriter::of_WritePage(const QString &workFolder, const PageModel &mode
     frame.Id = QStringLiteral("divPage");
     frame.Comment = QStringLiteral("Overall Layout");
     frame.BackColor = model.backColor;
-    frame.BackPicture = model.backgroundPicture;
+    frame.BackPicture = pictureReference(model.backgroundPicture);
     frame.setTopTwip(std::nearbyint(htmlwords::TitleHeight * twipsPerPixel) * 1.1);
     frame.setWidthTwip(model.innerWidth);
     frame.setHeightTwip(model.innerHeight);
@@ -100,16 +114,21 @@ int PageSetWriter::of_WritePage(const QString &workFolder, const PageModel &mode
     page.of_AddSoundEmbeds(model.voiceFile, model.music);
     int result = 0;
     if (model.number == 1 && of_CopySTDFiles(staticFolder, workFolder) != 0) result = -1;
-    if (script.of_Close(model.slideShow && model.total > 1 ? model.number : 0,
-                        cls_HTMLAnimation::musicInit(int(model.music.size()))) != 0)
+    const QString musicInit =
+        cls_HTMLAnimation::musicInit(model.voiceLength, int(model.music.size()));
+    if (script.of_Close(model.slideShow && model.total > 1 ? model.number : 0, musicInit) != 0)
         result = -1;
     if (page.of_Close() != 0) result = -1;
     return result;
 }
 
 int PageSetWriter::of_CopySTDFiles(const QString &fromFolder, const QString &toFolder) {
-    const QStringList files =
+    QStringList files =
         filepattern::entries(fromFolder + QStringLiteral("$QLO$*.*"), filepattern::copyable);
+    // A card template takes the server's own versions over the ordinary ones.
+    if (cls_HTMLWebPublish::instance().SaveForWeb)
+        files += filepattern::entries(fromFolder + QStringLiteral("WebPublish/$QLO$*.*"),
+                                      filepattern::copyable);
     if (files.isEmpty()) {
         platform::showMessage(QStringLiteral("msg_FileNotFound"),
                               {fromFolder + QStringLiteral("$QLO$_Index.htm")},

@@ -1,7 +1,10 @@
 #include "html/cls_HTMLAnimation.h"
 
+#include "html/cls_HTMLWebPublish.h"
 #include "html/HtmlWords.h"
 #include "platform/Messages.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +29,7 @@ int cls_HTMLAnimation::of_Open(const QString &workFolder, int pageNumber, int wi
     }
     of_Write(htmlwords::copyRight());
     of_Write(QStringLiteral("function fvAniInit()") + NewLine + QLatin1Char('{'));
+    if (cls_HTMLWebPublish::instance().ForEmail) of_Write(QStringLiteral("anbForWebEmail = true"));
     of_Write(QStringLiteral("iarMusic = faryMusicMakeArray(") + QString::number(musicCount) +
              QLatin1Char(')'));
     of_Write(QStringLiteral("iarAniDivData = faryAniMakeArray(") +
@@ -95,9 +99,11 @@ int cls_HTMLAnimation::of_Close(int slideShowPage, const QString &musicInit) {
     return result;
 }
 
-QString cls_HTMLAnimation::musicInit(int musicCount) {
+QString cls_HTMLAnimation::musicInit(int voiceLength, int musicCount) {
     QStringList lines{QString(), QStringLiteral("function fvMusicInit()"), QStringLiteral("{")};
-    for (int i = 0; i <= musicCount; ++i)
+    lines << QStringLiteral("iarMusic[0].lLength = ") + QString::number(std::max(0, voiceLength));
+    // The page's music list keeps no lengths yet.
+    for (int i = 1; i <= musicCount; ++i)
         lines << QStringLiteral("iarMusic[%1].lLength = 0").arg(i);
     lines << QStringLiteral("iarMusic.iiMusicCount = ") + QString::number(musicCount)
           << QStringLiteral("iarMusic.ilMusicPlayCount = 0")

@@ -20,8 +20,9 @@ public:
     // stubs and the music text, and writes the file: 0, or -1 after an error box.
     int of_Close(int slideShowPage, const QString &musicInit);
 
-    // The text of fvMusicInit for a page with the given number of music entries.
-    static QString musicInit(int musicCount);
+    // The text of fvMusicInit for a page with its voice's length (milliseconds) and the
+    // given number of music entries.
+    static QString musicInit(int voiceLength, int musicCount);
 
 private:
     QString object() const;

@@ -1,6 +1,7 @@
 #include "html/cls_HTMLDiv.h"
 
 #include "html/cls_HTMLPage.h"
+#include "html/cls_HTMLWebPublish.h"
 #include "html/HtmlWords.h"
 
 #include <cmath>
@@ -78,7 +79,9 @@ QString cls_HTMLDiv::header(bool isIE) const {
             px(m_top, isIE) + QLatin1Char(';');
     if (Width > 0) text += QStringLiteral(" width:") + px(Width, isIE) + QLatin1Char(';');
     if (Height > 0) text += QStringLiteral(" height:") + px(Height, isIE) + QLatin1Char(';');
-    if (Width > 0 && Height > 0) {
+    // A card's text is not cut off where the sender's text ended.
+    const bool forEmail = cls_HTMLWebPublish::instance().ForEmail;
+    if (Width > 0 && Height > 0 && !(forEmail && m_textFrame)) {
         if (isIE)
             text += QStringLiteral(" overflow:hidden;");
         else
@@ -93,7 +96,7 @@ QString cls_HTMLDiv::header(bool isIE) const {
         if (m_borderStyle == BorderStyleFlat && !isIE) text += QStringLiteral(" line-height:1.8;");
         if (isIE && !TextAlign.isEmpty())
             text += QStringLiteral(" text-align:") + TextAlign + QLatin1Char(';');
-        else if (!isIE && TextAlign == QLatin1String("right"))
+        else if (!isIE && TextAlign == QLatin1String("right") && !forEmail)
             text += QStringLiteral(" float:right;");
     }
     if (m_borderStyle == BorderStyleFlat || !m_textFrame) {

@@ -31,6 +31,8 @@ public:
     bool AddOnClickHandler = false;
     int OnClickHandlerID = 0;
     bool HasMouseClickAction = false;
+    // The title that becomes the card's text box in web-card mode.
+    bool IsForTextFrame = false;
 
     int Left() const { return m_left; }
     int Top() const { return m_top; }

@@ -16,6 +16,7 @@ public:
         int lastPageIndex = 0; // number of pages - 1
         QString caption;
         QStringList music;     // file names in the work folder
+        int voiceLength = 0;   // milliseconds, 0 when unknown
         double innerWidth = 0; // twips
         double innerHeight = 0;
         QColor backColor;

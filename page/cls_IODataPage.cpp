@@ -108,9 +108,10 @@ int cls_IODataPage::of_Save(const QString &workFolder, int orderPosition, int la
                           itemvalues::flag(page.of_GetTileOption())}));
     m_items.Picture(PageSection, page.of_GetBackgroundPicture());
     m_items.Sound(PageSection, page.of_GetSoundFile());
+    int voiceLength = 0;
     if (page.of_GetController() && !page.of_GetSoundFile().isEmpty()) {
-        const int length = page.of_GetController()->of_SoundGetlength();
-        if (length > 0) m_items.SoundLength(PageSection, QString::number(length));
+        voiceLength = std::max(0, page.of_GetController()->of_SoundGetlength());
+        if (voiceLength > 0) m_items.SoundLength(PageSection, QString::number(voiceLength));
     }
     if (m_items.hasWriteError()) result = -1;
     if (IPageMusic *music = page.icls_Music) {
@@ -124,6 +125,7 @@ int cls_IODataPage::of_Save(const QString &workFolder, int orderPosition, int la
         frame.orderPosition = orderPosition;
         frame.lastPageIndex = lastPageIndex;
         frame.caption = page.windowTitle();
+        frame.voiceLength = voiceLength;
         if (const IPageMusic *music = page.icls_Music)
             for (int i = 1; i <= music->MusicCount(); ++i)
                 frame.music << music->MusicFile(i);

@@ -25,6 +25,8 @@ function fvInit()
     fvShow('divButtons1');
     fvShow('divButtons2');
     if (fobjElement('PageSound') || fobjElement('PageMusic1')) fvShow('divSound');
+    // A card's visitor types the message straight away.
+    if (anbForWebEmail && iobjTextBox) iobjTextBox.focus();
 }
 
 // The title frames span the page frame, so a centred title stands over the page.

@@ -2,6 +2,7 @@
 
 #include "document/MailParameters.h"
 #include "html/cls_HTMLSlide.h"
+#include "html/cls_HTMLWebPublish.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +21,14 @@ QJsonObject box(const QString &id, const QRect &rect, const QString &text) {
                        {"width", rect.width()},
                        {"height", rect.height()},
                        {"text", text}};
+}
+
+// Replaces the folder with a copy of the work folder's files.
+void copyFolder(const QString &from, const QString &folder) {
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString &name : QDir(from).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(from + name, folder + name)) << name.toStdString();
 }
 
 // A mail of three pages for the browser test (tests/html/browser.test.js), which runs
@@ -63,10 +72,32 @@ TEST_F(BrowserSample, WritesThreePages) {
     if (target.isEmpty()) return;
 
     const QString folder = QString::fromLocal8Bit(target) + QLatin1Char('/');
-    QDir(folder).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(folder));
-    for (const QString &name : QDir(work()).entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(work() + name, folder + name)) << name.toStdString();
+    copyFolder(work(), folder);
+}
+
+// The trial form of a web card for the browser test, written to the sample folder's
+// "-webcard" sibling: a page whose "Your Message" title is the visitor's text box.
+TEST_F(BrowserSample, WritesWebCard) {
+    auto page = newPage();
+    page->setWindowTitle(QStringLiteral("Card"));
+    QWidget *title =
+        page->icls_DragDrop.of_CreateTitle(QStringLiteral("Your Message here"), 600, 300, false);
+    twips::setGeometry(title, 600, 300, 6000, 1800);
+    cls_HTMLWebPublish::instance().of_Set(true, true, true);
+    save(*page, 0, 1);
+    cls_HTMLWebPublish::instance().of_Set(false, false, true);
+    ASSERT_TRUE(ie(1).contains(QStringLiteral("TEXTAREA")));
+    QFile expected(work() + QStringLiteral("expected.json"));
+    ASSERT_TRUE(expected.open(QIODevice::WriteOnly));
+    expected.write(
+        QJsonDocument(QJsonObject{{"box", box("div0Frame0", title->geometry(), QString())}})
+            .toJson());
+    expected.close();
+    const QByteArray target = qgetenv("QUILLO_HTML_SAMPLE_DIR");
+    if (target.isEmpty()) return;
+
+    const QString folder = QString::fromLocal8Bit(target) + QStringLiteral("-webcard/");
+    copyFolder(work(), folder);
 }
 
 } // namespace

@@ -252,6 +252,33 @@ TEST_F(PageSet, SoundElementsForVoiceAndMusic) {
         layer(1).contains(QStringLiteral("<EMBED NAME='PageSound' SRC=\"my%20voice.wav\"")));
 }
 
+// The page voice's length reaches the page script, from the window and from the
+// description alike; a page without a voice gives 0.
+TEST_F(PageSet, VoiceLengthReachesTheScript) {
+    const QString voice = work() + QStringLiteral("voice.wav");
+    {
+        QFile file(voice);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2000, 'x'));
+    }
+    auto page = samplePage(QStringLiteral("Party"), QStringLiteral("Hello"));
+    page->of_SetSoundFile(voice);
+    controller.soundLength = 4321;
+    const QString pageFile = save(*page, 0, 1);
+    const QString script = readText(work() + QStringLiteral("$QLO$_1.js"));
+    EXPECT_TRUE(script.contains(QStringLiteral("iarMusic[0].lLength = 4321\r\n")))
+        << script.toStdString();
+
+    const std::optional<PageModel> model = pagedescription::read(work(), pageFile, 1, 1);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->voiceLength, 4321);
+
+    page->of_SetSoundFile(QString());
+    save(*page, 0, 1);
+    EXPECT_TRUE(readText(work() + QStringLiteral("$QLO$_1.js"))
+                    .contains(QStringLiteral("iarMusic[0].lLength = 0\r\n")));
+}
+
 // A page that cannot be written fails with a box and leaves nothing half made.
 TEST_F(PageSet, UnwritableFolderFailsWithABox) {
     PageModel model;

@@ -83,6 +83,37 @@ check('the layer page sends a current browser to the page for it', async (page) 
     assert.ok(/_ie2\.htm$/.test(page.url()), page.url());
 });
 
+check('a web card gives the visitor its text box', async (page) => {
+    const cardDir = sampleDir + '-webcard';
+    const expected = JSON.parse(fs.readFileSync(path.join(cardDir, 'expected.json'), 'utf8'));
+    await page.goto(pathToFileURL(path.join(cardDir, '$QLO$_ie1.htm')).href);
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('divPage')).visibility === 'visible');
+    const box = expected.box;
+    const found = await page.$eval('#' + box.id, element => {
+        const r = element.getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height };
+    });
+    for (const key of ['left', 'top', 'width', 'height'])
+        assert.ok(Math.abs(found[key] - box[key]) <= 2, `${box.id} ${key}: ${found[key]} for ${box[key]}`);
+    // The page script knows the box and the card mode, and the visitor types straight in.
+    const state = await page.evaluate(() => ({
+        isBox: iobjTextBox === document.querySelector('#div0Frame0 textarea'),
+        forEmail: anbForWebEmail,
+        focused: document.activeElement === iobjTextBox,
+        text: iobjTextBox && iobjTextBox.value,
+    }));
+    assert.deepStrictEqual(state, { isBox: true, forEmail: true, focused: true, text: 'Your Message here' });
+    await page.keyboard.press('End');
+    await page.keyboard.type(' from Ben');
+    assert.strictEqual(await page.evaluate(() => iobjTextBox.value), 'Your Message here from Ben');
+    const inside = await page.$eval('#div0Frame0 textarea', (element, frame) => {
+        const r = element.getBoundingClientRect();
+        return r.left >= frame.left - 1 && r.top >= frame.top - 1 && r.width > 100;
+    }, found);
+    assert.ok(inside, 'the text box stands in the title\'s box');
+    await page.screenshot({ path: path.join(cardDir, 'browser-card.png') });
+});
+
 (async () => {
     writeSample();
     const expected = JSON.parse(fs.readFileSync(path.join(sampleDir, 'expected.json'), 'utf8'));

@@ -3,6 +3,7 @@
 #include "app/ProgressStrip.h"
 #include "controls/lmLabel.h"
 #include "controls/lmPic.h"
+#include "html/cls_HTMLWebPublish.h"
 #include "platform/Messages.h"
 #include "util/ProgramValues.h"
 
@@ -127,6 +128,39 @@ TEST_F(MailControllerTest, RunMailOpensTheSavedPageSet) {
     QFile opened(args);
     ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(opened.readAll()), work + QStringLiteral("$QLO$_Index.htm\n"));
+    EXPECT_TRUE(boxes.keys().isEmpty()) << boxes.keys().join(',').toStdString();
+}
+
+// The Web-card commands write the open mail as a card, with its "Your Message" title as
+// the visitor's text box: the trial form beside the pages, the publishing form on the
+// card server; web-card mode ends with that save.
+TEST_F(MailControllerTest, WebCardCommandsSaveTheMailAsACard) {
+    makeMail({QStringLiteral("Hello Gran")});
+    answerText(QStringLiteral("Your Message to Gran"));
+    command("mn_object_Title_Click");
+    answerChooser(box("Inbox") + QStringLiteral("Card.qlo"));
+    command("mn_file_Save_Click");
+    const auto firstPage = [this] {
+        QFile file(pages->of_GetWorkDir() + QStringLiteral("$QLO$_ie1.htm"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    EXPECT_FALSE(firstPage().contains(QStringLiteral("TEXTAREA")));
+
+    const cls_HTMLWebPublish &publish = cls_HTMLWebPublish::instance();
+    QTest::keyClick(window.get(), Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
+    settle();
+    QString html = firstPage();
+    EXPECT_TRUE(html.contains(QStringLiteral("Your Message to Gran</TEXTAREA>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("SRC='$QLO$_main.js'")));
+    EXPECT_FALSE(publish.SaveForWeb || publish.ForEmail);
+
+    QTest::keyClick(window.get(), Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+    settle();
+    html = firstPage();
+    EXPECT_TRUE(html.contains(QStringLiteral("TEXTAREA")));
+    EXPECT_TRUE(html.contains(QStringLiteral("SRC='") + publish.ServerAddress +
+                              QStringLiteral("$QLO$_main.js'")));
+    EXPECT_FALSE(publish.SaveForWeb || publish.ForEmail);
     EXPECT_TRUE(boxes.keys().isEmpty()) << boxes.keys().join(',').toStdString();
 }
 
