@@ -1,0 +1,53 @@
+#include "send/OutgoingPackage.h"
+
+#include "document/cls_IOMail.h"
+#include "document/cls_Unzip.h"
+#include "document/MailDescription.h"
+#include "html/cls_HTMLAttachFile.h"
+#include "send/cls_MailCompress.h"
+#include "util/cls_Dir.h"
+#include "util/cls_File.h"
+#include "util/PathNames.h"
+
+#include <QDir>
+
+#include <optional>
+
+namespace {
+
+// The mail's parameters as its package carries them; nullopt when it is refused.
+std::optional<MailParameters> parametersOf(const QString &package) {
+    const QString scratch = cls_Dir().of_CreateTempPath();
+    if (scratch.isEmpty()) return std::nullopt;
+    std::optional<MailParameters> parameters;
+    if (cls_Unzip().of_UnzipExt(package, scratch,
+                                {MailDescription::FileName, QStringLiteral("*.dat")}) == 0 &&
+        MailDescription::checkHeader(MailDescription::pathIn(scratch)) == 0)
+        parameters = MailDescription::read(scratch);
+    QDir(scratch).removeRecursively();
+    return parameters;
+}
+
+} // namespace
+
+int OutgoingPackage::of_Build(const QString &package, const QString &folder, bool withRunner,
+                              Files &files) {
+    files = {};
+    if (!cls_IOMail::of_MailFileExists(package)) return -1;
+    const std::optional<MailParameters> parameters = parametersOf(package);
+    if (!parameters) return -1;
+    const QString copy = pathnames::fixPath(folder) + pathnames::fileName(package);
+    // Web-page mail carries its voices as they are: the page plays them in the reader.
+    const bool compress = parameters->CompressAudio == 1 &&
+                          parameters->SendType == MailParameters::SendTypeAttachment;
+    // Copying a file onto itself loses nothing; packing onto it is refused.
+    const int made = compress ? cls_MailCompress().of_CompressMail(package, copy)
+                              : cls_File().of_Copy(package, copy, false);
+    if (made != 0) return -1;
+    files.package = copy;
+    if (!withRunner) return 0;
+    QString runner;
+    if (cls_HTMLAttachFile().of_AddRunner({}, copy, runner) != 0) return -1;
+    files.runner = runner;
+    return 0;
+}
