@@ -4,12 +4,14 @@
 #include "document/cls_Unzip.h"
 #include "document/MailDescription.h"
 #include "html/cls_HTMLAttachFile.h"
+#include "platform/Messages.h"
 #include "send/cls_MailCompress.h"
 #include "util/cls_Dir.h"
 #include "util/cls_File.h"
 #include "util/PathNames.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -46,8 +48,16 @@ int OutgoingPackage::of_Build(const QString &package, const QString &folder, boo
     if (made != 0) return -1;
     files.package = copy;
     if (!withRunner) return 0;
+    // The attachment reports no failed copy itself; a runner that is not there is the
+    // one a user can act on.
+    const QString program = cls_HTMLAttachFile::of_DefaultRunner();
+    if (!QFileInfo(program).isFile()) {
+        platform::showMessage(QStringLiteral("msg_FileNotFound"), {program},
+                              platform::MsgIcon::Exclamation);
+        return -1;
+    }
     QString runner;
-    if (cls_HTMLAttachFile().of_AddRunner({}, copy, runner) != 0) return -1;
+    if (cls_HTMLAttachFile().of_AddRunner(program, copy, runner) != 0) return -1;
     files.runner = runner;
     return 0;
 }
