@@ -46,6 +46,10 @@ protected:
         EXPECT_EQ(cls_Zip().of_Zip(folder + "/*.*", file, true), 0);
         return file;
     }
+    QString writeVoice(const QString &file) {
+        document_test::writeFile(file, voices[0].wave);
+        return file;
+    }
     QString folder(const QString &name) {
         QDir().mkpath(temp.path() + name);
         return temp.path() + name + '/';
@@ -145,6 +149,23 @@ TEST_F(Opening, CompressedVoicesComeBackAsWaveAndThePreviewPairsAreBuilt) {
         EXPECT_EQ(readFile(work + "Test/" + voice.name).size(), restored.size());
     }
     EXPECT_EQ(mail.of_Close(work), 0);
+}
+
+TEST_F(Opening, NamesInAnyLetterCaseAreRestoredAndThePreviewIsRebuiltWhole) {
+    const QString work = folder("work");
+    writeMail(work, {}, {});
+    ASSERT_EQ(cls_MailCompress().of_Compress(writeVoice(work + "VOICE.WAV"), {}), 0);
+    QFile::remove(work + "VOICE.WAV");
+    ASSERT_TRUE(QFile::rename(work + "VOICE.qla", work + "VOICE.QLA"));
+    document_test::writeFile(work + "Test/gone.wav", "an earlier recording");
+
+    ASSERT_EQ(cls_MailCompress().of_RestoreMail(work), 0);
+    ASSERT_EQ(cls_MailCompress().of_RefreshMail(work), 0);
+    EXPECT_FALSE(QFileInfo::exists(work + "VOICE.QLA"));
+    EXPECT_EQ(readFile(work + "VOICE.wav").size(), 44 + voices[0].samples);
+    EXPECT_FALSE(QFileInfo::exists(work + "Test/gone.wav"));
+    EXPECT_TRUE(QFileInfo::exists(work + "Test/VOICE.qla"));
+    EXPECT_TRUE(QFileInfo::exists(work + "Test/VOICE.wav"));
 }
 
 TEST_F(Opening, WithoutCompressedAudioThePreviewFolderIsNotTouched) {
