@@ -39,10 +39,16 @@ int OutgoingPackage::of_Build(const QString &package, const QString &folder, boo
     const std::optional<MailParameters> parameters = parametersOf(package);
     if (!parameters) return -1;
     const QString copy = pathnames::fixPath(folder) + pathnames::fileName(package);
+    // The Outbox package stays as saved: what is sent is always a copy beside it.
+    if (QFileInfo::exists(copy) &&
+        QFileInfo(copy).canonicalFilePath() == QFileInfo(package).canonicalFilePath()) {
+        platform::showMessage(QStringLiteral("msg_CannotCopyToSameLocation"), {folder},
+                              platform::MsgIcon::Exclamation);
+        return -1;
+    }
     // Web-page mail carries its voices as they are: the page plays them in the reader.
     const bool compress = parameters->CompressAudio == 1 &&
                           parameters->SendType == MailParameters::SendTypeAttachment;
-    // Copying a file onto itself loses nothing; packing onto it is refused.
     const int made = compress ? cls_MailCompress().of_CompressMail(package, copy)
                               : cls_File().of_Copy(package, copy, false);
     if (made != 0) return -1;

@@ -267,6 +267,15 @@ TEST_F(Outgoing, QlotoolWritesWhatTheSendWorkflowSends) {
         else
             EXPECT_EQ(readFile(sent), readFile(outbox));
     }
+    // Into the package's own folder nothing is written: the Outbox copy stays as saved.
+    const QString outbox = temp.path() + "Outbox/M1.qlo";
+    const QByteArray saved = readFile(outbox);
+    OutgoingPackage::Files files;
+    EXPECT_EQ(OutgoingPackage::of_Build(outbox, temp.path() + "Outbox", true, files), -1);
+    EXPECT_EQ(boxes.keys(), QStringList({"msg_CannotCopyToSameLocation"}));
+    EXPECT_EQ(readFile(outbox), saved);
+    EXPECT_FALSE(QFileInfo::exists(temp.path() + "Outbox/M1.run"));
+
     QProcess tool;
     tool.start(QLOTOOL_PATH, {"outgoing", temp.path() + "none.qlo", folder("x")});
     ASSERT_TRUE(tool.waitForFinished(60000));
