@@ -104,7 +104,7 @@ QString cls_IOMail::of_Open(const QString &mailFile, MailParameters &parameters,
     }
     parameters = MailDescription::read(folder);
     if (runHook(m_hooks.restoreAudio, folder) != 0 ||
-        runHook(m_hooks.refreshCompressed, folder) != 0)
+        (parameters.CompressAudio != 0 && runHook(m_hooks.refreshCompressed, folder) != 0))
         return fail();
     return folder;
 }

@@ -14,7 +14,7 @@ struct MailHooks {
     // Each returns 0 or -1 for the work folder.
     std::function<int(const QString &)> createSlideShow;
     std::function<int(const QString &)> restoreAudio;
-    std::function<int(const QString &)> refreshCompressed;
+    std::function<int(const QString &)> refreshCompressed; // only for compressed audio
 };
 
 // Mail storage: the work root, one work folder per open mail, and the ".qlo" package

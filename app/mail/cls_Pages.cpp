@@ -12,6 +12,7 @@
 #include "picture/ChoosePicture.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "send/cls_MailCompress.h"
 #include "sound/cls_MCI.h"
 #include "sound/ISoundPad.h"
 #include "util/cls_File.h"
@@ -75,6 +76,12 @@ MailHooks cls_Pages::storageHooks() {
     hooks.chooseMailFile = [this]() -> QString {
         const QString file = mailChooser(QStringLiteral("MailInbox;Save"), m_workFolder);
         return refusedForOutbox(file) ? QString() : file;
+    };
+    hooks.restoreAudio = [](const QString &folder) {
+        return cls_MailCompress().of_RestoreMail(folder);
+    };
+    hooks.refreshCompressed = [](const QString &folder) {
+        return cls_MailCompress().of_RefreshMail(folder);
     };
     return hooks;
 }

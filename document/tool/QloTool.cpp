@@ -11,6 +11,7 @@
 #include "html/PageSetWriter.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
+#include "send/OutgoingPackage.h"
 #include "util/cls_Dir.h"
 #include "util/cls_File.h"
 #include "util/PathNames.h"
@@ -60,6 +61,9 @@ int QloTool::run(const QStringList &arguments) {
         return unpack(arguments[1], arguments[2]);
     if (command == QLatin1String("pack") && operands == 2) return pack(arguments[1], arguments[2]);
     if (command == QLatin1String("web") && operands == 2) return web(arguments[1], arguments[2]);
+    if (command == QLatin1String("outgoing") &&
+        (operands == 2 || (operands == 3 && arguments[3] == QLatin1String("--runner"))))
+        return outgoing(arguments[1], arguments[2], operands == 3);
     if (command.isEmpty()) return usage(QStringLiteral("no command given"));
     return usage(QStringLiteral("unknown command or wrong number of arguments: ") +
                  arguments.join(QLatin1Char(' ')));
@@ -82,6 +86,12 @@ int QloTool::help() {
              "                        descriptions and extra data); start page\n"
              "                        DIR/$QLO$_Index.htm; DIR must not be the folder\n"
              "                        of FILE.qlo\n"
+             "  outgoing FILE.qlo DIR [--runner]\n"
+             "                        write into DIR what sending FILE.qlo as an\n"
+             "                        attachment sends: the package (its voices\n"
+             "                        compressed when the mail asks for that) and, with\n"
+             "                        --runner, the self-running FILE.run; prints the\n"
+             "                        paths written\n"
              "  --help                show this text\n"
              "\n"
              "Exit codes:\n"
@@ -190,4 +200,14 @@ int QloTool::writePages(const QString &folder) {
         if (PageSetWriter::of_WritePage(folder, *page, staticFolder) != 0) return Failed;
     }
     return cls_HTMLSlide::of_Create(folder, mail, total) == 0 ? Success : Failed;
+}
+
+int QloTool::outgoing(const QString &mailFile, const QString &folder, bool withRunner) {
+    if (!QFileInfo(folder).isDir()) return usage(QStringLiteral("not a folder: ") + folder);
+    OutgoingPackage::Files files;
+    if (OutgoingPackage::of_Build(mailFile, folder, withRunner, files) != 0) return Failed;
+    m_out << files.package << '\n';
+    if (!files.runner.isEmpty()) m_out << files.runner << '\n';
+    m_out.flush();
+    return Success;
 }

@@ -19,6 +19,7 @@ private:
     int unpack(const QString &mailFile, const QString &folder);
     int pack(const QString &folder, const QString &mailFile);
     int web(const QString &mailFile, const QString &folder);
+    int outgoing(const QString &mailFile, const QString &folder, bool withRunner);
     // Writes the page set of the mail unpacked in folder.
     int writePages(const QString &folder);
 

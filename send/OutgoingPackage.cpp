@@ -1,0 +1,69 @@
+#include "send/OutgoingPackage.h"
+
+#include "document/cls_IOMail.h"
+#include "document/cls_Unzip.h"
+#include "document/MailDescription.h"
+#include "html/cls_HTMLAttachFile.h"
+#include "platform/Messages.h"
+#include "send/cls_MailCompress.h"
+#include "util/cls_Dir.h"
+#include "util/cls_File.h"
+#include "util/PathNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+// The mail's parameters as its package carries them; nullopt when it is refused.
+std::optional<MailParameters> parametersOf(const QString &package) {
+    const QString scratch = cls_Dir().of_CreateTempPath();
+    if (scratch.isEmpty()) return std::nullopt;
+    std::optional<MailParameters> parameters;
+    if (cls_Unzip().of_UnzipExt(package, scratch,
+                                {MailDescription::FileName, QStringLiteral("*.dat")}) == 0 &&
+        MailDescription::checkHeader(MailDescription::pathIn(scratch)) == 0)
+        parameters = MailDescription::read(scratch);
+    QDir(scratch).removeRecursively();
+    return parameters;
+}
+
+} // namespace
+
+int OutgoingPackage::of_Build(const QString &package, const QString &folder, bool withRunner,
+                              Files &files) {
+    files = {};
+    if (!cls_IOMail::of_MailFileExists(package)) return -1;
+    const std::optional<MailParameters> parameters = parametersOf(package);
+    if (!parameters) return -1;
+    const QString copy = pathnames::fixPath(folder) + pathnames::fileName(package);
+    // The Outbox package stays as saved: what is sent is always a copy beside it.
+    if (QFileInfo::exists(copy) &&
+        QFileInfo(copy).canonicalFilePath() == QFileInfo(package).canonicalFilePath()) {
+        platform::showMessage(QStringLiteral("msg_CannotCopyToSameLocation"), {folder},
+                              platform::MsgIcon::Exclamation);
+        return -1;
+    }
+    // Web-page mail carries its voices as they are: the page plays them in the reader.
+    const bool compress = parameters->CompressAudio == 1 &&
+                          parameters->SendType == MailParameters::SendTypeAttachment;
+    const int made = compress ? cls_MailCompress().of_CompressMail(package, copy)
+                              : cls_File().of_Copy(package, copy, false);
+    if (made != 0) return -1;
+    files.package = copy;
+    if (!withRunner) return 0;
+    // The attachment reports no failed copy itself; a runner that is not there is the
+    // one a user can act on.
+    const QString program = cls_HTMLAttachFile::of_DefaultRunner();
+    if (!QFileInfo(program).isFile()) {
+        platform::showMessage(QStringLiteral("msg_FileNotFound"), {program},
+                              platform::MsgIcon::Exclamation);
+        return -1;
+    }
+    QString runner;
+    if (cls_HTMLAttachFile().of_AddRunner(program, copy, runner) != 0) return -1;
+    files.runner = runner;
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What leaves for one Outbox package: a copy of it (its voices compressed when the mail
+// asks for that and goes as an attachment) and, when asked, the runner file carrying that
+// copy. The Outbox package itself is only read.
+class OutgoingPackage {
+public:
+    struct Files {
+        QString package; // the copy that is sent
+        QString runner;  // the runner file, or empty
+    };
+
+    // Writes into folder, each under the package's name (the runner file with the
+    // extension "run"). 0, or -1 after the message of the failing step.
+    static int of_Build(const QString &package, const QString &folder, bool withRunner,
+                        Files &files);
+};
