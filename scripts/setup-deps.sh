@@ -4,8 +4,11 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 missing=()
-while read -r pkg; do
+# A line "PACKAGE cmd=NAME" is also met by a command NAME on PATH from another source (a
+# Node.js installed apart from Debian's brings its own npm, which Debian's npm conflicts with).
+while read -r pkg alt; do
     [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+    [[ "$alt" == cmd=* ]] && command -v "${alt#cmd=}" >/dev/null && continue
     status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
 done < "$here/packages.txt"
