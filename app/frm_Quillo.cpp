@@ -1,6 +1,5 @@
 #include "app/frm_Quillo.h"
 
-#include "util/cls_ObjTrace.h"
 #include "app/CommandLine.h"
 #include "app/frm_About.h"
 #include "app/frm_ShowInTaskBar.h"
@@ -12,7 +11,6 @@
 #include "app/MainMenus.h"
 #include "app/MainStrip.h"
 #include "app/Placement.h"
-#include "util/ProgramValues.h"
 #include "app/ProgressStrip.h"
 #include "app/SpecialDays.h"
 #include "app/StartupOptions.h"
@@ -23,12 +21,15 @@
 #include "locale/cls_LOCALMaster.h"
 #include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
+#include "page/IPageOwner.h"
 #include "picture/cls_LoadPic.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "util/cls_ControlPanel.h"
+#include "util/cls_ObjTrace.h"
 #include "util/cls_ShellExecute.h"
+#include "util/ProgramValues.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +52,6 @@ using platform::MsgIcon;
 namespace {
 
 constexpr int kSpecialDaysTickMs = 200;
-const char kObjectButtonFormat[] = "application/x-quillo-object-button";
 // Where "Checking the Latest Features" leads.
 const QString kFeaturesAddress = QStringLiteral("https://quillo.example.org/latest");
 
@@ -761,7 +761,7 @@ bool frm_Quillo::eventFilter(QObject *watched, QEvent *event) {
         break;
     case QEvent::DragEnter: {
         auto *drag = static_cast<QDragEnterEvent *>(event);
-        if (drag->mimeData()->hasFormat(QLatin1String(kObjectButtonFormat)) &&
+        if (drag->mimeData()->hasFormat(QLatin1String(IPageOwner::ObjectButtonFormat)) &&
             drag->source() == watched) {
             drag->acceptProposedAction();
             return true;
@@ -790,7 +790,7 @@ void frm_Quillo::startObjectDrag(QWidget *button) {
     if (!objectButton->isEnabled()) return;
     auto *drag = new QDrag(button);
     auto *data = new QMimeData;
-    data->setData(QLatin1String(kObjectButtonFormat), button->objectName().toUtf8());
+    data->setData(QLatin1String(IPageOwner::ObjectButtonFormat), button->objectName().toUtf8());
     drag->setMimeData(data);
     // Every object button drags the picture button's icon.
     const QIcon icon = m_strip->cmd_Picture->icon();

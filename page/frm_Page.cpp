@@ -8,10 +8,12 @@
 #include "page/BackgroundPictureName.h"
 #include "page/ColorNumber.h"
 #include "page/ControlProperties.h"
+#include "page/IndicatorHandle.h"
 #include "page/IPageMusic.h"
 #include "page/IPageOwner.h"
 #include "page/MemoryBag.h"
 #include "page/MessageFrame.h"
+#include "page/MousePointer.h"
 #include "page/Twips.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
@@ -25,10 +27,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTextEdit>
@@ -82,6 +87,7 @@ frm_Page::frm_Page(QWidget *parent) : QWidget(parent, Qt::Window), m_menus(this)
 
     createTemplates();
     connectMenus();
+    setAcceptDrops(true);
     icls_DragDrop.of_Register(this);
     icls_Objects.of_Init(this);
     m_io.of_Register(this);
@@ -101,6 +107,20 @@ frm_Page::frm_Page(QWidget *parent) : QWidget(parent, Qt::Window), m_menus(this)
     const QString folder = platform::appFolder();
     m_moveCursor = QPixmap(folder + QStringLiteral("cursor_move.ico"));
     m_clickCursor = QPixmap(folder + QStringLiteral("cursor_click.ico"));
+
+    // The handles, 120 twips square, hidden until an object is selected.
+    for (std::size_t i = 0; i < pic_Indicator.size(); ++i) {
+        auto *handle = new IndicatorHandle(this);
+        handle->setObjectName(QStringLiteral("pic_Indicator"));
+        handle->setProperty("Index", int(i));
+        twips::setGeometry(handle, 0, 0, 120, 120);
+        handle->hide();
+        handle->installEventFilter(this);
+        pic_Indicator[i] = handle;
+    }
+    cls_SelectionIndicator *indicator = icls_Objects.of_GetSelectionIndicator();
+    indicator->of_Register(pic_Indicator);
+    indicator->setRunningQuery([this] { return of_IsRunning(); });
 
     localization::localeMaster().of_Load(this);
     il_LastActivated = hundredthsOfDay();
@@ -183,18 +203,28 @@ void frm_Page::connectObject(QWidget *control) {
         controlprops::set(control, "MouseIcon", m_moveCursor);
         controlprops::set(control, "MousePointer", MovePointer);
     }
-    auto down = [this, control](int button, int, float, float) {
-        objectMouseDown(control, button);
+    // Moves without a button show the sizing pointers of the edges.
+    control->setMouseTracking(true);
+    auto down = [this, control](int button, int, float x, float y) {
+        objectMouseDown(control, button, x, y);
     };
-    auto up = [this, control](int, int, float, float) { objectMouseUp(control); };
+    auto move = [this, control](int button, int, float x, float y) {
+        objectMouseMove(control, button, x, y);
+    };
+    auto up = [this, control](int button, int, float x, float y) {
+        objectMouseUp(control, button, x, y);
+    };
     if (auto *title = qobject_cast<lmLabel *>(control)) {
         connect(title, &lmLabel::MouseDown, this, down);
+        connect(title, &lmLabel::MouseMove, this, move);
         connect(title, &lmLabel::MouseUp, this, up);
     } else if (auto *picture = qobject_cast<lmPic *>(control)) {
         connect(picture, &lmPic::MouseDown, this, down);
+        connect(picture, &lmPic::MouseMove, this, move);
         connect(picture, &lmPic::MouseUp, this, up);
     } else if (auto *frame = qobject_cast<MessageFrame *>(control)) {
         connect(frame, &MessageFrame::MouseDown, this, down);
+        connect(frame, &MessageFrame::MouseMove, this, move);
         connect(frame, &MessageFrame::MouseUp, this, up);
         frame->text()->installEventFilter(this);
     }
@@ -428,6 +458,7 @@ void frm_Page::of_Go(int run, int xOffset, int yOffset) {
             controlprops::set(object, "MousePointer",
                               clickable && !m_clickCursor.isNull() ? MovePointer : 0);
         }
+        icls_Objects.of_GetSelectionIndicator()->of_Hide();
         return;
     }
     m_running = false;
@@ -442,6 +473,7 @@ void frm_Page::of_Go(int run, int xOffset, int yOffset) {
     if (m_controller) m_controller->of_SoundStop();
     m_runStyle.of_Restore();
     if (m_playOnly) hide();
+    icls_Objects.of_GetSelectionIndicator()->of_Show();
 }
 
 void frm_Page::tm_Timer_Timer() {
@@ -472,7 +504,10 @@ void frm_Page::stopRunAndSound() {
 // ---- Objects
 
 QWidget *frm_Page::of_ProcessDragDrop(QWidget *source, int x, int y) {
-    if (!source) return nullptr;
+    return source ? addObject(source->objectName(), x, y) : nullptr;
+}
+
+QWidget *frm_Page::addObject(const QString &source, int x, int y) {
     stopRunAndSound();
     if (windowState() & Qt::WindowMinimized) showNormal();
     double atX = x;
@@ -483,12 +518,12 @@ QWidget *frm_Page::of_ProcessDragDrop(QWidget *source, int x, int y) {
         atX = ii_ScaleWidth * (0.4 + 0.2 * random->generateDouble());
         atY = ii_ScaleHeight * (0.4 + 0.2 * random->generateDouble());
     }
-    QWidget *control = icls_DragDrop.of_ProcessDragDrop(source->objectName(), atX, atY);
+    QWidget *control = icls_DragDrop.of_ProcessDragDrop(source, atX, atY);
     if (!control) return nullptr;
     if (IPageOwner *pageOwner = owner())
         if (!pageOwner->toggleValue(IPageOwner::Toggle::FormatPad))
             pageOwner->flipToggle(IPageOwner::Toggle::FormatPad);
-    ictl_Current = objectOf(control);
+    select(objectOf(control));
     formatText(ictl_Current);
     control->setFocus();
     markChanged();
@@ -527,7 +562,13 @@ void frm_Page::of_RemoveObject() {
 
 void frm_Page::dropSelection() {
     ictl_Current = rtxt_KillExtraKeyStroke;
+    icls_Objects.of_GetSelectionIndicator()->of_Remove();
     rtxt_KillExtraKeyStroke->setFocus();
+}
+
+void frm_Page::select(QWidget *object) {
+    ictl_Current = object;
+    icls_Objects.of_GetSelectionIndicator()->of_Set(object, true);
 }
 
 bool frm_Page::of_IsUserInput(const QObject *control) const {
@@ -558,18 +599,16 @@ void frm_Page::backgroundMouseDown(int button) {
 void frm_Page::backgroundMouseUp(int button) {
     // A drag that began on an object and left it ends here.
     if (m_playOnly || button != 1) return;
-    if (QWidget *current = objectOf(ictl_Current)) icls_Objects.of_MouseUp(current);
+    if (QWidget *current = objectOf(ictl_Current)) icls_Objects.of_MouseUp(current, button);
 }
 
-void frm_Page::objectMouseDown(QWidget *control, int button) {
+void frm_Page::objectMouseDown(QWidget *control, int button, double x, double y) {
     ictl_Current = control;
     if (m_playOnly && button != 1) return;
-    if (of_IsRunning()) {
-        // The click action lets window events run, which may take the object away.
-        const QPointer<QWidget> alive = control;
-        icls_Objects.of_MouseDown(control, button);
-        if (!alive) return;
-    }
+    // The click action lets window events run, which may take the object away.
+    const QPointer<QWidget> alive = control;
+    icls_Objects.of_MouseDown(control, button, x, y);
+    if (!alive) return;
     formatText(control);
     if (button != 2) return;
     stopRunAndSound();
@@ -579,8 +618,66 @@ void frm_Page::objectMouseDown(QWidget *control, int button) {
                                          : PageMenus::Kind::Message);
 }
 
-void frm_Page::objectMouseUp(QWidget *control) {
-    if (!of_IsRunning()) icls_Objects.of_MouseUp(control);
+void frm_Page::objectMouseMove(QWidget *control, int button, double x, double y) {
+    if (!of_IsRunning()) icls_Objects.of_MouseMove(control, button, x, y);
+}
+
+void frm_Page::objectMouseUp(QWidget *control, int button, double x, double y) {
+    if (!of_IsRunning()) icls_Objects.of_MouseUp(control, button, x, y);
+}
+
+bool frm_Page::handleMouse(QWidget *handle, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    cls_SelectionIndicator *indicator = icls_Objects.of_GetSelectionIndicator();
+    QWidget *object = indicator->selected();
+    if (!object || of_IsRunning()) return true;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const int button = mousepointer::buttonCode(mouse);
+    const double perPixel = twips::perPixel(handle);
+    const QPointF at = cls_SelectionIndicator::objectPoint(handle, mouse->position().x() * perPixel,
+                                                           mouse->position().y() * perPixel);
+    if (type == QEvent::MouseButtonPress) {
+        ictl_Current = object;
+        icls_Objects.of_MouseDown(object, button, at.x(), at.y());
+        formatText(object);
+    } else if (type == QEvent::MouseMove) {
+        if (button != 0) icls_Objects.of_MouseMove(object, button, at.x(), at.y());
+    } else {
+        icls_Objects.of_MouseUp(object, button, at.x(), at.y());
+    }
+    return true;
+}
+
+namespace {
+
+bool isObjectButtonDrop(const QDropEvent *event) {
+    return event->mimeData()->hasFormat(QLatin1String(IPageOwner::ObjectButtonFormat));
+}
+
+} // namespace
+
+void frm_Page::dragEnterEvent(QDragEnterEvent *event) {
+    if (!m_playOnly && isObjectButtonDrop(event)) event->acceptProposedAction();
+}
+
+void frm_Page::dragMoveEvent(QDragMoveEvent *event) {
+    if (!m_playOnly && isObjectButtonDrop(event)) event->acceptProposedAction();
+}
+
+void frm_Page::dropEvent(QDropEvent *event) {
+    if (m_playOnly || !isObjectButtonDrop(event)) return;
+    event->acceptProposedAction();
+    const QString source =
+        QString::fromUtf8(event->mimeData()->data(QLatin1String(IPageOwner::ObjectButtonFormat)));
+    // Over an object the drop lands on the page where the object lies under it.
+    const QPoint at = event->position().toPoint();
+    const int x = std::max(1, twips::toTwips(at.x(), this));
+    const int y = std::max(1, twips::toTwips(at.y(), this));
+    // The chooser or text input the drop opens is modal: the drag ends first.
+    QTimer::singleShot(0, this, [this, source, x, y] { addObject(source, x, y); });
 }
 
 void frm_Page::popMenu(PageMenus::Kind kind) {
@@ -600,6 +697,8 @@ void frm_Page::keyPressEvent(QKeyEvent *event) {
 }
 
 bool frm_Page::eventFilter(QObject *watched, QEvent *event) {
+    if (icls_Objects.of_GetSelectionIndicator()->isHandle(watched))
+        return handleMouse(static_cast<QWidget *>(watched), event);
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     if (handleKey(key, qobject_cast<QWidget *>(watched))) return true;

@@ -10,6 +10,7 @@
 #include "page/PageMenus.h"
 #include "page/PageVoice.h"
 
+#include <array>
 #include <memory>
 #include <QPixmap>
 #include <QPointer>
@@ -20,6 +21,9 @@ class IPageOwner;
 class lmLabel;
 class lmPic;
 class MessageFrame;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QKeyEvent;
 class QTextEdit;
 class QTimer;
@@ -111,6 +115,8 @@ public:
     lmPic *pic_Background = nullptr;
     QTextEdit *rtxt_KillExtraKeyStroke = nullptr;
     QTimer *tm_Timer = nullptr;
+    // The eight resize handles of the selection.
+    std::array<QWidget *, cls_SelectionIndicator::HandleCount> pic_Indicator{};
 
     // Window state: the current object (the keyboard sink when none), the time of the last
     // activation (hundredths of a second of the day), and the normal-state place and inner
@@ -130,6 +136,9 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createTemplates();
@@ -153,8 +162,14 @@ private:
 
     void backgroundMouseDown(int button);
     void backgroundMouseUp(int button);
-    void objectMouseDown(QWidget *control, int button);
-    void objectMouseUp(QWidget *control);
+    void objectMouseDown(QWidget *control, int button, double x, double y);
+    void objectMouseMove(QWidget *control, int button, double x, double y);
+    void objectMouseUp(QWidget *control, int button, double x, double y);
+    // A mouse event on a resize handle, passed on as one on the selected object's edge.
+    bool handleMouse(QWidget *handle, QEvent *event);
+    void select(QWidget *object);
+    // The object for the button of that name, as of_ProcessDragDrop.
+    QWidget *addObject(const QString &source, int x, int y);
     void popMenu(PageMenus::Kind kind);
 
     // Menu commands.
@@ -167,6 +182,9 @@ private:
     void saveObjectPictureAs();
     void changeTitleText();
     void setClickAction();
+    void changePicture();
+    void saveAttachmentAs();
+    void saveMessageAs();
     void savePictureAs(const QString &file);
 
     // The key the window previewed for one of its objects, so that it is not handled again

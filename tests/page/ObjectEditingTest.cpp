@@ -1,0 +1,259 @@
+#include "PageTestSupport.h"
+
+#include "controls/lmLabel.h"
+#include "controls/lmPic.h"
+#include "page/cls_MoveResize.h"
+#include "page/cls_SelectionIndicator.h"
+#include "page/IPageOwner.h"
+#include "page/Twips.h"
+
+#include <QMimeData>
+#include <QTest>
+#include <QTextEdit>
+
+inline void PrintTo(const QRectF &r, std::ostream *out) {
+    *out << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}
+inline void PrintTo(const QPointF &p, std::ostream *out) {
+    *out << "(" << p.x() << ", " << p.y() << ")";
+}
+
+namespace page_test {
+namespace {
+
+// Twips per pixel on the test screen: steps are given in pixels, expectations in twips.
+constexpr int Tw = 15;
+
+struct ZoneCase {
+    double x, y;
+    bool resizable;
+    int zone;
+};
+
+class ZoneTest : public ::testing::TestWithParam<ZoneCase> {};
+
+// A control 3000 × 2000 twips.
+TEST_P(ZoneTest, PressPointGivesTheZoneOfTheTable) {
+    const ZoneCase c = GetParam();
+    EXPECT_EQ(cls_MoveResize::zoneAt(c.x, c.y, 3000, 2000, c.resizable), c.zone)
+        << c.x << ", " << c.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ObjectEditing, ZoneTest,
+    ::testing::Values(ZoneCase{100, 100, true, 8}, ZoneCase{100, 100, false, 99},
+                      ZoneCase{2900, 100, true, 6}, ZoneCase{1500, 100, true, 7},
+                      ZoneCase{1350, 100, true, 7}, ZoneCase{1650, 100, true, 7},
+                      ZoneCase{1651, 100, true, 99}, ZoneCase{100, 1900, true, 6},
+                      ZoneCase{2900, 1900, true, 8}, ZoneCase{1500, 1900, true, 7},
+                      ZoneCase{100, 1000, true, 9}, ZoneCase{2900, 1150, true, 9},
+                      ZoneCase{2900, 1151, true, 99}, ZoneCase{300, 300, true, 99},
+                      ZoneCase{100, 300, true, 99}, ZoneCase{1500, 1000, true, 99}));
+
+class ObjectEditingTest : public PageTest {
+protected:
+    std::unique_ptr<frm_Page> shownPage() {
+        auto page = newPage();
+        page->show();
+        page->resize(600, 400); // 9000 × 6000 twips
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        return page;
+    }
+
+    // A picture of 1800 × 1200 twips with its top left at (left, top).
+    lmPic *picture(frm_Page &page, double left, double top) {
+        auto *control = qobject_cast<lmPic *>(page.icls_DragDrop.of_CreatePicture(
+            writePicture(QStringLiteral("box.png"), Qt::darkCyan, QSize(20, 20)), 0, 0));
+        EXPECT_TRUE(control);
+        twips::setGeometry(control, left, top, 1800, 1200);
+        page.icls_Objects.of_Resize(false);
+        return control;
+    }
+
+    // Presses at from (pixels of widget), moves the mouse by each step in turn and releases;
+    // the widget keeps the mouse while it moves under it, so each event is given in the
+    // widget's coordinates of that moment.
+    static void drag(QWidget *widget, QPoint from, const QList<QPoint> &steps) {
+        QWidget *window = widget->window();
+        QTest::mousePress(widget, Qt::LeftButton, {}, from);
+        QPoint at = widget->mapTo(window, from);
+        for (const QPoint &step : steps) {
+            at += step;
+            QTest::mouseMove(widget, widget->mapFrom(window, at));
+        }
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, widget->mapFrom(window, at));
+    }
+
+    static QWidget *handle(frm_Page &page, int number) {
+        return page.pic_Indicator[std::size_t(number - 1)];
+    }
+    static QPoint centre(const QWidget *widget) { return widget->rect().center(); }
+};
+
+// Selecting shows the eight handles around the object, each centred on its point; a run
+// hides them and its end shows them again; a click on the background drops them.
+TEST_F(ObjectEditingTest, SelectionShowsEightHandlesAroundTheObject) {
+    auto page = shownPage();
+    lmPic *box = picture(*page, 3000, 1500);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(60, 40));
+    EXPECT_EQ(page->ictl_Current, box);
+    const QRectF place = twips::geometry(box);
+    const QPointF points[] = {place.topLeft(),
+                              {place.center().x(), place.top()},
+                              place.topRight(),
+                              place.bottomLeft(),
+                              {place.center().x(), place.bottom()},
+                              place.bottomRight(),
+                              {place.left(), place.center().y()},
+                              {place.right(), place.center().y()}};
+    for (int i = 1; i <= 8; ++i) {
+        QWidget *h = handle(*page, i);
+        ASSERT_TRUE(h->isVisible()) << i;
+        EXPECT_EQ(twips::geometry(h).size(), QSizeF(120, 120));
+        EXPECT_EQ(twips::geometry(h).center(), points[i - 1]) << i;
+        const QPointF offset = points[i - 1] - place.topLeft();
+        EXPECT_EQ(h->property("Tag").toString(),
+                  QStringLiteral("%1%2")
+                      .arg(qint64(offset.x()), 10, 10, QLatin1Char('0'))
+                      .arg(qint64(offset.y()), 10, 10, QLatin1Char('0')));
+    }
+    page->of_Go(-1, 0, 0);
+    EXPECT_FALSE(handle(*page, 1)->isVisible());
+    page->of_Go(0, 0, 0);
+    EXPECT_TRUE(handle(*page, 1)->isVisible());
+    QTest::mouseClick(page->pic_Background, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(handle(*page, 1)->isVisible());
+    EXPECT_EQ(page->ictl_Current.data(), static_cast<QWidget *>(page->rtxt_KillExtraKeyStroke));
+}
+
+// Moves of up to 50 twips from the press move nothing; the first beyond moves the object
+// by the whole distance, and the handles follow.
+TEST_F(ObjectEditingTest, MoveStartsBeyondFiftyTwipsAndTakesTheWholeDistance) {
+    auto page = shownPage();
+    lmPic *box = picture(*page, 3000, 1500);
+    controller.changed = false;
+    const QPoint press(60, 40);
+    QTest::mousePress(box, Qt::LeftButton, {}, press);
+    QTest::mouseMove(box, press + QPoint(3, 3)); // 45 twips
+    EXPECT_EQ(twips::geometry(box).topLeft(), QPointF(3000, 1500));
+    EXPECT_FALSE(controller.changed);
+    QTest::mouseMove(box, press + QPoint(4, 1)); // 60 twips across
+    EXPECT_EQ(twips::geometry(box).topLeft(), QPointF(3000 + 4 * Tw, 1500 + Tw));
+    EXPECT_TRUE(controller.changed);
+    EXPECT_EQ(twips::geometry(handle(*page, 1)).topLeft(),
+              QPointF(3000 + 4 * Tw - 60, 1500 + Tw - 60));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, press);
+    // The new place is where the next run starts and ends.
+    page->of_Go(-1, 0, 0);
+    twips::move(box, 0, 0);
+    page->of_Go(0, 0, 0);
+    EXPECT_EQ(twips::geometry(box).topLeft(), QPointF(3000 + 4 * Tw, 1500 + Tw));
+}
+
+// With a page 9000 twips wide and an object 1800 wide, at least 300 twips stay inside.
+TEST_F(ObjectEditingTest, MoveKeepsThreeHundredTwipsInsideThePage) {
+    auto page = shownPage();
+    lmPic *box = picture(*page, 3000, 1500);
+    drag(box, QPoint(60, 40), {QPoint(100, 0), QPoint(200, 0), QPoint(200, 300)});
+    EXPECT_EQ(twips::geometry(box).x(), 8700);
+    EXPECT_EQ(twips::geometry(box).y(), 6000 - 300);
+    drag(box, QPoint(60, 40), {QPoint(-300, -300), QPoint(-400, -400), QPoint(-400, -400)});
+    EXPECT_EQ(twips::geometry(box).x(), 300 - 1800);
+    EXPECT_EQ(twips::geometry(box).y(), 300 - 1200);
+}
+
+struct HandleCase {
+    int handle;
+    QPoint step;     // pixels
+    QRectF expected; // twips, from (3000, 1500, 1800, 1200)
+};
+
+class HandleDragTest : public ObjectEditingTest,
+                       public ::testing::WithParamInterface<HandleCase> {};
+
+// Each handle pulls its corner or edge with the mouse; the opposite sides stay.
+TEST_P(HandleDragTest, HandleResizesItsSide) {
+    auto page = shownPage();
+    lmPic *box = picture(*page, 3000, 1500);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(60, 40));
+    QWidget *h = handle(*page, GetParam().handle);
+    drag(h, centre(h), {GetParam().step, GetParam().step});
+    EXPECT_EQ(twips::geometry(box), GetParam().expected);
+    // The handles went along.
+    const QRectF place = twips::geometry(box);
+    EXPECT_EQ(twips::geometry(handle(*page, 6)).topLeft(), place.bottomRight() - QPointF(60, 60));
+    EXPECT_EQ(page->ictl_Current, box);
+    EXPECT_TRUE(controller.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(ObjectEditing, HandleDragTest,
+                         ::testing::Values(HandleCase{1, {10, 10}, {3300, 1800, 1500, 900}},
+                                           HandleCase{2, {10, 10}, {3000, 1800, 1800, 900}},
+                                           HandleCase{3, {10, -10}, {3000, 1200, 2100, 1500}},
+                                           HandleCase{4, {10, 10}, {3300, 1500, 1500, 1500}},
+                                           HandleCase{5, {-10, -10}, {3000, 1500, 1800, 900}},
+                                           HandleCase{6, {10, 10}, {3000, 1500, 2100, 1500}},
+                                           HandleCase{7, {-10, 10}, {2700, 1500, 2100, 1200}},
+                                           HandleCase{8, {-10, 10}, {3000, 1500, 1500, 1200}}));
+
+// Pulling the bottom-right handle up and left far past the top-left corner stops the
+// object at its last size of at least 200 twips.
+TEST_F(ObjectEditingTest, ResizeStopsAtTheMinimumSize) {
+    auto page = shownPage();
+    lmPic *box = picture(*page, 3000, 1500);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(60, 40));
+    QWidget *h = handle(*page, 6);
+    QList<QPoint> steps;
+    for (int i = 0; i < 40; ++i)
+        steps.append(QPoint(-4, -4));
+    drag(h, centre(h), steps);
+    const QRectF place = twips::geometry(box);
+    EXPECT_EQ(place.topLeft(), QPointF(3000, 1500));
+    EXPECT_GE(place.width(), 200);
+    EXPECT_GE(place.height(), 200);
+    EXPECT_LT(place.height(), 200 + 4 * Tw + 1);
+}
+
+// A press 100 twips from the top and left corner of an object that may not be resized
+// moves it.
+TEST_F(ObjectEditingTest, CornerOfAFixedSizeObjectMovesIt) {
+    auto page = shownPage();
+    lmPic *box = picture(*page, 3000, 1500);
+    page->icls_Objects.find(box)->mover().of_SetResizable(false);
+    drag(box, QPoint(7, 7), {QPoint(10, 10)});
+    EXPECT_EQ(twips::geometry(box), QRectF(3150, 1650, 1800, 1200));
+}
+
+// A main window button dropped on the page, or on an object on it, creates its object
+// centred on the drop point.
+TEST_F(ObjectEditingTest, DroppedButtonCreatesItsObjectAtTheDropPoint) {
+    auto page = shownPage();
+    lmPic *box = picture(*page, 3000, 1500);
+    owner.texts.push_back(QStringLiteral("Dropped"));
+    QMimeData data;
+    data.setData(QLatin1String(IPageOwner::ObjectButtonFormat), "cmd_Title");
+    const QPoint at = box->geometry().topLeft() + QPoint(30, 20); // over the picture
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(page.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(page.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    QTRY_COMPARE(page->titles().elements().size(), 1);
+    auto *title = qobject_cast<lmLabel *>(page->titles().element(1));
+    EXPECT_EQ(title->Caption(), QStringLiteral("Dropped"));
+    EXPECT_NEAR(twips::geometry(title).center().x(), at.x() * Tw, Tw);
+    EXPECT_NEAR(twips::geometry(title).center().y(), at.y() * Tw, Tw);
+    EXPECT_EQ(page->ictl_Current, title);
+    EXPECT_TRUE(handle(*page, 1)->isVisible());
+
+    // Other dragged data is refused.
+    QMimeData text;
+    text.setText(QStringLiteral("cmd_Title"));
+    QDragEnterEvent other(at, Qt::CopyAction, &text, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(page.get(), &other);
+    EXPECT_FALSE(other.isAccepted());
+}
+
+} // namespace
+} // namespace page_test
