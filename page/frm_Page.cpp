@@ -3,6 +3,7 @@
 #include "controls/lmLabel.h"
 #include "controls/lmPic.h"
 #include "document/cls_ObjType.h"
+#include "document/WorkFolderName.h"
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
 #include "page/BackgroundPictureName.h"
@@ -15,6 +16,7 @@
 #include "page/MessageFrame.h"
 #include "page/MousePointer.h"
 #include "page/Twips.h"
+#include "page/WorkFolderCopy.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
 #include "util/cls_CommonDlg.h"
@@ -390,7 +392,10 @@ int frm_Page::of_LoadBackgroundPicture(const QString &file) {
         m_backgroundPicture.clear();
         return 0;
     }
-    const QString renamed = backgroundpicture::rename(file);
+    // The renaming below works on the work folder's own copy, never on the user's file.
+    const QString copy = workfoldercopy::bringIn(file, of_GetWorkDir());
+    if (copy.isEmpty()) return -1;
+    const QString renamed = backgroundpicture::rename(copy);
     if (renamed.isEmpty()) return -1;
     pic_Background->setPictureFile(renamed);
     if (pic_Background->PictureFile() != renamed) return -1;
@@ -798,8 +803,14 @@ void frm_Page::connectMenus() {
     }
     on("mn_Picture_SavePicture", [this] { saveObjectPictureAs(); });
     on("mn_Title_ChangeText", [this] { changeTitleText(); });
-    // Changing a picture, saving an attachment or a message, explore, roam and fly come
-    // with object editing and the behaviours; their items wait for them.
+    on("mn_Picture_Change", [this] { changePicture(); });
+    on("mn_Picture_SaveAttachment", [this] { saveAttachmentAs(); });
+    on("mn_Message_SaveMessage", [this] { saveMessageAs(); });
+    on("mn_Message_ChangeText", [this] {
+        if (auto *frame = qobject_cast<MessageFrame *>(objectOf(ictl_Current)))
+            frame->text()->setFocus();
+    });
+    // Explore, roam and fly come with the behaviours; their items wait for them.
 }
 
 void frm_Page::updateMenu(PageMenus::Kind kind) {
@@ -877,8 +888,30 @@ void frm_Page::changeTitleText() {
     const QString text = icls_DragDrop.of_InputTitle(title->Caption(), false);
     if (text == title->Caption()) return;
     title->setCaption(text);
+    icls_DragDrop.of_TitleToWebEMailOrOnLineHelp(title);
     markChanged();
     formatText(title);
+}
+
+void frm_Page::changePicture() {
+    QWidget *control = objectOf(ictl_Current);
+    if (!cls_ObjType::IsPicture(kindOf(control))) return;
+    stopRunAndSound();
+    icls_DragDrop.of_ChangePicture(control);
+    formatText(control);
+}
+
+void frm_Page::saveAttachmentAs() {
+    const QString folder = pathnames::fixPath(of_GetWorkDir());
+    const QString application = icls_DragDrop.of_GetApplicationString(objectOf(ictl_Current));
+    if (folder.isEmpty() || !WorkFolderName::isBare(application)) return;
+    if (const std::optional<QString> file = WorkFolderName::resolve(folder, application))
+        icls_DragDrop.of_SaveAttachmentAs(*file);
+}
+
+void frm_Page::saveMessageAs() {
+    if (auto *frame = qobject_cast<MessageFrame *>(objectOf(ictl_Current)))
+        icls_DragDrop.of_SaveMessageAs(frame->text());
 }
 
 void frm_Page::saveObjectPictureAs() {

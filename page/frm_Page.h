@@ -82,6 +82,8 @@ public:
     bool of_IsUserInput(const QObject *control) const override;
     void of_Switchfont(int language, const QString &foreignFont) override;
     void of_Print();
+    // Marks the open mail changed.
+    void markChanged();
 
     // The page's voice file (full path) and music.
     QString of_GetSoundFile() const { return m_voice.file(); }
@@ -153,7 +155,6 @@ private:
     void applySpeed();
     void stopRunAndSound();
     void dropSelection();
-    void markChanged();
     // The object a control belongs to: the frame for a message text.
     QWidget *objectOf(QWidget *control) const;
     int kindOf(const QWidget *control) const;
