@@ -25,8 +25,10 @@ bool sameContent(const QString &first, const QString &second) {
 
 // A name is taken when a file of it exists in any letter case (packages come from systems
 // that ignore case).
-bool taken(const QString &folder, const QString &name) {
-    return WorkFolderName::resolve(folder, name).has_value();
+std::optional<QString> existing(const QString &folder, const QString &name) {
+    const std::optional<QString> path = WorkFolderName::resolve(folder, name);
+    if (path && QFileInfo::exists(*path)) return path;
+    return std::nullopt;
 }
 
 } // namespace
@@ -38,11 +40,11 @@ QString bringIn(const QString &file, const QString &workFolder) {
     if (QDir(source.absolutePath()).canonicalPath() == QDir(folder).canonicalPath()) return file;
 
     const QString name = source.fileName();
-    if (const std::optional<QString> existing = WorkFolderName::resolve(folder, name))
-        if (sameContent(file, *existing)) return *existing;
+    if (const std::optional<QString> there = existing(folder, name))
+        if (sameContent(file, *there)) return *there;
     QString target = name;
     const pathnames::NameParts parts = pathnames::splitName(name);
-    for (int n = 2; taken(folder, target); ++n)
+    for (int n = 2; existing(folder, target); ++n)
         target = parts.base + QStringLiteral("_%1").arg(n) + parts.dotExtension;
 
     QString error;
