@@ -37,5 +37,7 @@ bool cls_TitleToWebEMailOnlineHelp::of_IsWebOrEmailOrOnlineHelp(const QString &t
 
 QString cls_TitleToWebEMailOnlineHelp::of_LinkTarget(const QString &text) {
     const QString trimmed = text.trimmed();
-    return !of_IsWeb(trimmed) && isBareAddress(trimmed) ? MailTo + trimmed : trimmed;
+    const bool bare = !of_IsWeb(trimmed) && !trimmed.startsWith(MailTo, Qt::CaseInsensitive) &&
+                      isBareAddress(trimmed);
+    return bare ? MailTo + trimmed : trimmed;
 }

@@ -2,12 +2,17 @@
 
 #include "controls/lmLabel.h"
 #include "controls/lmPic.h"
+#include "locale/MessageCatalogue.h"
 #include "page/cls_MoveResize.h"
 #include "page/cls_SelectionIndicator.h"
 #include "page/IPageOwner.h"
 #include "page/Twips.h"
 
+#include <QAction>
+#include <QDateTime>
+#include <QFile>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -253,6 +258,155 @@ TEST_F(ObjectEditingTest, DroppedButtonCreatesItsObjectAtTheDropPoint) {
     QDragEnterEvent other(at, Qt::CopyAction, &text, Qt::LeftButton, {});
     QCoreApplication::sendEvent(page.get(), &other);
     EXPECT_FALSE(other.isAccepted());
+}
+
+struct LinkCase {
+    const char *title;
+    const char *application; // empty: no click action
+};
+
+class TitleLinkTest : public PageTest, public ::testing::WithParamInterface<LinkCase> {};
+
+// A title that reads as a Web or e-mail address or a help reference starts it when
+// clicked; plain text leaves the click action alone.
+TEST_P(TitleLinkTest, TitleTextDecidesTheLink) {
+    auto page = newPage();
+    QWidget *title =
+        page->icls_DragDrop.of_CreateTitle(QLatin1String(GetParam().title), 3000, 2000, false);
+    ASSERT_TRUE(title);
+    const QString expected = QLatin1String(GetParam().application);
+    EXPECT_EQ(page->icls_DragDrop.of_GetApplicationString(title), expected);
+    EXPECT_EQ(page->icls_Objects.of_ClickActionCanClick(title), !expected.isEmpty());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ObjectEditing, TitleLinkTest,
+    ::testing::Values(LinkCase{"www.example.org", "http://www.example.org"},
+                      LinkCase{"  Visit WWW.Example.org ", "Visit WWW.Example.org"},
+                      LinkCase{"someone@example.org", "mailto:someone@example.org"},
+                      LinkCase{"MailTo:someone@example.org", "MailTo:someone@example.org"},
+                      LinkCase{"ftp://files.example.org/a", "ftp://files.example.org/a"},
+                      LinkCase{"Manual.hlp 12", "Manual.hlp 12"},
+                      LinkCase{"Manual.hlp", "Manual.hlp"}, LinkCase{"Hello Gran", ""},
+                      LinkCase{"write to me @ home", ""}, LinkCase{"notes.hlpx", ""}));
+
+// A title changed from an address to plain text asks whether to keep its link: Yes keeps
+// it, No takes it away and the object has no click action left.
+TEST_F(ObjectEditingTest, PlainTextAfterAnAddressAsksToKeepTheLink) {
+    ASSERT_TRUE(localization::installMessageCatalogue());
+    auto page = newPage();
+    auto *title = qobject_cast<lmLabel *>(page->icls_DragDrop.of_CreateTitle(
+        QStringLiteral("mailto:gran@example.org"), 3000, 2000, false));
+    ASSERT_TRUE(title);
+    page->ictl_Current = title;
+    for (const int answer : {platform::MsgYes, platform::MsgNo}) {
+        boxes.clear();
+        owner.texts.push_back(answer == platform::MsgYes ? QStringLiteral("Write to Gran")
+                                                         : QStringLiteral("Thanks Gran"));
+        boxes.answer(answer);
+        page->menus().action(QStringLiteral("mn_Title_ChangeText"))->trigger();
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxes.shown()[0].text.contains(QLatin1String("mailto:gran@example.org")))
+            << boxes.shown()[0].text.toStdString();
+        EXPECT_EQ(boxes.shown()[0].buttons, platform::MsgButtons::YesNo);
+    }
+    EXPECT_EQ(title->Caption(), QStringLiteral("Thanks Gran"));
+    EXPECT_FALSE(page->icls_Objects.of_ClickActionCanClick(title));
+    EXPECT_TRUE(page->icls_DragDrop.of_GetApplicationString(title).isEmpty());
+}
+
+// Change Picture takes a picture from outside the mail as a copy in its work folder, at
+// the object's place and size and with its copy style; choosing the unchanged old file
+// does nothing, and a renewed file of the old name is shown again by every object showing
+// it.
+TEST_F(ObjectEditingTest, ChangePictureKeepsPlaceAndCopiesTheNewFileIn) {
+    auto page = newPage();
+    lmPic *box = picture(*page, 3000, 1500);
+    box->setCopyStyle(2);
+    page->ictl_Current = box;
+    QTemporaryDir outside;
+    QImage red(30, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString elsewhere = outside.path() + QStringLiteral("/rose.png");
+    ASSERT_TRUE(red.save(elsewhere));
+
+    owner.chosen.push_back(elsewhere);
+    page->menus().action(QStringLiteral("mn_Picture_Change"))->trigger();
+    EXPECT_TRUE(owner.mediaRequests.last().startsWith(QLatin1String("Picture;Choose;")));
+    EXPECT_TRUE(owner.mediaRequests.last().endsWith(QLatin1String("User/Picture/")));
+    EXPECT_EQ(box->property("Tag").toString(),
+              QStringLiteral("[File]") + work() + QStringLiteral("rose.png[File]"));
+    EXPECT_TRUE(QFile::exists(work() + QStringLiteral("rose.png")));
+    EXPECT_EQ(twips::geometry(box), QRectF(3000, 1500, 1800, 1200));
+    EXPECT_EQ(box->CopyStyle(), 2);
+    EXPECT_TRUE(controller.changed);
+
+    // The same file again, unchanged: nothing happens.
+    controller.changed = false;
+    owner.chosen.push_back(work() + QStringLiteral("rose.png"));
+    EXPECT_EQ(page->icls_DragDrop.of_ChangePicture(box), 0);
+    EXPECT_FALSE(controller.changed);
+
+    // Renewed in place (edited elsewhere): every object showing it shows the new picture.
+    lmPic *twin = picture(*page, 500, 500);
+    owner.chosen.push_back(work() + QStringLiteral("rose.png"));
+    ASSERT_EQ(page->icls_DragDrop.of_ChangePicture(twin), 0);
+    owner.whileChoosing = [this] {
+        QImage green(30, 30, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        ASSERT_TRUE(green.save(work() + QStringLiteral("rose.png")));
+        QFile(work() + QStringLiteral("rose.png"))
+            .setFileTime(QDateTime::currentDateTime().addSecs(5),
+                         QFileDevice::FileModificationTime);
+    };
+    owner.chosen.push_back(work() + QStringLiteral("rose.png"));
+    controller.changed = false;
+    ASSERT_EQ(page->icls_DragDrop.of_ChangePicture(box), 0);
+    EXPECT_TRUE(controller.changed);
+    for (lmPic *shown : {box, twin})
+        EXPECT_EQ(shown->grab().toImage().pixelColor(shown->width() / 2, shown->height() / 2),
+                  QColor(Qt::green));
+}
+
+// A new picture for an object that starts something when clicked asks whether to keep
+// that; No takes the action away.
+TEST_F(ObjectEditingTest, ChangePictureAsksAboutAnExistingClickAction) {
+    auto page = newPage();
+    lmPic *box = picture(*page, 3000, 1500);
+    const int slot = page->icls_Objects.slotOf(box);
+    page->icls_Objects.of_SetApplicationString(slot, QStringLiteral("www.example.org"));
+    owner.chosen.push_back(writePicture(QStringLiteral("tulip.png"), Qt::magenta, QSize(8, 8)));
+    boxes.answer(platform::MsgNo);
+    ASSERT_EQ(page->icls_DragDrop.of_ChangePicture(box), 0);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text,
+              QStringLiteral("This object has an existing Mouse Click Action: "
+                             "''http://www.example.org''.  Do you still want to keep this "
+                             "action for the new picture?"));
+    EXPECT_FALSE(page->icls_Objects.of_ClickActionCanClick(box));
+}
+
+// Save Message As writes the formatted text where the user chose; an unwritable place
+// says so.
+TEST_F(ObjectEditingTest, SaveMessageAsWritesItsRichText) {
+    auto page = newPage();
+    QWidget *text = page->icls_DragDrop.of_CreateMessage(3000, 2000, false);
+    ASSERT_TRUE(text);
+    static_cast<QTextEdit *>(text)->setPlainText(QStringLiteral("Happy birthday"));
+    page->ictl_Current = text->parentWidget();
+    owner.chosen.push_back(work() + QStringLiteral("saved.rtf"));
+    page->menus().action(QStringLiteral("mn_Message_SaveMessage"))->trigger();
+    EXPECT_TRUE(owner.mediaRequests.last().endsWith(QLatin1String("User/Private/Message.rtf")));
+    QFile saved(work() + QStringLiteral("saved.rtf"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray rtf = saved.readAll();
+    EXPECT_TRUE(rtf.startsWith("{\\rtf"));
+    EXPECT_TRUE(rtf.contains("Happy birthday"));
+
+    owner.chosen.push_back(work() + QStringLiteral("no/such/folder/saved.rtf"));
+    page->menus().action(QStringLiteral("mn_Message_SaveMessage"))->trigger();
+    EXPECT_EQ(boxes.keys(), QStringList({QStringLiteral("msg_FailedToWriteToFile")}));
 }
 
 } // namespace
