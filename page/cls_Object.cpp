@@ -32,6 +32,22 @@ void cls_Object::of_UnRegisterObject(QWidget *control) {
     if (m_page) m_page->of_UnloadControl(control);
 }
 
+std::unique_ptr<cls_ObjData> cls_Object::detach(QWidget *control) {
+    const int slot = slotOf(control);
+    if (slot <= 0) return nullptr;
+    if (m_indicator.selected() == control) m_indicator.of_Remove();
+    return std::move(m_slots[std::size_t(slot)]);
+}
+
+void cls_Object::attach(std::unique_ptr<cls_ObjData> data) {
+    if (!data) return;
+    std::size_t slot = 1;
+    while (slot < m_slots.size() && m_slots[slot])
+        ++slot;
+    if (slot == m_slots.size()) m_slots.emplace_back();
+    m_slots[slot] = std::move(data);
+}
+
 void cls_Object::of_UnRegister() {
     m_indicator.of_Remove();
     m_slots.clear();

@@ -27,6 +27,10 @@ public:
     // Forgets the object and unloads its control (with the text inside a message).
     void of_UnRegisterObject(QWidget *control);
     void of_UnRegister();
+    // Takes an object out of the model with its behaviours kept, and puts it back (in the
+    // lowest empty slot); for undo and redo.
+    std::unique_ptr<cls_ObjData> detach(QWidget *control);
+    void attach(std::unique_ptr<cls_ObjData> data);
 
     cls_SelectionIndicator *of_GetSelectionIndicator() { return &m_indicator; }
 

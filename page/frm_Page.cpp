@@ -9,6 +9,7 @@
 #include "page/BackgroundPictureName.h"
 #include "page/ColorNumber.h"
 #include "page/ControlProperties.h"
+#include "page/EditCommands.h"
 #include "page/IndicatorHandle.h"
 #include "page/IPageMusic.h"
 #include "page/IPageOwner.h"
@@ -525,6 +526,7 @@ QWidget *frm_Page::addObject(const QString &source, int x, int y) {
     }
     QWidget *control = icls_DragDrop.of_ProcessDragDrop(source, atX, atY);
     if (!control) return nullptr;
+    m_undo.push(new AddObjectCommand(*this, objectOf(control)));
     if (IPageOwner *pageOwner = owner())
         if (!pageOwner->toggleValue(IPageOwner::Toggle::FormatPad))
             pageOwner->flipToggle(IPageOwner::Toggle::FormatPad);
@@ -559,7 +561,8 @@ void frm_Page::of_RemoveObject() {
     if (platform::showMessage(QStringLiteral("msg_SureToRemove"), {what}, MsgIcon::Question,
                               MsgButtons::YesNo, 2) != platform::MsgYes)
         return;
-    icls_Objects.of_UnRegisterObject(control);
+    // Kept aside, not unloaded, so that undo brings it back with its behaviours.
+    m_undo.push(new RemoveObjectCommand(*this, control));
     formatText(m_pictures->templateControl());
     dropSelection();
     markChanged();
@@ -569,6 +572,34 @@ void frm_Page::dropSelection() {
     ictl_Current = rtxt_KillExtraKeyStroke;
     icls_Objects.of_GetSelectionIndicator()->of_Remove();
     rtxt_KillExtraKeyStroke->setFocus();
+}
+
+void frm_Page::releaseSelection(QWidget *control) {
+    if (control && objectOf(ictl_Current) == control) dropSelection();
+}
+
+void frm_Page::pressed(QWidget *object) {
+    m_pressed = object;
+    m_pressedPlace = object ? object->geometry() : QRect();
+}
+
+void frm_Page::released() {
+    const QPointer<QWidget> object = std::exchange(m_pressed, nullptr);
+    if (object && object->geometry() != m_pressedPlace)
+        m_undo.push(new MoveResizeCommand(*this, object, m_pressedPlace));
+}
+
+void frm_Page::nudge(int dx, int dy) {
+    QWidget *object = objectOf(ictl_Current);
+    if (kindOf(object) <= cls_ObjType::BackgroundPicture) return;
+    const QRect before = object->geometry();
+    object->move(object->pos() + QPoint(dx, dy));
+    auto *command = new MoveResizeCommand(*this, object, before);
+    m_undo.push(command);
+    // The first redo does nothing: the place before a run and the handles follow here.
+    icls_Objects.of_MouseUp(object);
+    icls_Objects.of_GetSelectionIndicator()->of_Move();
+    markChanged();
 }
 
 void frm_Page::select(QWidget *object) {
@@ -605,6 +636,7 @@ void frm_Page::backgroundMouseUp(int button) {
     // A drag that began on an object and left it ends here.
     if (m_playOnly || button != 1) return;
     if (QWidget *current = objectOf(ictl_Current)) icls_Objects.of_MouseUp(current, button);
+    released();
 }
 
 void frm_Page::objectMouseDown(QWidget *control, int button, double x, double y) {
@@ -612,6 +644,7 @@ void frm_Page::objectMouseDown(QWidget *control, int button, double x, double y)
     if (m_playOnly && button != 1) return;
     // The click action lets window events run, which may take the object away.
     const QPointer<QWidget> alive = control;
+    if (button == 1 && !of_IsRunning()) pressed(control);
     icls_Objects.of_MouseDown(control, button, x, y);
     if (!alive) return;
     formatText(control);
@@ -628,7 +661,9 @@ void frm_Page::objectMouseMove(QWidget *control, int button, double x, double y)
 }
 
 void frm_Page::objectMouseUp(QWidget *control, int button, double x, double y) {
-    if (!of_IsRunning()) icls_Objects.of_MouseUp(control, button, x, y);
+    if (of_IsRunning()) return;
+    icls_Objects.of_MouseUp(control, button, x, y);
+    released();
 }
 
 bool frm_Page::handleMouse(QWidget *handle, QEvent *event) {
@@ -646,12 +681,14 @@ bool frm_Page::handleMouse(QWidget *handle, QEvent *event) {
                                                            mouse->position().y() * perPixel);
     if (type == QEvent::MouseButtonPress) {
         ictl_Current = object;
+        if (button == 1) pressed(object);
         icls_Objects.of_MouseDown(object, button, at.x(), at.y());
         formatText(object);
     } else if (type == QEvent::MouseMove) {
         if (button != 0) icls_Objects.of_MouseMove(object, button, at.x(), at.y());
     } else {
         icls_Objects.of_MouseUp(object, button, at.x(), at.y());
+        released();
     }
     return true;
 }
@@ -718,6 +755,32 @@ bool frm_Page::handleKey(QKeyEvent *event, QWidget *source) {
     const bool inMessage = cls_ObjType::IsMessage(kind);
     IPageOwner *pageOwner = owner();
 
+    // Undo and redo of the page's edits; a message text keeps its own.
+    if (!inMessage && !of_IsRunning()) {
+        if (event->matches(QKeySequence::Undo)) {
+            m_undo.undo();
+            return true;
+        }
+        if (event->matches(QKeySequence::Redo) ||
+            ((modifiers & Qt::ControlModifier) && key == Qt::Key_Y)) {
+            m_undo.redo();
+            return true;
+        }
+        const int step = (modifiers & Qt::ShiftModifier) ? 10 : 1;
+        const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+        if (plain &&
+            (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+             key == Qt::Key_Down) &&
+            kind > cls_ObjType::BackgroundPicture) {
+            nudge(key == Qt::Key_Left    ? -step
+                  : key == Qt::Key_Right ? step
+                                         : 0,
+                  key == Qt::Key_Up     ? -step
+                  : key == Qt::Key_Down ? step
+                                        : 0);
+            return true;
+        }
+    }
     // Pressing Ctrl or Alt itself counts as holding it.
     const bool alt = (modifiers & Qt::AltModifier) || key == Qt::Key_Alt;
     const bool ctrl = (modifiers & Qt::ControlModifier) || key == Qt::Key_Control;
@@ -811,6 +874,21 @@ void frm_Page::connectMenus() {
             frame->text()->setFocus();
     });
     // Explore, roam and fly come with the behaviours; their items wait for them.
+
+    // Every pop-up menu begins with the page's Undo and Redo.
+    QAction *undo = m_undo.createUndoAction(this, tr("&Undo"));
+    QAction *redo = m_undo.createRedoAction(this, tr("&Redo"));
+    undo->setObjectName(QStringLiteral("mn_Edit_Undo"));
+    redo->setObjectName(QStringLiteral("mn_Edit_Redo"));
+    undo->setShortcut(QKeySequence::Undo);
+    redo->setShortcut(QKeySequence::Redo);
+    for (PageMenus::Kind kind : {PageMenus::Kind::Background, PageMenus::Kind::Picture,
+                                 PageMenus::Kind::Title, PageMenus::Kind::Message}) {
+        QMenu *menu = m_menus.menu(kind);
+        QAction *first = menu->actions().value(0);
+        menu->insertActions(first, {undo, redo});
+        menu->insertSeparator(first);
+    }
 }
 
 void frm_Page::updateMenu(PageMenus::Kind kind) {
@@ -887,8 +965,10 @@ void frm_Page::changeTitleText() {
     if (!title) return;
     const QString text = icls_DragDrop.of_InputTitle(title->Caption(), false);
     if (text == title->Caption()) return;
+    const ObjectLookState before = ObjectLookState::of(*this, title);
     title->setCaption(text);
     icls_DragDrop.of_TitleToWebEMailOrOnLineHelp(title);
+    m_undo.push(new ChangeLookCommand(*this, title, before, tr("Change Text")));
     markChanged();
     formatText(title);
 }
@@ -897,7 +977,10 @@ void frm_Page::changePicture() {
     QWidget *control = objectOf(ictl_Current);
     if (!cls_ObjType::IsPicture(kindOf(control))) return;
     stopRunAndSound();
+    const ObjectLookState before = ObjectLookState::of(*this, control);
     icls_DragDrop.of_ChangePicture(control);
+    if (before.differs(ObjectLookState::of(*this, control)))
+        m_undo.push(new ChangeLookCommand(*this, control, before, tr("Change Picture")));
     formatText(control);
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <QPixmap>
 #include <QPointer>
+#include <QUndoStack>
 #include <QWidget>
 
 class IPageMusic;
@@ -106,6 +107,9 @@ public:
     ControlArray &messages() { return *m_messages; }
     ControlArray &pictures() { return *m_pictures; }
     void of_UnloadControl(QWidget *control);
+    // The selection leaves the object when it is the selected one.
+    void releaseSelection(QWidget *control);
+    QUndoStack &undoStack() { return m_undo; }
 
     PageMenus &menus() { return m_menus; }
     // Updates the items of a menu for the current object (or the page).
@@ -169,6 +173,11 @@ private:
     // A mouse event on a resize handle, passed on as one on the selected object's edge.
     bool handleMouse(QWidget *handle, QEvent *event);
     void select(QWidget *object);
+    // A left press on an object and the release that ends it: a changed place is an edit.
+    void pressed(QWidget *object);
+    void released();
+    // Moves the selected object by pixels (the arrow keys).
+    void nudge(int dx, int dy);
     // The object for the button of that name, as of_ProcessDragDrop.
     QWidget *addObject(const QString &source, int x, int y);
     void popMenu(PageMenus::Kind kind);
@@ -205,6 +214,10 @@ private:
     cls_IODataPage m_io;
     cls_PageRunStyle m_runStyle;
     PageVoice m_voice;
+    // The page's edits, for undo and redo; the place of the object pressed on, in pixels.
+    QUndoStack m_undo;
+    QPointer<QWidget> m_pressed;
+    QRect m_pressedPlace;
     QPixmap m_moveCursor;
     QPixmap m_clickCursor;
     QString m_backgroundPicture;

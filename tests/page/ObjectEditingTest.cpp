@@ -2,6 +2,7 @@
 
 #include "controls/lmLabel.h"
 #include "controls/lmPic.h"
+#include "document/cls_IOPage.h"
 #include "locale/MessageCatalogue.h"
 #include "page/cls_MoveResize.h"
 #include "page/cls_SelectionIndicator.h"
@@ -10,7 +11,9 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -407,6 +410,84 @@ TEST_F(ObjectEditingTest, SaveMessageAsWritesItsRichText) {
     owner.chosen.push_back(work() + QStringLiteral("no/such/folder/saved.rtf"));
     page->menus().action(QStringLiteral("mn_Message_SaveMessage"))->trigger();
     EXPECT_EQ(boxes.keys(), QStringList({QStringLiteral("msg_FailedToWriteToFile")}));
+}
+
+// The page description written now: every file a save writes, into a fresh folder each
+// time so that the long texts' addresses compare.
+QString description(frm_Page &page, FakeController &controller) {
+    QTemporaryDir folder;
+    const QString work = std::exchange(controller.workFolder, folder.path() + QLatin1Char('/'));
+    const QString file = cls_IOPage().of_Create(controller.workFolder, QString());
+    EXPECT_EQ(page.of_Save(0, 0, file), 0);
+    QString written;
+    for (const QFileInfo &info : QDir(folder.path()).entryInfoList(QDir::Files, QDir::Name)) {
+        QFile read(info.filePath());
+        EXPECT_TRUE(read.open(QIODevice::ReadOnly));
+        written += QStringLiteral("== ") +
+                   (info.filePath() == file ? QStringLiteral("page") : info.fileName());
+        written += QLatin1Char('\n') + QString::fromUtf8(read.readAll());
+    }
+    controller.workFolder = work;
+    return written;
+}
+
+void key(QWidget *target, int code, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(target, Qt::Key(code), modifiers);
+}
+
+// Five edits of different kinds, undone with Ctrl+Z, give back the page description as
+// it was; redone with Ctrl+Y and Ctrl+Shift+Z they give the edited page again.
+TEST_F(ObjectEditingTest, UndoOfFiveEditsGivesBackThePageDescription) {
+    auto page = shownPage();
+    lmPic *box = picture(*page, 3000, 1500);
+    page->icls_Objects.of_SetApplicationString(page->icls_Objects.slotOf(box),
+                                               QStringLiteral("www.example.org"));
+    QWidget *text = page->icls_DragDrop.of_CreateMessage(6000, 4000, false);
+    static_cast<QTextEdit *>(text)->setPlainText(QStringLiteral("See you soon"));
+    page->icls_DragDrop.of_CreateTitle(QStringLiteral("Hello"), 4000, 800, false);
+    page->icls_Objects.of_Resize(false);
+    const QString original = description(*page, controller);
+    ASSERT_TRUE(original.contains(QLatin1String("See you soon"))); // the long texts too
+
+    // 1 add a title, 2 move the picture, 3 resize it by a handle, 4 change its picture,
+    // 5 nudge it with the arrow keys, 6 remove the message.
+    owner.texts.push_back(QStringLiteral("New title"));
+    QWidget source(&owner.window);
+    source.setObjectName(QStringLiteral("cmd_Title"));
+    ASSERT_TRUE(page->of_ProcessDragDrop(&source, 2000, 5000));
+    drag(box, QPoint(60, 40), {QPoint(20, 10)});
+    drag(handle(*page, 6), QPoint(4, 4), {QPoint(15, 5)});
+    owner.chosen.push_back(writePicture(QStringLiteral("lily.png"), Qt::white, QSize(9, 9)));
+    boxes.answer(platform::MsgYes); // keep the click action
+    page->menus().action(QStringLiteral("mn_Picture_Change"))->trigger();
+    key(page->rtxt_KillExtraKeyStroke, Qt::Key_Right, Qt::ShiftModifier);
+    page->ictl_Current = text->parentWidget();
+    boxes.answer(platform::MsgYes);
+    page->of_RemoveObject();
+    ASSERT_EQ(page->messages().elements().size(), 0);
+    const QString edited = description(*page, controller);
+    ASSERT_NE(edited, original);
+    EXPECT_EQ(page->undoStack().count(), 6);
+
+    for (int i = 0; i < 6; ++i)
+        key(page->rtxt_KillExtraKeyStroke, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(description(*page, controller), original);
+    EXPECT_EQ(static_cast<QTextEdit *>(text)->toPlainText(), QStringLiteral("See you soon"));
+    EXPECT_EQ(page->icls_DragDrop.of_GetApplicationString(box),
+              QStringLiteral("http://www.example.org"));
+
+    for (int i = 0; i < 3; ++i)
+        key(page->rtxt_KillExtraKeyStroke, Qt::Key_Y, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i)
+        key(page->rtxt_KillExtraKeyStroke, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(description(*page, controller), edited);
+
+    // The pop-up menus offer the same.
+    QAction *undo = page->findChild<QAction *>(QStringLiteral("mn_Edit_Undo"));
+    ASSERT_TRUE(undo);
+    EXPECT_TRUE(page->menus().menu(PageMenus::Kind::Picture)->actions().contains(undo));
+    undo->trigger();
+    EXPECT_EQ(page->messages().elements().size(), 1);
 }
 
 } // namespace
