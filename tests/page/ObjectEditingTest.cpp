@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -488,6 +489,50 @@ TEST_F(ObjectEditingTest, UndoOfFiveEditsGivesBackThePageDescription) {
     EXPECT_TRUE(page->menus().menu(PageMenus::Kind::Picture)->actions().contains(undo));
     undo->trigger();
     EXPECT_EQ(page->messages().elements().size(), 1);
+}
+
+// A selected title with its handles, and the picture beside it halfway through a pull on
+// its bottom-right handle, saved as pictures for people to look at.
+TEST_F(ObjectEditingTest, SelectionAndResizeScreenshots) {
+    auto page = shownPage();
+    auto *title = qobject_cast<lmLabel *>(
+        page->icls_DragDrop.of_CreateTitle(QStringLiteral("Happy Birthday!"), 4200, 1400, false));
+    ASSERT_TRUE(title);
+    QImage flower(80, 80, QImage::Format_RGB32);
+    flower.fill(QColor(250, 226, 236));
+    {
+        QPainter painter(&flower);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(226, 80, 130));
+        for (int petal = 0; petal < 6; ++petal) {
+            painter.save();
+            painter.translate(40, 40);
+            painter.rotate(petal * 60);
+            painter.drawEllipse(QPoint(0, -18), 10, 16);
+            painter.restore();
+        }
+        painter.setBrush(QColor(250, 200, 40));
+        painter.drawEllipse(QPoint(40, 40), 10, 10);
+    }
+    const QString flowerFile = work() + QStringLiteral("flower.png");
+    ASSERT_TRUE(flower.save(flowerFile));
+    QWidget *picture = page->icls_DragDrop.of_CreatePicture(flowerFile, 4500, 3900);
+    ASSERT_TRUE(picture);
+
+    QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(title->width() / 2, title->height() / 2));
+    ASSERT_TRUE(handle(*page, 1)->isVisible());
+    EXPECT_TRUE(page->grab().save(QStringLiteral(QUILLO_SELECTION_SCREENSHOT)));
+
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(40, 40));
+    QWidget *corner = handle(*page, 6);
+    const QPoint start = corner->mapTo(page.get(), QPoint(4, 4));
+    QTest::mousePress(corner, Qt::LeftButton, {}, QPoint(4, 4));
+    for (int step = 1; step <= 6; ++step)
+        QTest::mouseMove(corner, corner->mapFrom(page.get(), start + QPoint(8 * step, 5 * step)));
+    EXPECT_GT(picture->width(), 80);
+    EXPECT_TRUE(page->grab().save(QStringLiteral(QUILLO_RESIZE_SCREENSHOT)));
+    QTest::mouseRelease(corner, Qt::LeftButton, {},
+                        corner->mapFrom(page.get(), start + QPoint(48, 30)));
 }
 
 } // namespace
