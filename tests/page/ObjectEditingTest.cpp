@@ -535,5 +535,24 @@ TEST_F(ObjectEditingTest, SelectionAndResizeScreenshots) {
                         corner->mapFrom(page.get(), start + QPoint(48, 30)));
 }
 
+// A background picture chosen from outside the mail is renamed as the work folder's copy;
+// the user's own file stays where and as it was.
+TEST_F(ObjectEditingTest, BackgroundFromOutsideLeavesTheOriginalAlone) {
+    auto page = newPage();
+    QTemporaryDir outside;
+    QImage sky(16, 16, QImage::Format_RGB32);
+    sky.fill(Qt::cyan);
+    const QString original = outside.path() + QStringLiteral("/sky.png");
+    ASSERT_TRUE(sky.save(original));
+    owner.chosen.push_back(original);
+    page->menus().action(QStringLiteral("mn_Background_Picture"))->trigger();
+    EXPECT_TRUE(QFile::exists(original));
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList({"sky.png"}));
+    const QString shown = page->of_GetBackgroundPicture();
+    EXPECT_EQ(QFileInfo(shown).absolutePath() + QLatin1Char('/'), work());
+    EXPECT_TRUE(QFileInfo(shown).fileName().startsWith(QLatin1String("$Base64$_")));
+    EXPECT_TRUE(QFile::exists(shown));
+}
+
 } // namespace
 } // namespace page_test
