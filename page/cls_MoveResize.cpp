@@ -81,16 +81,16 @@ bool cls_MoveResize::of_MouseMove(int button, double x, double y) {
         if (m_zone != MovePointer)
             changed = resizeStep(x, y);
         else if (m_movable)
-            changed = (moveStep(x, y), true);
+            changed = moveStep(x, y);
         if (changed && m_changed) m_changed();
     }
     m_busy = false;
     return changed;
 }
 
-void cls_MoveResize::moveStep(double x, double y) {
+bool cls_MoveResize::moveStep(double x, double y) {
     QWidget *control = m_moved ? m_moved.data() : m_watched.data();
-    if (g_moving || !control) return;
+    if (g_moving || !control) return false;
     g_moving = true;
     const QRectF place = twips::geometry(control);
     double left = place.x() + x - m_last.x();
@@ -104,6 +104,7 @@ void cls_MoveResize::moveStep(double x, double y) {
     }
     twips::move(control, left, top);
     g_moving = false;
+    return true;
 }
 
 bool cls_MoveResize::resizeStep(double x, double y) {

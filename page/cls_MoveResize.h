@@ -47,7 +47,7 @@ public:
 
 private:
     void showPointer(int pointer);
-    void moveStep(double x, double y);
+    bool moveStep(double x, double y);
     bool resizeStep(double x, double y);
 
     QPointer<QWidget> m_watched;

@@ -594,8 +594,7 @@ void frm_Page::nudge(int dx, int dy) {
     if (kindOf(object) <= cls_ObjType::BackgroundPicture) return;
     const QRect before = object->geometry();
     object->move(object->pos() + QPoint(dx, dy));
-    auto *command = new MoveResizeCommand(*this, object, before);
-    m_undo.push(command);
+    m_undo.push(new MoveResizeCommand(*this, object, before));
     // The first redo does nothing: the place before a run and the handles follow here.
     icls_Objects.of_MouseUp(object);
     icls_Objects.of_GetSelectionIndicator()->of_Move();
