@@ -554,5 +554,66 @@ TEST_F(ObjectEditingTest, BackgroundFromOutsideLeavesTheOriginalAlone) {
     EXPECT_TRUE(QFile::exists(shown));
 }
 
+// The explore recorder and the print dialog move another control than the one that gets
+// the mouse, pause the mover, and may let the control leave its container.
+TEST(MoveResize, DestinationPauseAndLeavingTheContainer) {
+    QWidget container;
+    container.resize(600, 400);
+    QWidget watched(&container);
+    QWidget moved(&container);
+    twips::setGeometry(&watched, 1500, 1500, 1500, 1500);
+    twips::setGeometry(&moved, 3000, 3000, 600, 600);
+    cls_MoveResize mover;
+    mover.of_Register(&watched);
+    mover.of_SetDestination(&moved);
+    int changes = 0;
+    mover.setChangedHandler([&changes] { ++changes; });
+
+    mover.of_MouseDown(1, 750, 750);
+    EXPECT_TRUE(mover.of_MouseMove(1, 900, 750));
+    EXPECT_EQ(twips::geometry(&moved).topLeft(), QPointF(3150, 3000));
+    EXPECT_EQ(twips::geometry(&watched).topLeft(), QPointF(1500, 1500));
+    EXPECT_EQ(changes, 1);
+
+    mover.of_Pause();
+    EXPECT_FALSE(mover.of_MouseMove(1, 1200, 750));
+    EXPECT_EQ(twips::geometry(&moved).topLeft(), QPointF(3150, 3000));
+    mover.of_Resume();
+    // The reference point stays at the press: the watched control, which did not move,
+    // reports the whole way from there.
+    EXPECT_TRUE(mover.of_MouseMove(1, 1200, 750));
+    EXPECT_EQ(twips::geometry(&moved).topLeft(), QPointF(3600, 3000));
+
+    // Far to the right: kept 300 twips inside, unless it may leave.
+    mover.of_MouseDown(1, 750, 750);
+    mover.of_MouseMove(1, 750 + 20000, 750);
+    EXPECT_EQ(twips::geometry(&moved).x(), 9000 - 300);
+    mover.of_SetMoveOutside(true);
+    mover.of_MouseDown(1, 750, 750);
+    mover.of_MouseMove(1, 750 + 3000, 750);
+    EXPECT_EQ(twips::geometry(&moved).x(), 8700 + 3000);
+    // The right button moves nothing; no button only shows pointers.
+    EXPECT_FALSE(mover.of_MouseMove(2, 5000, 750));
+    EXPECT_FALSE(mover.of_MouseMove(0, 5000, 750));
+}
+
+// Without a button the pointer shows the zone under the mouse: sizing arrows at the edges,
+// the move pointer inside, and the registered pointer where the control may not be resized.
+TEST_F(ObjectEditingTest, HoverShowsTheSizingPointerOfTheZone) {
+    auto page = shownPage();
+    lmPic *box = picture(*page, 3000, 1500);
+    const int registered = box->MousePointer();
+    QTest::mouseMove(box, QPoint(3, 3));
+    EXPECT_EQ(box->MousePointer(), 8);
+    QTest::mouseMove(box, QPoint(119, 40));
+    EXPECT_EQ(box->MousePointer(), 9);
+    QTest::mouseMove(box, QPoint(60, 40));
+    EXPECT_EQ(box->MousePointer(), cls_MoveResize::MovePointer);
+    cls_MoveResize &mover = page->icls_Objects.find(box)->mover();
+    mover.of_SetMovable(false);
+    QTest::mouseMove(box, QPoint(61, 40));
+    EXPECT_EQ(box->MousePointer(), registered);
+}
+
 } // namespace
 } // namespace page_test
