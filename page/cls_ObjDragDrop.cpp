@@ -72,9 +72,12 @@ QString cls_ObjDragDrop::of_InputTitle(const QString &proposed, bool isNew) {
 QWidget *cls_ObjDragDrop::of_CreatePicture(const QString &chosen, double x, double y) {
     if (!m_page) return nullptr;
     ChosenPicture parts = splitChosen(chosen);
-    // Only the work folder's files travel with the mail.
-    parts.picture = workfoldercopy::bringIn(parts.picture, m_page->of_GetWorkDir());
-    if (parts.picture.isEmpty()) return nullptr;
+    // Only the work folder's files travel with the mail. A stored picture whose file is
+    // gone still makes its object, which shows its back colour.
+    if (!parts.picture.isEmpty()) {
+        parts.picture = workfoldercopy::bringIn(parts.picture, m_page->of_GetWorkDir());
+        if (parts.picture.isEmpty()) return nullptr;
+    }
     auto *picture = qobject_cast<lmPic *>(m_page->pictures().load());
     if (!picture) return nullptr;
     picture->show();
