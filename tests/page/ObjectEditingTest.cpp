@@ -468,6 +468,7 @@ TEST_F(ObjectEditingTest, UndoOfFiveEditsGivesBackThePageDescription) {
     ASSERT_EQ(page->messages().elements().size(), 0);
     const QString edited = description(*page, controller);
     ASSERT_NE(edited, original);
+    EXPECT_FALSE(edited.contains(QLatin1String("See you soon"))); // the removed message
     EXPECT_EQ(page->undoStack().count(), 6);
 
     for (int i = 0; i < 6; ++i)
