@@ -20,6 +20,7 @@
 #include "locale/cls_LOCALMaster.h"
 #include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
+#include "page/IPageOwner.h"
 #include "picture/cls_LoadPic.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
@@ -51,7 +52,6 @@ using platform::MsgIcon;
 namespace {
 
 constexpr int kSpecialDaysTickMs = 200;
-const char kObjectButtonFormat[] = "application/x-quillo-object-button";
 
 const QString kStyle = QStringLiteral(R"(
 frm_Quillo { background: #eef2f6; border: 1px solid #7d8a9c; }
@@ -760,7 +760,7 @@ bool frm_Quillo::eventFilter(QObject *watched, QEvent *event) {
         break;
     case QEvent::DragEnter: {
         auto *drag = static_cast<QDragEnterEvent *>(event);
-        if (drag->mimeData()->hasFormat(QLatin1String(kObjectButtonFormat)) &&
+        if (drag->mimeData()->hasFormat(QLatin1String(IPageOwner::ObjectButtonFormat)) &&
             drag->source() == watched) {
             drag->acceptProposedAction();
             return true;
@@ -789,7 +789,7 @@ void frm_Quillo::startObjectDrag(QWidget *button) {
     if (!objectButton->isEnabled()) return;
     auto *drag = new QDrag(button);
     auto *data = new QMimeData;
-    data->setData(QLatin1String(kObjectButtonFormat), button->objectName().toUtf8());
+    data->setData(QLatin1String(IPageOwner::ObjectButtonFormat), button->objectName().toUtf8());
     drag->setMimeData(data);
     // Every object button drags the picture button's icon.
     const QIcon icon = m_strip->cmd_Picture->icon();

@@ -20,6 +20,12 @@ QList<QWidget *> ControlArray::elements() const {
     return list;
 }
 
+bool ControlArray::contains(const QWidget *element) const {
+    for (const QPointer<QWidget> &held : m_elements)
+        if (held == element) return true;
+    return false;
+}
+
 int ControlArray::lowestFree() const {
     int index = 1;
     while (m_elements.value(index))
@@ -37,6 +43,18 @@ QWidget *ControlArray::load() {
     element->hide();
     m_elements.insert(index, element);
     return element;
+}
+
+int ControlArray::detach(QWidget *element) {
+    const int index = m_elements.key(element, 0);
+    if (index > 0) m_elements.remove(index);
+    return index;
+}
+
+void ControlArray::attach(QWidget *element, int index) {
+    if (index < 1 || m_elements.value(index)) index = lowestFree();
+    element->setProperty("Index", index);
+    m_elements.insert(index, element);
 }
 
 bool ControlArray::unload(QWidget *element) {

@@ -22,12 +22,18 @@ public:
     QWidget *element(int index) const;
     QList<QWidget *> elements() const;
     int lowestFree() const;
+    bool contains(const QWidget *element) const;
 
     // A new element made from the template, hidden; nullptr when it could not be made.
     QWidget *load();
     // The element leaves the array at once (its number is free again) and is deleted
     // once the events running now are done.
     bool unload(QWidget *element);
+    // Takes the element out of the array without deleting it (its number is free again),
+    // and puts such an element back under its old number, or the lowest free one when that
+    // is taken meanwhile. detach gives 0 for no element of this array.
+    int detach(QWidget *element);
+    void attach(QWidget *element, int index);
 
 private:
     QString m_name;

@@ -13,6 +13,9 @@ public:
     enum class Toggle { FormatPad, AudioPad, RunPage };
     enum class AddObject { Picture, Title, Message };
 
+    // The drag of an object button carries its name in this format; its source is the button.
+    static constexpr const char *ObjectButtonFormat = "application/x-quillo-object-button";
+
     virtual ~IPageOwner() = default;
 
     // The window that takes the keyboard focus so that the next key reaches its shortcuts.

@@ -15,6 +15,9 @@ public:
         m_values.insert(name, value);
     }
 
+    const QHash<QString, QVariant> &values() const { return m_values; }
+    void setValues(const QHash<QString, QVariant> &values) { m_values = values; }
+
 private:
     QHash<QString, QVariant> m_values;
 };

@@ -6,6 +6,7 @@
 #include "document/cls_Profile.h"
 #include "document/WorkFolderName.h"
 #include "page/ControlProperties.h"
+#include "page/IPageController.h"
 #include "page/ObjectLook.h"
 #include "util/PathNames.h"
 
@@ -15,13 +16,42 @@
 cls_ObjData::cls_ObjData(QWidget *control, IPageController *controller)
     : m_control(control), m_controller(controller) {
     m_reset.of_Register(control);
+    m_mover.of_Register(control);
+    if (controller) m_mover.setChangedHandler([controller] { controller->markMailChanged(); });
 }
 
 cls_ObjData::~cls_ObjData() = default;
 
-void cls_ObjData::of_MouseDown(int button) {
+void cls_ObjData::of_MouseDown(int button, double x, double y) {
     // The action may let window events run that remove this object: it is the last step.
-    if (button == 1 && m_started && of_ClickActionCanClick()) m_action->of_Run();
+    if (button == 1 && m_started && of_ClickActionCanClick())
+        m_action->of_Run();
+    else
+        m_mover.of_MouseDown(button, x, y);
+}
+
+bool cls_ObjData::of_MouseMove(int button, double x, double y) {
+    return m_mover.of_MouseMove(button, x, y);
+}
+
+void cls_ObjData::rebind(QWidget *control) {
+    m_control = control;
+    m_reset.of_Register(control);
+    m_mover.of_Register(control);
+    if (m_action) m_action->of_Register(control);
+}
+
+QString cls_ObjData::of_GetApplicationString() const {
+    return m_action ? m_action->Application() : QString();
+}
+
+void cls_ObjData::of_SetApplicationString(const QString &text) {
+    if (!of_ClickActionCanClick()) {
+        m_action = std::make_unique<cls_Action>(m_controller);
+        m_action->of_Register(m_control);
+    }
+    m_action->setApplication(text);
+    keepActionWithParameters();
 }
 
 void cls_ObjData::of_ClickActionRegister(const QString &workFolder) {
@@ -43,9 +73,10 @@ void cls_ObjData::keepActionWithParameters() {
     m_behaviours.clickAction = m_action != nullptr;
 }
 
-void cls_ObjData::of_MouseUp() {
+void cls_ObjData::of_MouseUp(int button, double x, double y) {
     // An object the user moved starts its next run from its new place.
     if (!m_started && m_reset.hasMoved()) m_reset.of_Remember();
+    m_mover.of_MouseUp(button, x, y);
 }
 
 void cls_ObjData::of_Timer() {

@@ -2,6 +2,7 @@
 
 #include "document/ForeignItems.h"
 #include "page/cls_Action.h"
+#include "page/cls_MoveResize.h"
 #include "page/cls_ObjReset.h"
 
 #include <memory>
@@ -37,11 +38,17 @@ public:
     const Behaviours &behaviours() const { return m_behaviours; }
     bool started() const { return m_started; }
 
-    // A left press on a started object runs its click action; presses and drags for moving
-    // come with the mover's own class. A release after a drag makes the new place the place
-    // before a run.
-    void of_MouseDown(int button);
-    void of_MouseUp();
+    cls_MoveResize &mover() { return m_mover; }
+
+    // A left press on a started object runs its click action; otherwise presses and drags
+    // move or resize it (x, y: twips in the control). A release after a drag makes the new
+    // place the place before a run. of_MouseMove is true when the object moved or resized.
+    void of_MouseDown(int button, double x, double y);
+    bool of_MouseMove(int button, double x, double y);
+    void of_MouseUp(int button = 1, double x = 0, double y = 0);
+    // The control shows something else now (a changed picture): its place, mover and
+    // action follow it.
+    void rebind(QWidget *control);
 
     // The click action: set it in its dialog (it stays only when it has parameters), drop
     // it, and whether a click does something. Null when the object has none.
@@ -49,6 +56,10 @@ public:
     void of_ClickActionUnRegister();
     bool of_ClickActionCanClick() const { return m_action && m_action->of_HasParm(); }
     cls_Action *clickAction() const { return m_action.get(); }
+    // The click action's application text; setting it first gives the object a new action
+    // when it has none with parameters, and an action left without parameters goes.
+    QString of_GetApplicationString() const;
+    void of_SetApplicationString(const QString &text);
     // One run tick.
     void of_Timer();
     void of_Reset();
@@ -71,6 +82,7 @@ private:
     IPageController *m_controller;
     std::unique_ptr<cls_Action> m_action;
     cls_ObjReset m_reset;
+    cls_MoveResize m_mover;
     Behaviours m_behaviours;
     // Named relative to the object's section: "" for the section itself, "_ClickAction"...
     ForeignItems m_carried;

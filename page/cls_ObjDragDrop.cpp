@@ -2,15 +2,23 @@
 
 #include "controls/lmLabel.h"
 #include "controls/lmPic.h"
+#include "page/cls_TitleToWebEMailOnlineHelp.h"
 #include "page/ColorNumber.h"
 #include "page/ControlProperties.h"
 #include "page/frm_Page.h"
 #include "page/IPageOwner.h"
 #include "page/MessageFrame.h"
 #include "page/Twips.h"
+#include "page/WorkFolderCopy.h"
+#include "platform/AppFolder.h"
+#include "platform/Messages.h"
 #include "util/cls_Tag.h"
+#include "util/FileCopy.h"
 #include "util/PathNames.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QTextEdit>
 
 namespace {
@@ -63,15 +71,21 @@ QString cls_ObjDragDrop::of_InputTitle(const QString &proposed, bool isNew) {
 
 QWidget *cls_ObjDragDrop::of_CreatePicture(const QString &chosen, double x, double y) {
     if (!m_page) return nullptr;
+    ChosenPicture parts = splitChosen(chosen);
+    // Only the work folder's files travel with the mail. A stored picture whose file is
+    // gone still makes its object, which shows its back colour.
+    if (!parts.picture.isEmpty()) {
+        parts.picture = workfoldercopy::bringIn(parts.picture, m_page->of_GetWorkDir());
+        if (parts.picture.isEmpty()) return nullptr;
+    }
     auto *picture = qobject_cast<lmPic *>(m_page->pictures().load());
     if (!picture) return nullptr;
-    const ChosenPicture parts = splitChosen(chosen);
     picture->show();
     picture->setAutoSize(true);
     picture->setPictureFile(parts.picture);
     picture->setAutoSize(false);
     picture->setCopyStyle(0);
-    m_page->of_GetObjectsClassHandle()->of_Register(picture, x, y);
+    const int slot = m_page->of_GetObjectsClassHandle()->of_Register(picture, x, y);
     picture->setProperty("Tag", cls_Tag::of_Set(picture->property("Tag").toString(),
                                                 cls_Tag::File(), parts.picture));
     if (!parts.attachment.isEmpty()) {
@@ -85,6 +99,7 @@ QWidget *cls_ObjDragDrop::of_CreatePicture(const QString &chosen, double x, doub
         twips::setGeometry(picture, place.x() - margin, place.y() - margin,
                            place.width() + 2 * margin, place.height() + 2 * margin);
         picture->setProperty(cls_ObjData::AttachmentProperty, parts.attachment);
+        m_page->of_GetObjectsClassHandle()->of_SetApplicationString(slot, parts.attachment);
     }
     return picture;
 }
@@ -95,6 +110,7 @@ QWidget *cls_ObjDragDrop::of_CreateTitle(const QString &text, double x, double y
     if (!title) return nullptr;
     title->setCaption(text);
     m_page->of_GetObjectsClassHandle()->of_Register(title, x, y);
+    of_TitleToWebEMailOrOnLineHelp(title);
 
     auto *current = qobject_cast<lmLabel *>(m_page->ictl_Current.data());
     if (copyFormat && current && current != title) {
@@ -120,4 +136,126 @@ QWidget *cls_ObjDragDrop::of_CreateMessage(double x, double y, bool returnFrame)
     frame->text()->show();
     m_page->of_GetObjectsClassHandle()->of_Register(frame, x, y);
     return returnFrame ? static_cast<QWidget *>(frame) : frame->text();
+}
+
+QString cls_ObjDragDrop::of_GetApplicationString(QWidget *control) const {
+    cls_Object *objects = m_page ? m_page->of_GetObjectsClassHandle() : nullptr;
+    return objects ? objects->of_GetApplicationString(objects->slotOf(control)) : QString();
+}
+
+int cls_ObjDragDrop::of_TitleToWebEMailOrOnLineHelp(QWidget *title) {
+    auto *label = qobject_cast<lmLabel *>(title);
+    if (!m_page || !label) return 0;
+    cls_Object *objects = m_page->of_GetObjectsClassHandle();
+    const int slot = objects->slotOf(title);
+    const QString caption = label->Caption().trimmed();
+    if (cls_TitleToWebEMailOnlineHelp::of_IsWebOrEmailOrOnlineHelp(caption)) {
+        objects->of_SetApplicationString(slot,
+                                         cls_TitleToWebEMailOnlineHelp::of_LinkTarget(caption));
+        return 1;
+    }
+    const QString application = objects->of_GetApplicationString(slot);
+    if (application.isEmpty()) return 0;
+    const QString question =
+        platform::messageText(QStringLiteral("msg_ObjectHasMouseClickAction1"), {application}) +
+        QStringLiteral("  ") +
+        platform::messageText(QStringLiteral("msg_ObjectHasMouseClickAction2"));
+    if (platform::showText(question, platform::MsgIcon::Question, platform::MsgButtons::YesNo) ==
+        platform::MsgYes)
+        return 0;
+    objects->of_SetApplicationString(slot, QString());
+    return 1;
+}
+
+int cls_ObjDragDrop::of_ChangePicture(QWidget *control) {
+    auto *picture = qobject_cast<lmPic *>(control);
+    IPageOwner *owner = m_page ? m_page->owner() : nullptr;
+    if (!picture || !owner) return -1;
+    const QString workFolder = m_page->of_GetWorkDir();
+    const QString oldFile = cls_Tag::of_Get(picture->property("Tag").toString(), cls_Tag::File());
+    const QDateTime oldStamp = QFileInfo(oldFile).lastModified();
+    const int copyStyle = picture->CopyStyle();
+
+    const QString chosen = owner->chooseMedia(
+        QStringLiteral("Picture;Choose;") + platform::appFolder() + QStringLiteral("User/Picture/"),
+        workFolder);
+    if (chosen.isEmpty()) return 0;
+    ChosenPicture parts = splitChosen(chosen);
+    if (parts.attachment.isEmpty() && parts.picture == oldFile &&
+        QFileInfo(oldFile).lastModified() == oldStamp)
+        return 0;
+    parts.picture = workfoldercopy::bringIn(parts.picture, workFolder);
+    if (parts.picture.isEmpty()) return -1;
+
+    const QString name = pathnames::fileName(parts.picture);
+    if (name.compare(pathnames::fileName(oldFile), Qt::CaseInsensitive) == 0) {
+        // The work folder's file itself was renewed: every picture showing it shows it anew.
+        for (QWidget *element : m_page->pictures().elements()) {
+            auto *other = qobject_cast<lmPic *>(element);
+            const QString file =
+                cls_Tag::of_Get(other->property("Tag").toString(), cls_Tag::File());
+            if (pathnames::fileName(file).compare(name, Qt::CaseInsensitive) != 0) continue;
+            other->setPictureFile(QString());
+            other->setPictureFile(file);
+        }
+        m_page->markChanged();
+        return 0;
+    }
+
+    cls_Object *objects = m_page->of_GetObjectsClassHandle();
+    const int slot = objects->slotOf(picture);
+    const QRectF place = twips::geometry(picture);
+    picture->setPictureFile(parts.picture);
+    twips::setGeometry(picture, place.x(), place.y(), place.width(), place.height());
+    picture->setCopyStyle(copyStyle);
+    picture->show();
+    objects->of_ChangePicture(picture, slot);
+    picture->setProperty("Tag", cls_Tag::of_Set(picture->property("Tag").toString(),
+                                                cls_Tag::File(), parts.picture));
+    picture->setProperty(cls_ObjData::AttachmentProperty, parts.attachment);
+    if (!parts.attachment.isEmpty()) {
+        objects->of_SetApplicationString(slot, parts.attachment);
+    } else if (const QString application = objects->of_GetApplicationString(slot);
+               !application.isEmpty() &&
+               platform::showText(
+                   QStringLiteral("This object has an existing Mouse Click Action: ''") +
+                       application +
+                       QStringLiteral("''.  Do you still want to keep this action for the new "
+                                      "picture?"),
+                   platform::MsgIcon::Question, platform::MsgButtons::YesNo) != platform::MsgYes) {
+        objects->of_SetApplicationString(slot, QString());
+    }
+    m_page->markChanged();
+    return 0;
+}
+
+void cls_ObjDragDrop::of_SaveAttachmentAs(const QString &file) {
+    IPageOwner *owner = m_page ? m_page->owner() : nullptr;
+    if (!owner || file.isEmpty() || !QFileInfo::exists(file)) return;
+    const QString target =
+        owner->chooseMedia(QStringLiteral("Attachment;SaveAs;") + platform::appFolder() +
+                               QStringLiteral("User/Private/") + pathnames::fileName(file),
+                           m_page->of_GetWorkDir());
+    if (target.isEmpty()) return;
+    QString error;
+    if (!filecopy::copy(file, target, error))
+        platform::showMessage(QStringLiteral("msg_FailedToWriteToFile"), {target, error},
+                              platform::MsgIcon::Exclamation);
+}
+
+void cls_ObjDragDrop::of_SaveMessageAs(QWidget *messageText) {
+    auto *frame = qobject_cast<MessageFrame *>(messageText ? messageText->parentWidget() : nullptr);
+    IPageOwner *owner = m_page ? m_page->owner() : nullptr;
+    if (!owner || !frame || frame->text()->document()->isEmpty()) return;
+    const QString target =
+        owner->chooseMedia(QStringLiteral("Message;SaveAs;") + platform::appFolder() +
+                               QStringLiteral("User/Private/Message.rtf"),
+                           m_page->of_GetWorkDir());
+    if (target.isEmpty()) return;
+    QFile file(target);
+    const QByteArray rtf = frame->textRtf().toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(rtf) != rtf.size() ||
+        !file.flush())
+        platform::showMessage(QStringLiteral("msg_FailedToWriteToFile"),
+                              {target, file.errorString()}, platform::MsgIcon::Exclamation);
 }

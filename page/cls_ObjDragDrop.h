@@ -31,6 +31,20 @@ public:
     // else the proposed text.
     QString of_InputTitle(const QString &proposed, bool isNew);
 
+    // A title that reads as a Web or e-mail address or a help reference becomes a link
+    // that its click action starts; for another text an existing link is kept only when
+    // the user says so. 1 when the click action changed, else 0.
+    int of_TitleToWebEMailOrOnLineHelp(QWidget *title);
+    // Lets the user choose another picture or attached file for the picture object. A
+    // chosen file of the same name as the old one renews every picture showing that name.
+    // 0 done or cancelled, -1 failed.
+    int of_ChangePicture(QWidget *picture);
+    QString of_GetApplicationString(QWidget *control) const;
+    // Copies an attached file, or writes a message's formatted text, to a file the user
+    // chooses.
+    void of_SaveAttachmentAs(const QString &file);
+    void of_SaveMessageAs(QWidget *messageText);
+
 private:
     frm_Page *m_page = nullptr;
 };

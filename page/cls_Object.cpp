@@ -22,6 +22,7 @@ int cls_Object::of_Register(QWidget *control, double x, double y) {
 }
 
 void cls_Object::of_UnRegisterObject(QWidget *control) {
+    if (m_indicator.selected() == control) m_indicator.of_Remove();
     const int slot = slotOf(control);
     if (slot > 0) {
         // An object whose tick is running (it lets window events run) goes when the tick ends.
@@ -31,7 +32,24 @@ void cls_Object::of_UnRegisterObject(QWidget *control) {
     if (m_page) m_page->of_UnloadControl(control);
 }
 
+std::unique_ptr<cls_ObjData> cls_Object::detach(QWidget *control) {
+    const int slot = slotOf(control);
+    if (slot <= 0) return nullptr;
+    if (m_indicator.selected() == control) m_indicator.of_Remove();
+    return std::move(m_slots[std::size_t(slot)]);
+}
+
+void cls_Object::attach(std::unique_ptr<cls_ObjData> data) {
+    if (!data) return;
+    std::size_t slot = 1;
+    while (slot < m_slots.size() && m_slots[slot])
+        ++slot;
+    if (slot == m_slots.size()) m_slots.emplace_back();
+    m_slots[slot] = std::move(data);
+}
+
 void cls_Object::of_UnRegister() {
+    m_indicator.of_Remove();
     m_slots.clear();
     m_slots.resize(1);
     m_page = nullptr;
@@ -56,8 +74,21 @@ int cls_Object::count() const {
     return n;
 }
 
-void cls_Object::of_MouseDown(QWidget *control, int button) {
-    if (cls_ObjData *data = find(control)) data->of_MouseDown(button);
+void cls_Object::of_MouseDown(QWidget *control, int button, double x, double y) {
+    cls_ObjData *data = find(control);
+    if (!data) {
+        m_indicator.of_Remove();
+        return;
+    }
+    m_indicator.of_Set(control, true);
+    data->of_MouseDown(button, x, y);
+}
+
+bool cls_Object::of_MouseMove(QWidget *control, int button, double x, double y) {
+    cls_ObjData *data = find(control);
+    if (!data || !data->of_MouseMove(button, x, y)) return false;
+    if (m_indicator.selected() == control) m_indicator.of_Move();
+    return true;
 }
 
 void cls_Object::of_ClickActionRegister(QWidget *control) {
@@ -74,8 +105,45 @@ bool cls_Object::of_ClickActionCanClick(const QWidget *control) const {
     return data && data->of_ClickActionCanClick();
 }
 
-void cls_Object::of_MouseUp(QWidget *control) {
-    if (cls_ObjData *data = find(control)) data->of_MouseUp();
+void cls_Object::of_MouseUp(QWidget *control, int button, double x, double y) {
+    if (cls_ObjData *data = find(control))
+        data->of_MouseUp(button, x, y);
+    else
+        m_indicator.of_Remove();
+}
+
+bool cls_Object::of_FlyCanFly(const QWidget *control) const {
+    const cls_ObjData *data = find(control);
+    return data && data->behaviours().fly;
+}
+
+bool cls_Object::of_RandomMoveCanMove(const QWidget *control) const {
+    const cls_ObjData *data = find(control);
+    return data && data->behaviours().roam;
+}
+
+bool cls_Object::of_ExploreCanExplore(const QWidget *control) const {
+    const cls_ObjData *data = find(control);
+    return data && data->behaviours().explore;
+}
+
+cls_ObjData *cls_Object::inSlot(int slot) const {
+    return slot > 0 && std::size_t(slot) < m_slots.size() ? m_slots[std::size_t(slot)].get()
+                                                          : nullptr;
+}
+
+void cls_Object::of_ChangePicture(QWidget *control, int slot) {
+    if (cls_ObjData *data = inSlot(slot)) data->rebind(control);
+    if (m_indicator.selected() == control) m_indicator.of_Move();
+}
+
+QString cls_Object::of_GetApplicationString(int slot) const {
+    const cls_ObjData *data = inSlot(slot);
+    return data ? data->of_GetApplicationString() : QString();
+}
+
+void cls_Object::of_SetApplicationString(int slot, const QString &text) {
+    if (cls_ObjData *data = inSlot(slot)) data->of_SetApplicationString(text);
 }
 
 template <typename Step> void cls_Object::forEach(Step step) {

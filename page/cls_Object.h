@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page/cls_ObjData.h"
+#include "page/cls_SelectionIndicator.h"
 
 #include <memory>
 #include <vector>
@@ -26,14 +27,30 @@ public:
     // Forgets the object and unloads its control (with the text inside a message).
     void of_UnRegisterObject(QWidget *control);
     void of_UnRegister();
+    // Takes an object out of the model with its behaviours kept, and puts it back (in the
+    // lowest empty slot); for undo and redo.
+    std::unique_ptr<cls_ObjData> detach(QWidget *control);
+    void attach(std::unique_ptr<cls_ObjData> data);
 
-    // A left press runs the click action of a started object.
-    void of_MouseDown(QWidget *control, int button);
-    void of_MouseUp(QWidget *control);
+    cls_SelectionIndicator *of_GetSelectionIndicator() { return &m_indicator; }
+
+    // A press selects the object (a control that is no object drops the selection) and
+    // runs the click action of a started object or starts a move or resize; moves drag it
+    // with its handles. x, y: twips in the control.
+    void of_MouseDown(QWidget *control, int button, double x = 0, double y = 0);
+    bool of_MouseMove(QWidget *control, int button, double x, double y);
+    void of_MouseUp(QWidget *control, int button = 1, double x = 0, double y = 0);
     // Sets the object's click action in its dialog; it stays only when it has parameters.
     void of_ClickActionRegister(QWidget *control);
     void of_ClickActionUnRegister(QWidget *control);
     bool of_ClickActionCanClick(const QWidget *control) const;
+    bool of_FlyCanFly(const QWidget *control) const;
+    bool of_RandomMoveCanMove(const QWidget *control) const;
+    bool of_ExploreCanExplore(const QWidget *control) const;
+    // The object in the slot shows a changed picture.
+    void of_ChangePicture(QWidget *control, int slot);
+    QString of_GetApplicationString(int slot) const;
+    void of_SetApplicationString(int slot, const QString &text);
     void of_Timer();
     void of_Reset();
     void of_Resize(bool pageResized);
@@ -56,7 +73,10 @@ public:
 private:
     template <typename Step> void forEach(Step step);
 
+    cls_ObjData *inSlot(int slot) const;
+
     frm_Page *m_page = nullptr;
+    cls_SelectionIndicator m_indicator;
     std::vector<std::unique_ptr<cls_ObjData>> m_slots{1}; // slot 0 is never used
     std::vector<std::unique_ptr<cls_ObjData>> m_retired;
     bool m_resetting = false;

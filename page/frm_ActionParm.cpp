@@ -5,6 +5,7 @@
 #include "page/cls_Action.h"
 #include "page/IPageController.h"
 #include "page/IPageOwner.h"
+#include "page/WorkFolderCopy.h"
 #include "platform/Messages.h"
 #include "util/cls_ObjTrace.h"
 #include "util/FormButton.h"
@@ -286,6 +287,12 @@ void frm_ActionParm::choose(const QString &request, QLineEdit *field, bool nameI
     const QString chosen = owner->chooseMedia(request, m_workFolder);
     setEnabled(true);
     if (chosen.isEmpty()) return;
+    if (nameInWorkFolder) {
+        // A sound is kept by its name in the work folder: one from elsewhere is copied there.
+        const QString copy = workfoldercopy::bringIn(chosen, m_workFolder);
+        if (!copy.isEmpty()) field->setText(pathnames::fileName(copy));
+        return;
+    }
     // A file the chooser put into the work folder (an attachment) goes by its name alone.
     const bool inWorkFolder =
         pathnames::filePath(chosen).compare(m_workFolder, Qt::CaseInsensitive) == 0;

@@ -3,16 +3,21 @@
 #include "controls/lmLabel.h"
 #include "controls/lmPic.h"
 #include "document/cls_ObjType.h"
+#include "document/WorkFolderName.h"
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
 #include "page/BackgroundPictureName.h"
 #include "page/ColorNumber.h"
 #include "page/ControlProperties.h"
+#include "page/EditCommands.h"
+#include "page/IndicatorHandle.h"
 #include "page/IPageMusic.h"
 #include "page/IPageOwner.h"
 #include "page/MemoryBag.h"
 #include "page/MessageFrame.h"
+#include "page/MousePointer.h"
 #include "page/Twips.h"
+#include "page/WorkFolderCopy.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
 #include "util/cls_CommonDlg.h"
@@ -25,10 +30,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTextEdit>
@@ -82,6 +90,7 @@ frm_Page::frm_Page(QWidget *parent) : QWidget(parent, Qt::Window), m_menus(this)
 
     createTemplates();
     connectMenus();
+    setAcceptDrops(true);
     icls_DragDrop.of_Register(this);
     icls_Objects.of_Init(this);
     m_io.of_Register(this);
@@ -101,6 +110,20 @@ frm_Page::frm_Page(QWidget *parent) : QWidget(parent, Qt::Window), m_menus(this)
     const QString folder = platform::appFolder();
     m_moveCursor = QPixmap(folder + QStringLiteral("cursor_move.ico"));
     m_clickCursor = QPixmap(folder + QStringLiteral("cursor_click.ico"));
+
+    // The handles, 120 twips square, hidden until an object is selected.
+    for (std::size_t i = 0; i < pic_Indicator.size(); ++i) {
+        auto *handle = new IndicatorHandle(this);
+        handle->setObjectName(QStringLiteral("pic_Indicator"));
+        handle->setProperty("Index", int(i));
+        twips::setGeometry(handle, 0, 0, 120, 120);
+        handle->hide();
+        handle->installEventFilter(this);
+        pic_Indicator[i] = handle;
+    }
+    cls_SelectionIndicator *indicator = icls_Objects.of_GetSelectionIndicator();
+    indicator->of_Register(pic_Indicator);
+    indicator->setRunningQuery([this] { return of_IsRunning(); });
 
     localization::localeMaster().of_Load(this);
     il_LastActivated = hundredthsOfDay();
@@ -183,18 +206,28 @@ void frm_Page::connectObject(QWidget *control) {
         controlprops::set(control, "MouseIcon", m_moveCursor);
         controlprops::set(control, "MousePointer", MovePointer);
     }
-    auto down = [this, control](int button, int, float, float) {
-        objectMouseDown(control, button);
+    // Moves without a button show the sizing pointers of the edges.
+    control->setMouseTracking(true);
+    auto down = [this, control](int button, int, float x, float y) {
+        objectMouseDown(control, button, x, y);
     };
-    auto up = [this, control](int, int, float, float) { objectMouseUp(control); };
+    auto move = [this, control](int button, int, float x, float y) {
+        objectMouseMove(control, button, x, y);
+    };
+    auto up = [this, control](int button, int, float x, float y) {
+        objectMouseUp(control, button, x, y);
+    };
     if (auto *title = qobject_cast<lmLabel *>(control)) {
         connect(title, &lmLabel::MouseDown, this, down);
+        connect(title, &lmLabel::MouseMove, this, move);
         connect(title, &lmLabel::MouseUp, this, up);
     } else if (auto *picture = qobject_cast<lmPic *>(control)) {
         connect(picture, &lmPic::MouseDown, this, down);
+        connect(picture, &lmPic::MouseMove, this, move);
         connect(picture, &lmPic::MouseUp, this, up);
     } else if (auto *frame = qobject_cast<MessageFrame *>(control)) {
         connect(frame, &MessageFrame::MouseDown, this, down);
+        connect(frame, &MessageFrame::MouseMove, this, move);
         connect(frame, &MessageFrame::MouseUp, this, up);
         frame->text()->installEventFilter(this);
     }
@@ -360,7 +393,10 @@ int frm_Page::of_LoadBackgroundPicture(const QString &file) {
         m_backgroundPicture.clear();
         return 0;
     }
-    const QString renamed = backgroundpicture::rename(file);
+    // The renaming below works on the work folder's own copy, never on the user's file.
+    const QString copy = workfoldercopy::bringIn(file, of_GetWorkDir());
+    if (copy.isEmpty()) return -1;
+    const QString renamed = backgroundpicture::rename(copy);
     if (renamed.isEmpty()) return -1;
     pic_Background->setPictureFile(renamed);
     if (pic_Background->PictureFile() != renamed) return -1;
@@ -428,6 +464,7 @@ void frm_Page::of_Go(int run, int xOffset, int yOffset) {
             controlprops::set(object, "MousePointer",
                               clickable && !m_clickCursor.isNull() ? MovePointer : 0);
         }
+        icls_Objects.of_GetSelectionIndicator()->of_Hide();
         return;
     }
     m_running = false;
@@ -442,6 +479,7 @@ void frm_Page::of_Go(int run, int xOffset, int yOffset) {
     if (m_controller) m_controller->of_SoundStop();
     m_runStyle.of_Restore();
     if (m_playOnly) hide();
+    icls_Objects.of_GetSelectionIndicator()->of_Show();
 }
 
 void frm_Page::tm_Timer_Timer() {
@@ -472,7 +510,10 @@ void frm_Page::stopRunAndSound() {
 // ---- Objects
 
 QWidget *frm_Page::of_ProcessDragDrop(QWidget *source, int x, int y) {
-    if (!source) return nullptr;
+    return source ? addObject(source->objectName(), x, y) : nullptr;
+}
+
+QWidget *frm_Page::addObject(const QString &source, int x, int y) {
     stopRunAndSound();
     if (windowState() & Qt::WindowMinimized) showNormal();
     double atX = x;
@@ -483,12 +524,13 @@ QWidget *frm_Page::of_ProcessDragDrop(QWidget *source, int x, int y) {
         atX = ii_ScaleWidth * (0.4 + 0.2 * random->generateDouble());
         atY = ii_ScaleHeight * (0.4 + 0.2 * random->generateDouble());
     }
-    QWidget *control = icls_DragDrop.of_ProcessDragDrop(source->objectName(), atX, atY);
+    QWidget *control = icls_DragDrop.of_ProcessDragDrop(source, atX, atY);
     if (!control) return nullptr;
+    m_undo.push(new AddObjectCommand(*this, objectOf(control)));
     if (IPageOwner *pageOwner = owner())
         if (!pageOwner->toggleValue(IPageOwner::Toggle::FormatPad))
             pageOwner->flipToggle(IPageOwner::Toggle::FormatPad);
-    ictl_Current = objectOf(control);
+    select(objectOf(control));
     formatText(ictl_Current);
     control->setFocus();
     markChanged();
@@ -519,7 +561,8 @@ void frm_Page::of_RemoveObject() {
     if (platform::showMessage(QStringLiteral("msg_SureToRemove"), {what}, MsgIcon::Question,
                               MsgButtons::YesNo, 2) != platform::MsgYes)
         return;
-    icls_Objects.of_UnRegisterObject(control);
+    // Kept aside, not unloaded, so that undo brings it back with its behaviours.
+    m_undo.push(new RemoveObjectCommand(*this, control));
     formatText(m_pictures->templateControl());
     dropSelection();
     markChanged();
@@ -527,7 +570,40 @@ void frm_Page::of_RemoveObject() {
 
 void frm_Page::dropSelection() {
     ictl_Current = rtxt_KillExtraKeyStroke;
+    icls_Objects.of_GetSelectionIndicator()->of_Remove();
     rtxt_KillExtraKeyStroke->setFocus();
+}
+
+void frm_Page::releaseSelection(QWidget *control) {
+    if (control && objectOf(ictl_Current) == control) dropSelection();
+}
+
+void frm_Page::pressed(QWidget *object) {
+    m_pressed = object;
+    m_pressedPlace = object ? object->geometry() : QRect();
+}
+
+void frm_Page::released() {
+    const QPointer<QWidget> object = std::exchange(m_pressed, nullptr);
+    if (object && object->geometry() != m_pressedPlace)
+        m_undo.push(new MoveResizeCommand(*this, object, m_pressedPlace));
+}
+
+void frm_Page::nudge(int dx, int dy) {
+    QWidget *object = objectOf(ictl_Current);
+    if (kindOf(object) <= cls_ObjType::BackgroundPicture) return;
+    const QRect before = object->geometry();
+    object->move(object->pos() + QPoint(dx, dy));
+    m_undo.push(new MoveResizeCommand(*this, object, before));
+    // The first redo does nothing: the place before a run and the handles follow here.
+    icls_Objects.of_MouseUp(object);
+    icls_Objects.of_GetSelectionIndicator()->of_Move();
+    markChanged();
+}
+
+void frm_Page::select(QWidget *object) {
+    ictl_Current = object;
+    icls_Objects.of_GetSelectionIndicator()->of_Set(object, true);
 }
 
 bool frm_Page::of_IsUserInput(const QObject *control) const {
@@ -558,18 +634,18 @@ void frm_Page::backgroundMouseDown(int button) {
 void frm_Page::backgroundMouseUp(int button) {
     // A drag that began on an object and left it ends here.
     if (m_playOnly || button != 1) return;
-    if (QWidget *current = objectOf(ictl_Current)) icls_Objects.of_MouseUp(current);
+    if (QWidget *current = objectOf(ictl_Current)) icls_Objects.of_MouseUp(current, button);
+    released();
 }
 
-void frm_Page::objectMouseDown(QWidget *control, int button) {
+void frm_Page::objectMouseDown(QWidget *control, int button, double x, double y) {
     ictl_Current = control;
     if (m_playOnly && button != 1) return;
-    if (of_IsRunning()) {
-        // The click action lets window events run, which may take the object away.
-        const QPointer<QWidget> alive = control;
-        icls_Objects.of_MouseDown(control, button);
-        if (!alive) return;
-    }
+    // The click action lets window events run, which may take the object away.
+    const QPointer<QWidget> alive = control;
+    if (button == 1 && !of_IsRunning()) pressed(control);
+    icls_Objects.of_MouseDown(control, button, x, y);
+    if (!alive) return;
     formatText(control);
     if (button != 2) return;
     stopRunAndSound();
@@ -579,8 +655,70 @@ void frm_Page::objectMouseDown(QWidget *control, int button) {
                                          : PageMenus::Kind::Message);
 }
 
-void frm_Page::objectMouseUp(QWidget *control) {
-    if (!of_IsRunning()) icls_Objects.of_MouseUp(control);
+void frm_Page::objectMouseMove(QWidget *control, int button, double x, double y) {
+    if (!of_IsRunning()) icls_Objects.of_MouseMove(control, button, x, y);
+}
+
+void frm_Page::objectMouseUp(QWidget *control, int button, double x, double y) {
+    if (of_IsRunning()) return;
+    icls_Objects.of_MouseUp(control, button, x, y);
+    released();
+}
+
+bool frm_Page::handleMouse(QWidget *handle, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    cls_SelectionIndicator *indicator = icls_Objects.of_GetSelectionIndicator();
+    QWidget *object = indicator->selected();
+    if (!object || of_IsRunning()) return true;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const int button = mousepointer::buttonCode(mouse);
+    const double perPixel = twips::perPixel(handle);
+    const QPointF at = cls_SelectionIndicator::objectPoint(handle, mouse->position().x() * perPixel,
+                                                           mouse->position().y() * perPixel);
+    if (type == QEvent::MouseButtonPress) {
+        ictl_Current = object;
+        if (button == 1) pressed(object);
+        icls_Objects.of_MouseDown(object, button, at.x(), at.y());
+        formatText(object);
+    } else if (type == QEvent::MouseMove) {
+        if (button != 0) icls_Objects.of_MouseMove(object, button, at.x(), at.y());
+    } else {
+        icls_Objects.of_MouseUp(object, button, at.x(), at.y());
+        released();
+    }
+    return true;
+}
+
+namespace {
+
+bool isObjectButtonDrop(const QDropEvent *event) {
+    return event->mimeData()->hasFormat(QLatin1String(IPageOwner::ObjectButtonFormat));
+}
+
+} // namespace
+
+void frm_Page::dragEnterEvent(QDragEnterEvent *event) {
+    if (!m_playOnly && isObjectButtonDrop(event)) event->acceptProposedAction();
+}
+
+void frm_Page::dragMoveEvent(QDragMoveEvent *event) {
+    if (!m_playOnly && isObjectButtonDrop(event)) event->acceptProposedAction();
+}
+
+void frm_Page::dropEvent(QDropEvent *event) {
+    if (m_playOnly || !isObjectButtonDrop(event)) return;
+    event->acceptProposedAction();
+    const QString source =
+        QString::fromUtf8(event->mimeData()->data(QLatin1String(IPageOwner::ObjectButtonFormat)));
+    // Over an object the drop lands on the page where the object lies under it.
+    const QPoint at = event->position().toPoint();
+    const int x = std::max(1, twips::toTwips(at.x(), this));
+    const int y = std::max(1, twips::toTwips(at.y(), this));
+    // The chooser or text input the drop opens is modal: the drag ends first.
+    QTimer::singleShot(0, this, [this, source, x, y] { addObject(source, x, y); });
 }
 
 void frm_Page::popMenu(PageMenus::Kind kind) {
@@ -600,6 +738,8 @@ void frm_Page::keyPressEvent(QKeyEvent *event) {
 }
 
 bool frm_Page::eventFilter(QObject *watched, QEvent *event) {
+    if (icls_Objects.of_GetSelectionIndicator()->isHandle(watched))
+        return handleMouse(static_cast<QWidget *>(watched), event);
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     if (handleKey(key, qobject_cast<QWidget *>(watched))) return true;
@@ -614,6 +754,32 @@ bool frm_Page::handleKey(QKeyEvent *event, QWidget *source) {
     const bool inMessage = cls_ObjType::IsMessage(kind);
     IPageOwner *pageOwner = owner();
 
+    // Undo and redo of the page's edits; a message text keeps its own.
+    if (!inMessage && !of_IsRunning()) {
+        if (event->matches(QKeySequence::Undo)) {
+            m_undo.undo();
+            return true;
+        }
+        if (event->matches(QKeySequence::Redo) ||
+            ((modifiers & Qt::ControlModifier) && key == Qt::Key_Y)) {
+            m_undo.redo();
+            return true;
+        }
+        const int step = (modifiers & Qt::ShiftModifier) ? 10 : 1;
+        const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+        if (plain &&
+            (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+             key == Qt::Key_Down) &&
+            kind > cls_ObjType::BackgroundPicture) {
+            nudge(key == Qt::Key_Left    ? -step
+                  : key == Qt::Key_Right ? step
+                                         : 0,
+                  key == Qt::Key_Up     ? -step
+                  : key == Qt::Key_Down ? step
+                                        : 0);
+            return true;
+        }
+    }
     // Pressing Ctrl or Alt itself counts as holding it.
     const bool alt = (modifiers & Qt::AltModifier) || key == Qt::Key_Alt;
     const bool ctrl = (modifiers & Qt::ControlModifier) || key == Qt::Key_Control;
@@ -699,8 +865,29 @@ void frm_Page::connectMenus() {
     }
     on("mn_Picture_SavePicture", [this] { saveObjectPictureAs(); });
     on("mn_Title_ChangeText", [this] { changeTitleText(); });
-    // Changing a picture, saving an attachment or a message, explore, roam and fly come
-    // with object editing and the behaviours; their items wait for them.
+    on("mn_Picture_Change", [this] { changePicture(); });
+    on("mn_Picture_SaveAttachment", [this] { saveAttachmentAs(); });
+    on("mn_Message_SaveMessage", [this] { saveMessageAs(); });
+    on("mn_Message_ChangeText", [this] {
+        if (auto *frame = qobject_cast<MessageFrame *>(objectOf(ictl_Current)))
+            frame->text()->setFocus();
+    });
+    // Explore, roam and fly come with the behaviours; their items wait for them.
+
+    // Every pop-up menu begins with the page's Undo and Redo.
+    QAction *undo = m_undo.createUndoAction(this, tr("&Undo"));
+    QAction *redo = m_undo.createRedoAction(this, tr("&Redo"));
+    undo->setObjectName(QStringLiteral("mn_Edit_Undo"));
+    redo->setObjectName(QStringLiteral("mn_Edit_Redo"));
+    undo->setShortcut(QKeySequence::Undo);
+    redo->setShortcut(QKeySequence::Redo);
+    for (PageMenus::Kind kind : {PageMenus::Kind::Background, PageMenus::Kind::Picture,
+                                 PageMenus::Kind::Title, PageMenus::Kind::Message}) {
+        QMenu *menu = m_menus.menu(kind);
+        QAction *first = menu->actions().value(0);
+        menu->insertActions(first, {undo, redo});
+        menu->insertSeparator(first);
+    }
 }
 
 void frm_Page::updateMenu(PageMenus::Kind kind) {
@@ -777,9 +964,36 @@ void frm_Page::changeTitleText() {
     if (!title) return;
     const QString text = icls_DragDrop.of_InputTitle(title->Caption(), false);
     if (text == title->Caption()) return;
+    const ObjectLookState before = ObjectLookState::of(*this, title);
     title->setCaption(text);
+    icls_DragDrop.of_TitleToWebEMailOrOnLineHelp(title);
+    m_undo.push(new ChangeLookCommand(*this, title, before, tr("Change Text")));
     markChanged();
     formatText(title);
+}
+
+void frm_Page::changePicture() {
+    QWidget *control = objectOf(ictl_Current);
+    if (!cls_ObjType::IsPicture(kindOf(control))) return;
+    stopRunAndSound();
+    const ObjectLookState before = ObjectLookState::of(*this, control);
+    icls_DragDrop.of_ChangePicture(control);
+    if (before.differs(ObjectLookState::of(*this, control)))
+        m_undo.push(new ChangeLookCommand(*this, control, before, tr("Change Picture")));
+    formatText(control);
+}
+
+void frm_Page::saveAttachmentAs() {
+    const QString folder = pathnames::fixPath(of_GetWorkDir());
+    const QString application = icls_DragDrop.of_GetApplicationString(objectOf(ictl_Current));
+    if (folder.isEmpty() || !WorkFolderName::isBare(application)) return;
+    if (const std::optional<QString> file = WorkFolderName::resolve(folder, application))
+        icls_DragDrop.of_SaveAttachmentAs(*file);
+}
+
+void frm_Page::saveMessageAs() {
+    if (auto *frame = qobject_cast<MessageFrame *>(objectOf(ictl_Current)))
+        icls_DragDrop.of_SaveMessageAs(frame->text());
 }
 
 void frm_Page::saveObjectPictureAs() {

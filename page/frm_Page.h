@@ -10,9 +10,11 @@
 #include "page/PageMenus.h"
 #include "page/PageVoice.h"
 
+#include <array>
 #include <memory>
 #include <QPixmap>
 #include <QPointer>
+#include <QUndoStack>
 #include <QWidget>
 
 class IPageMusic;
@@ -20,6 +22,9 @@ class IPageOwner;
 class lmLabel;
 class lmPic;
 class MessageFrame;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QKeyEvent;
 class QTextEdit;
 class QTimer;
@@ -78,6 +83,8 @@ public:
     bool of_IsUserInput(const QObject *control) const override;
     void of_Switchfont(int language, const QString &foreignFont) override;
     void of_Print();
+    // Marks the open mail changed.
+    void markChanged();
 
     // The page's voice file (full path) and music.
     QString of_GetSoundFile() const { return m_voice.file(); }
@@ -100,6 +107,9 @@ public:
     ControlArray &messages() { return *m_messages; }
     ControlArray &pictures() { return *m_pictures; }
     void of_UnloadControl(QWidget *control);
+    // The selection leaves the object when it is the selected one.
+    void releaseSelection(QWidget *control);
+    QUndoStack &undoStack() { return m_undo; }
 
     PageMenus &menus() { return m_menus; }
     // Updates the items of a menu for the current object (or the page).
@@ -111,6 +121,8 @@ public:
     lmPic *pic_Background = nullptr;
     QTextEdit *rtxt_KillExtraKeyStroke = nullptr;
     QTimer *tm_Timer = nullptr;
+    // The eight resize handles of the selection.
+    std::array<QWidget *, cls_SelectionIndicator::HandleCount> pic_Indicator{};
 
     // Window state: the current object (the keyboard sink when none), the time of the last
     // activation (hundredths of a second of the day), and the normal-state place and inner
@@ -130,6 +142,9 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createTemplates();
@@ -144,7 +159,6 @@ private:
     void applySpeed();
     void stopRunAndSound();
     void dropSelection();
-    void markChanged();
     // The object a control belongs to: the frame for a message text.
     QWidget *objectOf(QWidget *control) const;
     int kindOf(const QWidget *control) const;
@@ -153,8 +167,19 @@ private:
 
     void backgroundMouseDown(int button);
     void backgroundMouseUp(int button);
-    void objectMouseDown(QWidget *control, int button);
-    void objectMouseUp(QWidget *control);
+    void objectMouseDown(QWidget *control, int button, double x, double y);
+    void objectMouseMove(QWidget *control, int button, double x, double y);
+    void objectMouseUp(QWidget *control, int button, double x, double y);
+    // A mouse event on a resize handle, passed on as one on the selected object's edge.
+    bool handleMouse(QWidget *handle, QEvent *event);
+    void select(QWidget *object);
+    // A left press on an object and the release that ends it: a changed place is an edit.
+    void pressed(QWidget *object);
+    void released();
+    // Moves the selected object by pixels (the arrow keys).
+    void nudge(int dx, int dy);
+    // The object for the button of that name, as of_ProcessDragDrop.
+    QWidget *addObject(const QString &source, int x, int y);
     void popMenu(PageMenus::Kind kind);
 
     // Menu commands.
@@ -167,6 +192,9 @@ private:
     void saveObjectPictureAs();
     void changeTitleText();
     void setClickAction();
+    void changePicture();
+    void saveAttachmentAs();
+    void saveMessageAs();
     void savePictureAs(const QString &file);
 
     // The key the window previewed for one of its objects, so that it is not handled again
@@ -186,6 +214,10 @@ private:
     cls_IODataPage m_io;
     cls_PageRunStyle m_runStyle;
     PageVoice m_voice;
+    // The page's edits, for undo and redo; the place of the object pressed on, in pixels.
+    QUndoStack m_undo;
+    QPointer<QWidget> m_pressed;
+    QRect m_pressedPlace;
     QPixmap m_moveCursor;
     QPixmap m_clickCursor;
     QString m_backgroundPicture;

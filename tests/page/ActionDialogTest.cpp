@@ -9,9 +9,11 @@
 #include "util/ProgramValues.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -91,6 +93,24 @@ TEST_F(ActionDialogTest, AMessageObjectHasItsFlipBoxesDisabled) {
     auto dialog = open();
     EXPECT_FALSE(dialog->cx_FlipLeftRight->isEnabled());
     EXPECT_FALSE(dialog->cx_FlipTopBottom->isEnabled());
+}
+
+// The action keeps its sound by name in the work folder: a sound from elsewhere is
+// copied there, so that it travels with the mail.
+TEST_F(ActionDialogTest, ASoundFromOutsideTheMailIsCopiedIntoIt) {
+    QTemporaryDir outside;
+    const QString sound = outside.path() + QStringLiteral("/chime.wav");
+    QFile file(sound);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("RIFF....WAVE");
+    file.close();
+    auto dialog = open();
+    owner.chosen = {sound};
+    dialog->cmd_Sound_0->click();
+    EXPECT_EQ(dialog->txt_Sound->text(), QStringLiteral("chime.wav"));
+    QFile copy(work() + QStringLiteral("chime.wav"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("RIFF....WAVE"));
 }
 
 TEST_F(ActionDialogTest, TheSoundIsChosenNeverTyped) {

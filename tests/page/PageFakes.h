@@ -5,10 +5,12 @@
 #include "sound/ISoundMailState.h"
 
 #include <deque>
+#include <functional>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <utility>
 
 // The main window and the mail controller as a page sees them: they record what the page
 // asks of them and answer from values the test sets.
@@ -38,6 +40,7 @@ public:
     void showHelp(const QString &topic) override { helpTopics.append(topic); }
     QString chooseMedia(const QString &request, const QString &) override {
         mediaRequests.append(request);
+        if (whileChoosing) std::exchange(whileChoosing, nullptr)();
         if (chosen.empty()) return {};
         const QString answer = chosen.front();
         chosen.pop_front();
@@ -65,6 +68,8 @@ public:
     QStringList helpTopics;
     QStringList mediaRequests;
     std::deque<QString> chosen;
+    // Runs once while the next chooser is open (the user changing files meanwhile).
+    std::function<void()> whileChoosing;
     QStringList proposals;
     std::deque<std::optional<QString>> texts;
 };

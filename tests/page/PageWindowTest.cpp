@@ -95,6 +95,10 @@ TEST_F(PageWindowTest, AttachmentShowsItsIconInAGreenFrame) {
     EXPECT_EQ(twips::geometry(picture), QRectF(3000 - 300 - 60, 3000 - 300 - 60, 720, 720));
     page->updateMenu(PageMenus::Kind::Picture);
     EXPECT_TRUE(page->menus().action(QStringLiteral("mn_Picture_SaveAttachment"))->isEnabled());
+    // The attached file is what a click during a run opens.
+    EXPECT_EQ(page->icls_DragDrop.of_GetApplicationString(picture),
+              QStringLiteral("ATT_Report.doc"));
+    EXPECT_TRUE(page->icls_Objects.of_ClickActionCanClick(picture));
 
     boxes.answer(MsgNo);
     page->of_RemoveObject();

@@ -164,6 +164,53 @@ TEST_F(MailControllerTest, WebCardCommandsSaveTheMailAsACard) {
     EXPECT_TRUE(boxes.keys().isEmpty()) << boxes.keys().join(',').toStdString();
 }
 
+// Pictures chosen from outside the mail are copied into it: after saving, deleting the
+// originals and reopening, the page still shows them. A second, different picture of the
+// same name gets a name of its own instead of replacing the first.
+TEST_F(MailControllerTest, PictureFromOutsideTheMailSurvivesItsOriginal) {
+    makeMail({QStringLiteral("Holiday")});
+    QTemporaryDir outside;
+    QDir(outside.path()).mkpath(QStringLiteral("other"));
+    const QString first = writePicture(outside.path() + QStringLiteral("/beach.png"), Qt::yellow);
+    const QString second =
+        writePicture(outside.path() + QStringLiteral("/other/beach.png"), Qt::blue);
+    answerChooser(first);
+    command("mn_object_picture_Click");
+    answerChooser(second);
+    command("mn_object_picture_Click");
+    ASSERT_EQ(page(0)->pictures().elements().size(), 2);
+
+    const QString file = box("Inbox") + QStringLiteral("Holiday.qlo");
+    answerChooser(file);
+    command("mn_file_Save_Click");
+    ASSERT_TRUE(QFile::exists(file));
+    command("mn_file_Close_Click");
+    ASSERT_TRUE(QFile::remove(first));
+    ASSERT_TRUE(QFile::remove(second));
+
+    answerChooser(file);
+    command("mn_file_OpenInbox_Click");
+    ASSERT_EQ(pages->of_GetPageCount(), 1);
+    const QList<QWidget *> pictures = page(0)->pictures().elements();
+    ASSERT_EQ(pictures.size(), 2);
+    const QString work = pages->of_GetWorkDir();
+    const QMap<QString, QColor> expected = {{QStringLiteral("beach.png"), Qt::yellow},
+                                            {QStringLiteral("beach_2.png"), Qt::blue}};
+    QStringList shownNames;
+    for (QWidget *picture : pictures) {
+        const QString tag = picture->property("Tag").toString();
+        const QString name = tag.section(QLatin1Char('/'), -1).chopped(6); // "[File]"
+        shownNames.append(name);
+        EXPECT_EQ(tag, QStringLiteral("[File]") + work + name + QStringLiteral("[File]"));
+        const QImage shown(work + name);
+        ASSERT_FALSE(shown.isNull()) << name.toStdString();
+        EXPECT_EQ(shown.pixelColor(0, 0), expected.value(name));
+    }
+    shownNames.sort();
+    EXPECT_EQ(shownNames, expected.keys());
+    EXPECT_TRUE(boxes.keys().isEmpty()) << boxes.keys().join(',').toStdString();
+}
+
 TEST_F(MailControllerTest, PagesHideWhileTheMainWindowIsMinimised) {
     makeMail({QStringLiteral("One"), QStringLiteral("Two")});
     pages->of_WindowState(true);

@@ -1,0 +1,120 @@
+#include "page/EditCommands.h"
+
+#include "controls/lmLabel.h"
+#include "controls/lmPic.h"
+#include "page/ControlProperties.h"
+#include "page/frm_Page.h"
+#include "page/MemoryBag.h"
+
+namespace {
+
+// After a step the page's selection and the mail's changed flag follow.
+void settle(frm_Page &page, QWidget *object) {
+    cls_SelectionIndicator *indicator = page.icls_Objects.of_GetSelectionIndicator();
+    if (object && indicator->selected() == object) indicator->of_Move();
+    page.markChanged();
+}
+
+} // namespace
+
+AddObjectCommand::AddObjectCommand(frm_Page &page, QWidget *object)
+    : QUndoCommand(QObject::tr("Add Object")), m_page(page), m_presence(page, object) {}
+
+void AddObjectCommand::undo() {
+    m_presence.takeOff();
+    m_page.markChanged();
+}
+
+void AddObjectCommand::redo() {
+    if (std::exchange(m_done, false)) return;
+    m_presence.putBack();
+    m_page.markChanged();
+}
+
+RemoveObjectCommand::RemoveObjectCommand(frm_Page &page, QWidget *object)
+    : QUndoCommand(QObject::tr("Remove Object")), m_page(page), m_presence(page, object) {}
+
+void RemoveObjectCommand::undo() {
+    m_presence.putBack();
+    m_page.markChanged();
+}
+
+void RemoveObjectCommand::redo() {
+    m_presence.takeOff();
+    m_page.markChanged();
+}
+
+MoveResizeCommand::MoveResizeCommand(frm_Page &page, QWidget *object, const QRect &before)
+    : QUndoCommand(QObject::tr("Move Object")), m_page(page), m_object(object), m_before(before),
+      m_after(object->geometry()) {}
+
+void MoveResizeCommand::place(const QRect &rect) {
+    if (!m_object) return;
+    m_object->setGeometry(rect);
+    // The place before a run follows, as after a drag.
+    m_page.icls_Objects.of_MouseUp(m_object);
+    settle(m_page, m_object);
+}
+
+void MoveResizeCommand::undo() {
+    place(m_before);
+}
+
+void MoveResizeCommand::redo() {
+    if (!std::exchange(m_done, false)) place(m_after);
+}
+
+ObjectLookState ObjectLookState::of(frm_Page &page, QWidget *object) {
+    ObjectLookState state;
+    MemoryBag bag;
+    if (auto *picture = qobject_cast<lmPic *>(object)) picture->WriteProperties(bag);
+    if (auto *title = qobject_cast<lmLabel *>(object)) title->WriteProperties(bag);
+    state.settings = bag.values();
+    state.place = object->geometry();
+    state.copyStyle = controlprops::intValue(object, "CopyStyle");
+    state.tag = object->property("Tag").toString();
+    state.attachment = object->property(cls_ObjData::AttachmentProperty).toString();
+    state.application = page.icls_DragDrop.of_GetApplicationString(object);
+    return state;
+}
+
+void ObjectLookState::applyTo(frm_Page &page, QWidget *object) const {
+    MemoryBag bag;
+    bag.setValues(settings);
+    if (auto *picture = qobject_cast<lmPic *>(object)) picture->ReadProperties(bag);
+    if (auto *title = qobject_cast<lmLabel *>(object)) title->ReadProperties(bag);
+    object->setGeometry(place);
+    controlprops::set(object, "CopyStyle", copyStyle);
+    object->setProperty("Tag", tag);
+    object->setProperty(cls_ObjData::AttachmentProperty, attachment);
+    cls_Object &objects = page.icls_Objects;
+    const int slot = objects.slotOf(object);
+    if (objects.of_GetApplicationString(slot) != application)
+        objects.of_SetApplicationString(slot, application);
+    objects.of_ChangePicture(object, slot);
+}
+
+bool ObjectLookState::differs(const ObjectLookState &other) const {
+    for (const char *key : {"PictureFile", "Caption"})
+        if (settings.value(QLatin1String(key)) != other.settings.value(QLatin1String(key)))
+            return true;
+    return place != other.place || copyStyle != other.copyStyle || tag != other.tag ||
+           attachment != other.attachment || application != other.application;
+}
+
+ChangeLookCommand::ChangeLookCommand(frm_Page &page, QWidget *object, ObjectLookState before,
+                                     const QString &text)
+    : QUndoCommand(text), m_page(page), m_object(object), m_before(std::move(before)),
+      m_after(ObjectLookState::of(page, object)) {}
+
+void ChangeLookCommand::undo() {
+    if (!m_object) return;
+    m_before.applyTo(m_page, m_object);
+    settle(m_page, m_object);
+}
+
+void ChangeLookCommand::redo() {
+    if (std::exchange(m_done, false) || !m_object) return;
+    m_after.applyTo(m_page, m_object);
+    settle(m_page, m_object);
+}

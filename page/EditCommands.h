@@ -1,0 +1,88 @@
+#pragma once
+
+#include "page/ObjectPresence.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QRect>
+#include <QUndoCommand>
+#include <QVariant>
+
+class frm_Page;
+
+// The page's edits as undo commands. Each is pushed once its change is made; its first
+// redo then does nothing. Undo puts the page back exactly, so that the page description
+// is written as before.
+
+// A new object: undo takes it off the page, redo puts it back.
+class AddObjectCommand : public QUndoCommand {
+public:
+    AddObjectCommand(frm_Page &page, QWidget *object);
+    void undo() override;
+    void redo() override;
+
+private:
+    frm_Page &m_page;
+    ObjectPresence m_presence;
+    bool m_done = true;
+};
+
+// A removed object: redo takes it off the page, undo puts it back with its behaviours.
+class RemoveObjectCommand : public QUndoCommand {
+public:
+    RemoveObjectCommand(frm_Page &page, QWidget *object);
+    void undo() override;
+    void redo() override;
+
+private:
+    frm_Page &m_page;
+    ObjectPresence m_presence;
+};
+
+// A move, resize or nudge: the object's place before and after, in pixels.
+class MoveResizeCommand : public QUndoCommand {
+public:
+    MoveResizeCommand(frm_Page &page, QWidget *object, const QRect &before);
+    void undo() override;
+    void redo() override;
+
+private:
+    void place(const QRect &rect);
+
+    frm_Page &m_page;
+    QPointer<QWidget> m_object;
+    QRect m_before;
+    QRect m_after;
+    bool m_done = true;
+};
+
+// What an object shows and does: its control's settings (picture or text and look), its
+// file tag, attached file and click action application.
+struct ObjectLookState {
+    QHash<QString, QVariant> settings;
+    QRect place;
+    int copyStyle = 0;
+    QString tag;
+    QString attachment;
+    QString application;
+
+    static ObjectLookState of(frm_Page &page, QWidget *object);
+    void applyTo(frm_Page &page, QWidget *object) const;
+    // Whether what the object shows or starts differs.
+    bool differs(const ObjectLookState &other) const;
+};
+
+// A changed picture, text or format.
+class ChangeLookCommand : public QUndoCommand {
+public:
+    ChangeLookCommand(frm_Page &page, QWidget *object, ObjectLookState before, const QString &text);
+    void undo() override;
+    void redo() override;
+
+private:
+    frm_Page &m_page;
+    QPointer<QWidget> m_object;
+    ObjectLookState m_before;
+    ObjectLookState m_after;
+    bool m_done = true;
+};
