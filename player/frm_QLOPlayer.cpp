@@ -104,10 +104,11 @@ void frm_QLOPlayer::buildControls() {
     lists->addWidget(cmb_Page, 1, 1);
     lists->setColumnStretch(1, 1);
     auto *bar = new QHBoxLayout;
-    for (QWidget *control : {static_cast<QWidget *>(tgl_RunMail), static_cast<QWidget *>(cmd_PreviousPage),
-                             static_cast<QWidget *>(cmd_NextPage), static_cast<QWidget *>(tgl_Slide),
-                             static_cast<QWidget *>(lbl_SlideCountDown), static_cast<QWidget *>(tgl_Mute),
-                             static_cast<QWidget *>(cmd_About), static_cast<QWidget *>(cmd_Help)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(tgl_RunMail), static_cast<QWidget *>(cmd_PreviousPage),
+          static_cast<QWidget *>(cmd_NextPage), static_cast<QWidget *>(tgl_Slide),
+          static_cast<QWidget *>(lbl_SlideCountDown), static_cast<QWidget *>(tgl_Mute),
+          static_cast<QWidget *>(cmd_About), static_cast<QWidget *>(cmd_Help)})
         bar->addWidget(control);
     bar->addStretch();
     bar->addWidget(lbl_Speed);
@@ -181,9 +182,9 @@ bool frm_QLOPlayer::of_Start() {
     } else {
         of_AddMailFile(m_file);
         const QString subject = m_mail.of_GetMailSubject();
-        cmb_Mail->addItem(subject.isEmpty() ? '[' + platform::messageText(QStringLiteral(
-                                                            "msg_NoSubject")) + ']'
-                                            : subject);
+        cmb_Mail->addItem(subject.isEmpty()
+                              ? '[' + platform::messageText(QStringLiteral("msg_NoSubject")) + ']'
+                              : subject);
         caption = QFileInfo(m_file).fileName() + QStringLiteral(" - ") + caption;
         cmb_Page->addItems(m_mail.pageTitles());
         m_openMail = m_shownMail = 0;
@@ -247,8 +248,7 @@ void frm_QLOPlayer::selectMail(int index) {
     // Nothing further that way: back to the mail that was shown, if it is still there.
     m_backwards = false;
     const int previous = m_shownMail;
-    if (previous >= 0 && !m_failedMails.contains(previous) && previous != index)
-        openMail(previous);
+    if (previous >= 0 && !m_failedMails.contains(previous) && previous != index) openMail(previous);
     updateButtons();
 }
 
@@ -353,8 +353,7 @@ void frm_QLOPlayer::updateButtons() {
     const int page = cmb_Page->currentIndex();
     tgl_RunMail->setEnabled(pages > 0);
     cmd_PreviousPage->setEnabled(pages > 0 && (page > 0 || m_openMail > firstPlayableMail()));
-    cmd_NextPage->setEnabled(pages > 0 &&
-                             (page < pages - 1 || m_openMail < lastPlayableMail()));
+    cmd_NextPage->setEnabled(pages > 0 && (page < pages - 1 || m_openMail < lastPlayableMail()));
     tgl_Slide->setVisible(m_slide.isOn());
     lbl_SlideCountDown->setVisible(m_slide.isOn());
     spn_Speed->setEnabled(tgl_RunMail->isChecked());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page/frm_Page.h"
 #include "player/cls_SlideShow.h"
 
 #include <functional>
@@ -17,7 +18,6 @@ class QPushButton;
 class QSpinBox;
 class QTimer;
 class QToolButton;
-class frm_Page;
 
 // The player: shows the open mail (mode 1) or the mails of a group file (mode 2) as the
 // receiver sees them, one running page at a time with its voice, stepped by hand or by the
@@ -28,9 +28,9 @@ class frm_QLOPlayer : public QWidget {
 
 public:
     struct Start {
-        int mode = 1;          // 1 the open mail, 2 the group file
-        QString groupFile;     // mode 2
-        quint32 seed = 0;      // of the random slideshow; 0 takes one from the system
+        int mode = 1;      // 1 the open mail, 2 the group file
+        QString groupFile; // mode 2
+        quint32 seed = 0;  // of the random slideshow; 0 takes one from the system
         std::function<void(const QString &)> showHelp; // none hides Help
     };
 
