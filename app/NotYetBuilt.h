@@ -4,6 +4,7 @@
 #include "app/mail/IMailParts.h"
 #include "app/MainTextEffects.h"
 #include "page/IPageMusic.h"
+#include "player/frm_QLOPlayer.h"
 #include "tray/cls_SpecialDay.h"
 #include "tray/frm_Systray.h"
 
@@ -11,7 +12,6 @@
 #include <QPointer>
 
 class IPlayerMail;
-class frm_QLOPlayer;
 
 // Where the calls go whose owners are still to be written: the print, send and help
 // dialogs, and the mail controller's mail parameters dialog, pads and music lists. Each call does
