@@ -65,6 +65,10 @@ void frm_QLOPlayer::buildControls() {
     lbl_Page->setObjectName(QStringLiteral("lbl_Page"));
     cmb_Page = new QComboBox(this);
     cmb_Page->setObjectName(QStringLiteral("cmb_Page"));
+    for (QComboBox *list : {cmb_Mail, cmb_Page}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(24);
+    }
     lbl_Mail->setBuddy(cmb_Mail);
     lbl_Page->setBuddy(cmb_Page);
 
@@ -99,20 +103,19 @@ void frm_QLOPlayer::buildControls() {
 
     auto *lists = new QGridLayout;
     lists->addWidget(lbl_Mail, 0, 0);
-    lists->addWidget(cmb_Mail, 0, 1);
+    lists->addWidget(cmb_Mail, 0, 1, 1, 2);
     lists->addWidget(lbl_Page, 1, 0);
-    lists->addWidget(cmb_Page, 1, 1);
-    lists->setColumnStretch(1, 1);
+    lists->addWidget(cmb_Page, 1, 1, 1, 2);
+    lists->addWidget(lbl_Speed, 2, 0, 1, 2);
+    lists->addWidget(spn_Speed, 2, 2, Qt::AlignLeft);
+    lists->setColumnStretch(2, 1);
     auto *bar = new QHBoxLayout;
-    for (QWidget *control :
-         {static_cast<QWidget *>(tgl_RunMail), static_cast<QWidget *>(cmd_PreviousPage),
-          static_cast<QWidget *>(cmd_NextPage), static_cast<QWidget *>(tgl_Slide),
-          static_cast<QWidget *>(lbl_SlideCountDown), static_cast<QWidget *>(tgl_Mute),
-          static_cast<QWidget *>(cmd_About), static_cast<QWidget *>(cmd_Help)})
+    const QList<QWidget *> barControls{
+        tgl_RunMail,        cmd_PreviousPage, cmd_NextPage, tgl_Slide,
+        lbl_SlideCountDown, tgl_Mute,         cmd_About,    cmd_Help};
+    for (QWidget *control : barControls)
         bar->addWidget(control);
     bar->addStretch();
-    bar->addWidget(lbl_Speed);
-    bar->addWidget(spn_Speed);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addLayout(bar);
@@ -195,7 +198,7 @@ bool frm_QLOPlayer::of_Start() {
     }
     setWindowTitle(caption);
 
-    adjustSize();
+    resize(sizeHint());
     const QRect area = screenArea(this);
     move(area.right() - frameGeometry().width() + 1, area.top());
     m_offsetX = 0;

@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 
 #include "player/frm_MailSlideshow.h"
+#include "text/frm_TextInput.h"
 #include "util/ProgramValues.h"
 
 #include <QCheckBox>
@@ -8,7 +9,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -230,4 +234,36 @@ TEST_F(PlayerFixture, GroupSkipsAMissingMail) {
     EXPECT_EQ(player->shownPage()->windowTitle(), QStringLiteral("F2"));
     EXPECT_EQ(boxes.keys().size(), 1);
     delete player;
+}
+
+// The player in its corner over the running page, as one picture of the screen.
+TEST_F(PlayerFixture, Screenshot) {
+    makeMail(box("Inbox") + QStringLiteral("Look.qlo"), {"Garden", "Pond"});
+    pages->of_GetPage(0)->of_SetBackColor(QColor(200, 230, 255));
+    dialogs.answerModal([](QDialog &dialog) {
+        auto &input = static_cast<frm_TextInput &>(dialog);
+        static_cast<QPlainTextEdit *>(input.inputField())->setPlainText(QStringLiteral("Welcome!"));
+        dialog.findChild<QPushButton *>(QStringLiteral("cmd_OK"))->click();
+        return dialog.result();
+    });
+    pages->of_SetCurrentPageIndex(pages->of_GetPage(0));
+    command("mn_object_Title_Click");
+    ASSERT_EQ(pages->of_GetPage(0)->titles().elements().size(), 1);
+    frm_QLOPlayer *player = runMail();
+    ASSERT_NE(player, nullptr);
+    frm_Page *page = player->shownPage();
+    ASSERT_NE(page, nullptr);
+    settle();
+
+    const QRect area = player->screen()->availableGeometry();
+    QImage screen(area.size(), QImage::Format_RGB32);
+    screen.fill(QColor(60, 60, 70));
+    QPainter painter(&screen);
+    painter.drawPixmap(page->geometry().topLeft() - area.topLeft(), page->grab());
+    painter.drawPixmap(player->geometry().topLeft() - area.topLeft(), player->grab());
+    painter.end();
+    QDir().mkpath(QStringLiteral(QUILLO_PLAYER_SCREENSHOT));
+    EXPECT_TRUE(screen.save(QStringLiteral(QUILLO_PLAYER_SCREENSHOT "/player.png")));
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(page->of_IsRunning());
 }
