@@ -56,7 +56,9 @@ TEST_F(PlayerFixture, PlaysTheOpenMailPageByPageWithItsVoices) {
     EXPECT_EQ(shown(), QList<int>{0});
     EXPECT_FALSE(player->cmd_PreviousPage->isEnabled());
 
-    press(player, Qt::Key_Right);
+    // Keys typed on the running page reach the player too.
+    QTest::keyClick(player->shownPage(), Qt::Key_Right);
+    QCoreApplication::processEvents();
     EXPECT_EQ(shown(), QList<int>{1});
     press(player, Qt::Key_Space);
     EXPECT_EQ(shown(), QList<int>{2});
@@ -210,9 +212,15 @@ TEST_F(PlayerFixture, GroupSkipsAMissingMail) {
                "Mail_3=Third.qlo\n");
     boxes.clear();
 
-    auto *player = new frm_QLOPlayer(*pages, window.get(), {2, group, 1, {}});
-    player->show();
-    ASSERT_TRUE(player->of_Start());
+    // The program started for the group plays it at once.
+    window.reset();
+    window =
+        std::make_unique<frm_Quillo>(*pages, programParts, frm_Quillo::StartFacts{group, false});
+    window->Form_Load();
+    settle();
+    frm_QLOPlayer *player = programParts.player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(player->windowTitle(), QStringLiteral("Our Trip"));
     EXPECT_EQ(player->lbl_Mail->text(), QStringLiteral("Day:"));
     EXPECT_FALSE(player->cmd_About->isVisible());
@@ -233,7 +241,13 @@ TEST_F(PlayerFixture, GroupSkipsAMissingMail) {
     EXPECT_EQ(player->cmb_Mail->currentIndex(), 0);
     EXPECT_EQ(player->shownPage()->windowTitle(), QStringLiteral("F2"));
     EXPECT_EQ(boxes.keys().size(), 1);
-    delete player;
+
+    // Closing the player ends the program that was started for the group.
+    player->close();
+    settle();
+    EXPECT_EQ(programParts.player(), nullptr);
+    EXPECT_TRUE(pages->of_GetMailFileName().isEmpty());
+    EXPECT_FALSE(window->isVisible());
 }
 
 // The player in its corner over the running page, as one picture of the screen.
