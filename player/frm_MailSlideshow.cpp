@@ -1,8 +1,11 @@
 #include "player/frm_MailSlideshow.h"
 
 #include "document/MailParameters.h"
+#include "locale/cls_LOCALMaster.h"
+#include "locale/MessageCatalogue.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "util/cls_ObjTrace.h"
 #include "util/FormButton.h"
 #include "util/ProgramValues.h"
 
@@ -19,17 +22,17 @@ constexpr int kShownWhenOff = 10; // an interval of 0 is offered as this
 frm_MailSlideshow::frm_MailSlideshow(MailParameters &parameters, QWidget *parent)
     : QDialog(parent), m_parameters(parameters) {
     setObjectName(QStringLiteral("frm_MailSlideshow"));
-    setWindowTitle(tr("Automatic Slideshow"));
-    cx_Run = new QCheckBox(tr("&Run A Different Page Every(Seconds):"), this);
+    setWindowTitle(QStringLiteral("Automatic Slideshow"));
+    cx_Run = new QCheckBox(QStringLiteral("&Run A Different Page Every(Seconds):"), this);
     cx_Run->setObjectName(QStringLiteral("cx_Run"));
     spn_Interval = new QSpinBox(this);
     spn_Interval->setObjectName(QStringLiteral("spn_Interval"));
     spn_Interval->setRange(1, 120);
     spn_Interval->setSingleStep(1);
-    cx_Random = new QCheckBox(tr("Pic&k The Next Page Randomly"), this);
+    cx_Random = new QCheckBox(QStringLiteral("Pic&k The Next Page Randomly"), this);
     cx_Random->setObjectName(QStringLiteral("cx_Random"));
-    cmd_OK = formButton(this, "cmd_OK", tr("OK"), 80);
-    cmd_Cancel = formButton(this, "cmd_Cancel", tr("Cancel"), 80);
+    cmd_OK = formButton(this, "cmd_OK", QStringLiteral("OK"), 80);
+    cmd_Cancel = formButton(this, "cmd_Cancel", QStringLiteral("Cancel"), 80);
     cmd_OK->setDefault(true);
 
     auto *grid = new QGridLayout;
@@ -56,6 +59,13 @@ frm_MailSlideshow::frm_MailSlideshow(MailParameters &parameters, QWidget *parent
     connect(cx_Run, &QCheckBox::toggled, this, enableBoth);
     connect(cmd_OK, &QPushButton::clicked, this, &frm_MailSlideshow::save);
     connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    localization::localeMaster().of_Load(this);
+    TraceCreate(objectName());
+}
+
+frm_MailSlideshow::~frm_MailSlideshow() {
+    localization::localeMaster().of_unload(this);
+    TraceDestroy(objectName());
 }
 
 void frm_MailSlideshow::save() {

@@ -15,6 +15,7 @@ class frm_MailSlideshow : public QDialog {
 
 public:
     explicit frm_MailSlideshow(MailParameters &parameters, QWidget *parent = nullptr);
+    ~frm_MailSlideshow() override;
 
     // Shows the dialog modal: 0 after OK, -1 cancelled.
     static int of_Run(MailParameters &parameters, QWidget *parent = nullptr);

@@ -2,11 +2,14 @@
 
 #include "document/cls_ProductInfo.h"
 #include "document/MailParameters.h"
+#include "locale/cls_LOCALMaster.h"
+#include "locale/MessageCatalogue.h"
 #include "page/frm_Page.h"
 #include "page/Twips.h"
 #include "platform/Messages.h"
 #include "player/cls_MailGroup.h"
 #include "player/IPlayerMail.h"
+#include "util/cls_ObjTrace.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -50,18 +53,22 @@ frm_QLOPlayer::frm_QLOPlayer(IPlayerMail &mail, QWidget *mainWindow, Start start
     setObjectName(QStringLiteral("frm_QLOPlayer"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
+    localization::localeMaster().of_Load(this);
+    TraceCreate(objectName());
 }
 
 frm_QLOPlayer::~frm_QLOPlayer() {
     finish();
+    localization::localeMaster().of_unload(this);
+    TraceDestroy(objectName());
 }
 
 void frm_QLOPlayer::buildControls() {
-    lbl_Mail = new QLabel(tr("Mail:"), this);
+    lbl_Mail = new QLabel(QStringLiteral("Mail:"), this);
     lbl_Mail->setObjectName(QStringLiteral("lbl_Mail"));
     cmb_Mail = new QComboBox(this);
     cmb_Mail->setObjectName(QStringLiteral("cmb_Mail"));
-    lbl_Page = new QLabel(tr("Page:"), this);
+    lbl_Page = new QLabel(QStringLiteral("Page:"), this);
     lbl_Page->setObjectName(QStringLiteral("lbl_Page"));
     cmb_Page = new QComboBox(this);
     cmb_Page->setObjectName(QStringLiteral("cmb_Page"));
@@ -72,17 +79,17 @@ void frm_QLOPlayer::buildControls() {
     lbl_Mail->setBuddy(cmb_Mail);
     lbl_Page->setBuddy(cmb_Page);
 
-    tgl_RunMail = barButton(this, "tgl_RunMail", tr("Play"), true);
-    cmd_PreviousPage = barButton(this, "cmd_PreviousPage", tr("Previous page"), false);
-    cmd_NextPage = barButton(this, "cmd_NextPage", tr("Next page"), false);
-    tgl_Slide = barButton(this, "tgl_Slide", tr("Run pages automatically"), true);
+    tgl_RunMail = barButton(this, "tgl_RunMail", QStringLiteral("Play"), true);
+    cmd_PreviousPage = barButton(this, "cmd_PreviousPage", QStringLiteral("Previous page"), false);
+    cmd_NextPage = barButton(this, "cmd_NextPage", QStringLiteral("Next page"), false);
+    tgl_Slide = barButton(this, "tgl_Slide", QStringLiteral("Run pages automatically"), true);
     lbl_SlideCountDown = new QLabel(this);
     lbl_SlideCountDown->setObjectName(QStringLiteral("lbl_SlideCountDown"));
     lbl_SlideCountDown->setMinimumWidth(24);
-    tgl_Mute = barButton(this, "tgl_Mute", tr("Mute Sound"), true);
-    cmd_About = barButton(this, "cmd_About", tr("About"), false);
-    cmd_Help = barButton(this, "cmd_Help", tr("Help"), false);
-    lbl_Speed = new QLabel(tr("Set Run Speed"), this);
+    tgl_Mute = barButton(this, "tgl_Mute", QStringLiteral("Mute Sound"), true);
+    cmd_About = barButton(this, "cmd_About", QStringLiteral("About"), false);
+    cmd_Help = barButton(this, "cmd_Help", QStringLiteral("Help"), false);
+    lbl_Speed = new QLabel(QStringLiteral("Set Run Speed"), this);
     lbl_Speed->setObjectName(QStringLiteral("lbl_Speed"));
     spn_Speed = new QSpinBox(this);
     spn_Speed->setObjectName(QStringLiteral("spn_Speed"));
@@ -90,7 +97,7 @@ void frm_QLOPlayer::buildControls() {
     spn_Speed->setSingleStep(5);
     spn_Speed->setValue(frm_Page::DefaultSpeed);
     lbl_Speed->setBuddy(spn_Speed);
-    lbl_Message = new QLabel(tr("Loading..."), this);
+    lbl_Message = new QLabel(QStringLiteral("Loading..."), this);
     lbl_Message->setObjectName(QStringLiteral("lbl_Message"));
     lbl_Message->hide();
     pic_Indicator = new QProgressBar(this);
@@ -193,7 +200,7 @@ bool frm_QLOPlayer::of_Start() {
         m_openMail = m_shownMail = 0;
         // Return takes the place of About: the main window comes back.
         const QString returnText = platform::messageText(QStringLiteral("msg_Return"));
-        cmd_About->setText(returnText.isEmpty() ? tr("Return") : returnText);
+        cmd_About->setText(returnText.isEmpty() ? QStringLiteral("Return") : returnText);
         cmd_About->setToolTip(cmd_About->text());
     }
     setWindowTitle(caption);
@@ -313,10 +320,14 @@ void frm_QLOPlayer::showSelectedPage(int index) {
 
 void frm_QLOPlayer::rememberOffset() {
     if (!m_shownPage || m_shownPage->windowState() != Qt::WindowNoState) return;
-    const QRect area = screenArea(m_shownPage);
-    const QRect place = m_shownPage->frameGeometry();
-    m_offsetX = twips::toTwips(place.left() - (area.width() - place.width()) / 2, this);
-    m_offsetY = twips::toTwips(place.top() - (area.height() - place.height()) / 2, this);
+    // Measured from the place the running page is centred at, as the page centres itself.
+    const QScreen *screen = m_shownPage->screen();
+    if (!screen) return;
+    QRect centred = m_shownPage->geometry();
+    centred.moveCenter(screen->geometry().center());
+    const QPoint offset = m_shownPage->pos() - centred.topLeft();
+    m_offsetX = twips::toTwips(offset.x(), this);
+    m_offsetY = twips::toTwips(offset.y(), this);
 }
 
 void frm_QLOPlayer::playVoice() {

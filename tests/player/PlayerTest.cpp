@@ -67,7 +67,11 @@ TEST_F(PlayerFixture, PlaysTheOpenMailPageByPageWithItsVoices) {
     EXPECT_EQ(shown(), QList<int>{2});
     EXPECT_EQ(playedVoices(), voices);
 
+    // A page moved by the user leaves the next one at the same place.
+    const QPoint moved = player->shownPage()->pos() + QPoint(30, -20);
+    player->shownPage()->move(moved);
     press(player, Qt::Key_Left);
+    EXPECT_EQ(player->shownPage()->pos(), moved);
     press(player, Qt::Key_Comma);
     EXPECT_EQ(shown(), QList<int>{0});
     press(player, Qt::Key_PageDown);
