@@ -457,8 +457,9 @@ void frm_QLOPlayer::finish() {
         m_mail.of_Register(m_main, false);
         if (m_main) {
             QMetaObject::invokeMethod(m_main, "of_PlayFinished");
-            // The program was started for the group: it ends with it.
-            m_main->close();
+            // The program was started for the group: it ends with it, unless the user keeps
+            // it open (mails left in the Outbox), and then its window comes back.
+            if (!m_main->close()) m_main->showNormal();
         }
         return;
     }

@@ -178,6 +178,9 @@ TEST_F(PlayerFixture, SlideshowSettingsRoundTripThroughTheMail) {
         EXPECT_TRUE(slideshow.spn_Interval->isEnabled());
         slideshow.spn_Interval->setValue(7);
         slideshow.cx_Random->click();
+        QDir().mkpath(QStringLiteral(QUILLO_PLAYER_SCREENSHOT));
+        EXPECT_TRUE(
+            slideshow.grab().save(QStringLiteral(QUILLO_PLAYER_SCREENSHOT "/slideshow.png")));
         slideshow.cmd_OK->click();
         return dialog.result();
     });
