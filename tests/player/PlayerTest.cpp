@@ -207,16 +207,20 @@ TEST_F(PlayerFixture, SlideshowSettingsRoundTripThroughTheMail) {
     EXPECT_EQ(pages->of_MailGetParm().SlideAutoRun, 1);
 }
 
-// A group plays mail after mail; a missing mail is reported once and skipped both ways.
-TEST_F(PlayerFixture, GroupSkipsAMissingMail) {
+// A group plays mail after mail; a missing and a damaged mail are each reported once and
+// skipped both ways.
+TEST_F(PlayerFixture, GroupSkipsAMissingAndADamagedMail) {
     makeMail(box("Inbox") + QStringLiteral("First.qlo"), {"F1", "F2"});
     makeMail(box("Inbox") + QStringLiteral("Third.qlo"), {"T1"});
     ASSERT_EQ(pages->of_MailClose(false, true), 0);
     const QString group = box("Inbox") + QStringLiteral("Trip.qlg");
     home.write(QDir(home.path()).relativeFilePath(group).toUtf8(),
                "[MailGroup]\nProduct=QLO\nVersion=1.01\nPlayerTitle=Our Trip\n"
-               "MailListTitle=Day\n[Mail]\nCount=3\nMail_1=First.qlo\nMail_2=Gone.qlo\n"
-               "Mail_3=Third.qlo\n");
+               "MailListTitle=Day\n[Mail]\nCount=4\nMail_1=First.qlo\nMail_2=Gone.qlo\n"
+               "Mail_3=Broken.qlo\nMail_4=Third.qlo\n");
+    home.write(
+        QDir(home.path()).relativeFilePath(box("Inbox") + QStringLiteral("Broken.qlo")).toUtf8(),
+        "PK\x03\x04 not a whole package");
     boxes.clear();
 
     // The program started for the group plays it at once.
@@ -231,23 +235,24 @@ TEST_F(PlayerFixture, GroupSkipsAMissingMail) {
     EXPECT_EQ(player->windowTitle(), QStringLiteral("Our Trip"));
     EXPECT_EQ(player->lbl_Mail->text(), QStringLiteral("Day:"));
     EXPECT_FALSE(player->cmd_About->isVisible());
-    EXPECT_EQ(player->cmb_Mail->count(), 3);
+    EXPECT_EQ(player->cmb_Mail->count(), 4);
     EXPECT_EQ(player->shownMail(), 0);
     EXPECT_EQ(player->cmb_Page->count(), 2);
 
     press(player, Qt::Key_Right);
     EXPECT_EQ(player->cmb_Page->currentIndex(), 1);
-    press(player, Qt::Key_Right); // over the missing mail to the third
-    EXPECT_EQ(player->cmb_Mail->currentIndex(), 2);
+    press(player, Qt::Key_Right); // over the missing and the damaged mail to the last
+    EXPECT_EQ(player->cmb_Mail->currentIndex(), 3);
     EXPECT_EQ(player->shownPage(), pages->of_GetPage(0));
     EXPECT_EQ(player->shownPage()->windowTitle(), QStringLiteral("T1"));
     EXPECT_FALSE(player->cmd_NextPage->isEnabled());
-    EXPECT_EQ(boxes.keys(), QStringList{QStringLiteral("msg_FileNotFound")});
+    ASSERT_EQ(boxes.keys().size(), 2);
+    EXPECT_EQ(boxes.keys().first(), QStringLiteral("msg_FileNotFound"));
 
     press(player, Qt::Key_Left); // back to the last page of the first mail, silently
     EXPECT_EQ(player->cmb_Mail->currentIndex(), 0);
     EXPECT_EQ(player->shownPage()->windowTitle(), QStringLiteral("F2"));
-    EXPECT_EQ(boxes.keys().size(), 1);
+    EXPECT_EQ(boxes.keys().size(), 2);
 
     // Closing the player ends the program that was started for the group.
     player->close();
