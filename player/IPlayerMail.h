@@ -26,6 +26,8 @@ public:
     // The page at an order position; null when outside.
     virtual frm_Page *of_GetPage(int orderPosition) const = 0;
     virtual QList<QWidget *> pagesInOrder() const = 0;
+    // The page the editor works on, nullptr when there is none.
+    virtual QWidget *of_GetCurrentPage() const = 0;
     virtual bool of_HasSoundCard() const = 0;
 
     // The program-wide sound.

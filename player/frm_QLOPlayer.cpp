@@ -471,7 +471,8 @@ void frm_QLOPlayer::finish() {
         page->setWindowState(state);
         page->show();
     }
-    if (frm_Page *current = m_shownPage ? m_shownPage.data() : nullptr)
+    // The editor's page gets its voice back for the audio pad.
+    if (auto *current = qobject_cast<frm_Page *>(m_mail.of_GetCurrentPage()))
         m_mail.of_SoundOpen(current->of_GetSoundFile(), true);
     if (m_main) {
         m_main->showNormal();
