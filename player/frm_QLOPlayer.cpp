@@ -75,6 +75,7 @@ void frm_QLOPlayer::buildControls() {
     for (QComboBox *list : {cmb_Mail, cmb_Page}) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(24);
+        list->installEventFilter(this);
     }
     lbl_Mail->setBuddy(cmb_Mail);
     lbl_Page->setBuddy(cmb_Page);
@@ -415,6 +416,36 @@ void frm_QLOPlayer::of_KeyDown(int key, Qt::KeyboardModifiers, bool) {
     default:
         return;
     }
+}
+
+namespace {
+bool isPlayerKey(int key) {
+    switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+    case Qt::Key_Right:
+    case Qt::Key_Left:
+    case Qt::Key_Period:
+    case Qt::Key_Comma:
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+// The lists keep Up and Down; the player's own keys step pages wherever the focus is.
+bool frm_QLOPlayer::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isPlayerKey(key->key())) {
+            of_KeyDown(key->key(), key->modifiers());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frm_QLOPlayer::keyPressEvent(QKeyEvent *event) {

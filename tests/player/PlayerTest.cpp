@@ -60,7 +60,8 @@ TEST_F(PlayerFixture, PlaysTheOpenMailPageByPageWithItsVoices) {
     QTest::keyClick(player->shownPage(), Qt::Key_Right);
     QCoreApplication::processEvents();
     EXPECT_EQ(shown(), QList<int>{1});
-    press(player, Qt::Key_Space);
+    QTest::keyClick(player->cmb_Mail, Qt::Key_Space); // the list in focus passes it on
+    QCoreApplication::processEvents();
     EXPECT_EQ(shown(), QList<int>{2});
     EXPECT_FALSE(player->cmd_NextPage->isEnabled());
     press(player, Qt::Key_Period); // the end of the mail: nothing moves
