@@ -272,6 +272,7 @@ bool frm_QLOPlayer::openMail(int index) {
     lbl_Message->show();
     pic_Indicator->setValue(0);
     pic_Indicator->show();
+    repaint();
     m_shownPage = nullptr;
     // The controller tells the user once why a mail cannot be opened; it is skipped after.
     const int result = m_mail.of_MailOpen(m_mailFiles.value(index), QString());
@@ -462,6 +463,8 @@ void frm_QLOPlayer::changeEvent(QEvent *event) {
 void frm_QLOPlayer::of_LoadProgress(int numerator, int denominator) {
     pic_Indicator->setMaximum(std::max(1, denominator));
     pic_Indicator->setValue(std::clamp(numerator, 0, std::max(1, denominator)));
+    // Opening runs without the event loop: the bar shows each step as it comes.
+    pic_Indicator->repaint();
 }
 
 void frm_QLOPlayer::about() {
