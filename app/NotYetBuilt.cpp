@@ -10,6 +10,8 @@
 #include "lists/frm_ListEdit.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "player/frm_MailSlideshow.h"
+#include "player/frm_QLOPlayer.h"
 #include "tray/cls_StartUp.h"
 #include "tray/frm_StartupOption.h"
 #include "util/cls_ShellExecute.h"
@@ -54,4 +56,21 @@ void NotYetBuilt::showStartupOptions() {
 
 void NotYetBuilt::setWebPublishing(bool saveForWeb, bool forEmail, bool isTesting) {
     cls_HTMLWebPublish::instance().of_Set(saveForWeb, forEmail, isTesting);
+}
+
+int NotYetBuilt::setSlideShow(MailParameters &parameters) {
+    return frm_MailSlideshow::of_Run(parameters, QApplication::activeWindow());
+}
+
+void NotYetBuilt::showPlayer() {
+    if (!m_playerMail || m_player) return;
+    QWidget *mainWindow = qobject_cast<QWidget *>(gfrm_Caller);
+    frm_QLOPlayer::Start start;
+    start.mode = gv_DialogResult.toInt();
+    if (start.mode == 2 && mainWindow)
+        QMetaObject::invokeMethod(mainWindow, "of_GetGroupFileName",
+                                  Q_RETURN_ARG(QString, start.groupFile));
+    m_player = new frm_QLOPlayer(*m_playerMail, mainWindow, start);
+    m_player->show();
+    m_player->of_Start();
 }

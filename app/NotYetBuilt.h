@@ -4,23 +4,26 @@
 #include "app/mail/IMailParts.h"
 #include "app/MainTextEffects.h"
 #include "page/IPageMusic.h"
+#include "player/frm_QLOPlayer.h"
 #include "tray/cls_SpecialDay.h"
 #include "tray/frm_Systray.h"
 
 #include <memory>
+#include <QPointer>
+
+class IPlayerMail;
 
 // Where the calls go whose owners are still to be written: the print, send and help
-// dialogs, the player, and the mail controller's mail parameters and slideshow dialogs,
-// pads and music lists. Each call does nothing and answers as a program without that part
-// would: a dialog is cancelled. The lists, the special days, the tray, the start-up
-// options, the address scan, the page order and web-card mode are built and answer
-// from here.
+// dialogs, and the mail controller's mail parameters dialog, pads and music lists. Each call does
+// nothing and answers as a program without that part would: a dialog is cancelled. The lists, the
+// special days, the tray, the start-up options, the address scan, the page order, web-card mode,
+// the player and the slideshow dialog are built and answer from here.
 class NotYetBuilt final : public IProgramParts, public IMailParts {
 public:
-    // What the mail controller asks of the parts still to come: the mail parameters and
-    // slideshow dialogs are cancelled, and there are no pads or music lists.
+    // What the mail controller asks of the parts still to come: the mail parameters
+    // dialog is cancelled, and there are no pads or music lists.
     int setMailParameters(MailParameters &, bool) override { return -1; }
-    int setSlideShow(MailParameters &) override { return -1; }
+    int setSlideShow(MailParameters &parameters) override;
     std::optional<QList<int>> choosePageOrder(const QString &caption, const QStringList &titles,
                                               const QList<int> &slotNumbers, int current) override;
     QWidget *createPad(bool) override { return nullptr; }
@@ -36,7 +39,10 @@ public:
     void showHelp(const QString &) override {}
     void closeHelp() override {}
     QString scanEMails() override;
-    void showPlayer() override {}
+    // The controller the player borrows while it plays.
+    void setPlayerMail(IPlayerMail *mail) { m_playerMail = mail; }
+    void showPlayer() override;
+    frm_QLOPlayer *player() const { return m_player; }
     void setConnected(bool) override {}
     void sendOutbox() override {}
     void showMailActivity() override {}
@@ -58,4 +64,6 @@ private:
     MainTextEffects m_textEffects;
     cls_SpecialDay m_specialDays;
     std::unique_ptr<frm_Systray> m_systray;
+    IPlayerMail *m_playerMail = nullptr;
+    QPointer<frm_QLOPlayer> m_player; // deletes itself when closed
 };

@@ -12,5 +12,6 @@ int main(int argc, char **argv) {
     // The parts of the program that are still to come answer from here.
     NotYetBuilt notYetBuilt;
     cls_Pages pages(notYetBuilt);
+    notYetBuilt.setPlayerMail(&pages);
     return runQuillo(QApplication::arguments(), pages, notYetBuilt);
 }

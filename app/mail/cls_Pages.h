@@ -9,6 +9,7 @@
 #include "document/MailParameters.h"
 #include "html/PageHtmlOutput.h"
 #include "page/IPageController.h"
+#include "player/IPlayerMail.h"
 #include "sound/cls_Sound.h"
 #include "sound/ISoundMailState.h"
 
@@ -26,7 +27,10 @@ class IPageMusic;
 // windows in their slots and order, the current page, the program-wide sound and the two
 // floating pads. The main window routes every mail and page command here; the pages report
 // their activation and closing here. Results: 0 done, -1 failed or cancelled.
-class cls_Pages final : public IMailController, public IPageController, public ISoundMailState {
+class cls_Pages final : public IMailController,
+                        public IPageController,
+                        public ISoundMailState,
+                        public IPlayerMail {
 public:
     // media: the media layer for the sound; null means the program-wide one.
     explicit cls_Pages(IMailParts &parts, media::IMediaControl *media = nullptr);
@@ -47,13 +51,13 @@ public:
     int of_MailDeleteIt(bool closeFirst);
     int of_MailParmSet() override;
     int of_SlideshowSet() override;
-    MailParameters &of_MailGetParm() { return m_parameters; }
+    MailParameters &of_MailGetParm() override { return m_parameters; }
     // Renames the unsaved mail for a reply or a forward.
     int of_SetReplyMailName(bool isForward);
 
     QString of_GetMailFileName() const override { return m_mailFile; }
     QString of_GetWorkDir() const override { return m_workFolder; }
-    QString of_GetMailSubject() const { return m_parameters.Subject; }
+    QString of_GetMailSubject() const override { return m_parameters.Subject; }
     bool of_HasMail() const { return !m_workFolder.isEmpty(); }
     bool of_HasMailFile() const override;
     bool of_IsTemplate() const { return m_template; }
@@ -69,13 +73,13 @@ public:
     int of_PageGetUBound() const { return m_order.Count() - 1; }
     int of_GetPageCount() const override;
     // The page at an order position; null when outside.
-    frm_Page *of_GetPage(int orderPosition) const;
+    frm_Page *of_GetPage(int orderPosition) const override;
     QWidget *of_GetCurrentPage() const override;
     int of_GetCurrentPageIndex() const { return m_current; }
     void of_SetCurrentPageIndex(const QWidget *page);
     QList<QWidget *> pagesInOrder() const override;
     // The page titles in page order.
-    QStringList pageTitles() const;
+    QStringList pageTitles() const override;
     const cls_OrderIndex &order() const { return m_order; }
     void of_PageDeActivate() {}
     void of_RestoreWindow();
@@ -84,7 +88,8 @@ public:
 
     // ---- Sound and pads
     int of_SoundSave() override;
-    int of_SoundPlay(bool continuePlaying);
+    int of_SoundPlay(bool continuePlaying) override;
+    bool of_SoundIsPlaying() override { return m_sound.of_IsPlaying(); }
     int of_SoundGetMode();
     void of_ToggleFormatPad(bool show) override;
     void of_ToggleAudioPad(bool show) override;
