@@ -60,14 +60,11 @@ function fiSlideNextPage()
     return st.iCurrentPage % st.iPageTotal + 1;
 }
 
+// A stopped show dims its control's picture.
 function fvSlideShowCaption()
 {
-    var st = istSlideDivData;
-    for (var b = 1; b <= 2; b++) {
-        var lobjBar = fobjElement('divButtons' + b);
-        if (lobjBar) lobjBar.setAttribute('data-slide', st.bShow ? 'on' : 'off');
-    }
-    window.status = st.bShow ? String(st.iCountDown) : '';
+    var lary = document.querySelectorAll('a[onclick*="fvSlideToggleShow(false)"] img');
+    for (var i = 0; i < lary.length; i++) lary[i].style.opacity = istSlideDivData.bShow ? '' : '0.4';
 }
 
 function fvSlideTick()
@@ -75,7 +72,7 @@ function fvSlideTick()
     var st = istSlideDivData;
     if (!st.bShow) return;
     st.iCountDown--;
-    if (st.iCountDown > 0) { fvSlideSave(); fvSlideShowCaption(); return; }
+    if (st.iCountDown > 0) { fvSlideSave(); return; }
     window.clearInterval(islideTimer);
     var liNext = fiSlideNextPage();
     st.iCurrentPage = liNext;

@@ -160,6 +160,15 @@ check('a slideshow advances by itself and goes on after a reload', async (page, 
     await page.reload();
     await page.waitForTimeout(3000);
     assert.ok(/_ie1\.htm/.test(page.url()), page.url());
+    assert.strictEqual(await page.$eval('#divButtons2 img[alt="Stop Slide Show"]', e => e.style.opacity), '0.4');
+    // In random order the next page is any other page.
+    const next = await page.evaluate(() => {
+        istSlideDivData.bRandom = true;
+        const seen = {};
+        for (let i = 0; i < 200; i++) seen[fiSlideNextPage()] = true;
+        return Object.keys(seen).sort();
+    });
+    assert.deepStrictEqual(next, ['2', '3']);
     await page.evaluate(() => sessionStorage.clear());
 });
 
