@@ -7,6 +7,7 @@ var aniEXPLORE_WHENFINISH_HIDE = 1;
 var aniTICK = 50;      // milliseconds between moves
 var aniROAM_STEP = 3;  // pixels a roaming object moves each tick
 var aniEXPLORE_STEP = 4;
+var aniFRAME_TICKS = 10; // a title shows each text frame for ten ticks of 100 ms
 
 function fobjAniMakeDivData()
 {
@@ -76,6 +77,7 @@ function fvAniMoveTo(aiObject, aiX, aiY)
 
 function fvAniHide(aiObject)
 {
+    iarAniDivData[aiObject].bHidden = true;
     var lary = faryAniElements(aiObject);
     for (var i = 0; i < lary.length; i++) lary[i].style.visibility = 'hidden';
 }
@@ -167,14 +169,45 @@ function fvAniTick()
     }
 }
 
+// Shows text frame aiFrame of a title, with its 3-D copy, and hides the others.
+function fvAniShowFrame(aiObject, aiFrame)
+{
+    var lobj = iarAniDivData[aiObject];
+    lobj.iFrameIndex = aiFrame;
+    if (lobj.bHidden) return;
+    for (var f = 0; f <= lobj.iFrameUBound; f++) {
+        var lsVisibility = f == aiFrame ? 'visible' : 'hidden';
+        var laryIds = ['div' + aiObject + 'Frame' + f, 'div' + aiObject + 'Frame' + f + '3D'];
+        for (var k = 0; k < laryIds.length; k++) {
+            var lobjFrame = document.getElementById(laryIds[k]);
+            if (lobjFrame) lobjFrame.style.visibility = lsVisibility;
+        }
+    }
+}
+
+function fvAniFrameTick()
+{
+    iarAniDivData.iFrameTicks = (iarAniDivData.iFrameTicks || 0) + 1;
+    if (iarAniDivData.iFrameTicks < aniFRAME_TICKS) return;
+    iarAniDivData.iFrameTicks = 0;
+    for (var i = 0; i < iarAniDivData.length; i++) {
+        var lobj = iarAniDivData[i];
+        if (lobj.iFrameUBound > 0)
+            fvAniShowFrame(i, lobj.iFrameIndex >= lobj.iFrameUBound ? 0 : lobj.iFrameIndex + 1);
+    }
+}
+
 function fvAniGo()
 {
     if (!iarAniDivData) return;
-    var lbMoving = false;
+    var lbMoving = false, lbFrames = false;
     for (var i = 0; i < iarAniDivData.length; i++) {
         var lobj = iarAniDivData[i];
         if (lobj.iExploreUBound >= 0 || lobj.bRoam) lbMoving = true;
+        if (lobj.iFrameUBound > 0) lbFrames = true;
     }
+    if (lbFrames && !iarAniDivData.iFrameTimer)
+        iarAniDivData.iFrameTimer = window.setInterval(fvAniFrameTick, 100);
     if (!lbMoving) return;
     if (fbAniReducedMotion()) {
         for (var j = 0; j < iarAniDivData.length; j++) fvAniSettle(j);
@@ -183,12 +216,13 @@ function fvAniGo()
     window.setInterval(fvAniTick, aniTICK);
 }
 
-// An address with "@" and no scheme is an e-mail address; anything else opens as given
-// (a Web address or a file beside the page).
+// Without a scheme, an address with "@" is an e-mail address and one starting "www." a
+// Web address; anything else opens as given (a Web address or a file beside the page).
 function fsAniTarget(asTarget)
 {
-    if (asTarget.indexOf('@') >= 0 && !/^[A-Za-z][A-Za-z0-9+.-]*:/.test(asTarget))
-        return 'mailto:' + asTarget;
+    if (/^[A-Za-z][A-Za-z0-9+.-]*:/.test(asTarget)) return asTarget;
+    if (asTarget.indexOf('@') >= 0) return 'mailto:' + asTarget;
+    if (/^www\./i.test(asTarget)) return 'http://' + asTarget;
     return asTarget;
 }
 

@@ -54,7 +54,7 @@ check('a path passes through its points in order and stays at its end', async (p
     await openScripts(page);
     // The path lines as the page script writes them, given to a still object.
     const points = [[20, 20], [220, 20], [220, 160], [60, 200]];
-    // Every frame's place is noted in the page, from before the path starts.
+    // Every place the run time gives the object is noted in the page.
     const samples = await page.evaluate(points => new Promise(resolve => {
         const inner = document.getElementById('divPageInner').getBoundingClientRect();
         const element = document.getElementById('div1');
@@ -62,9 +62,13 @@ check('a path passes through its points in order and stays at its end', async (p
         const note = () => {
             const r = element.getBoundingClientRect();
             seen.push([r.left - inner.left, r.top - inner.top]);
-            if (iarAniDivData[1].bExploreDone) resolve(seen);
-            else requestAnimationFrame(note);
         };
+        const moveTo = fvAniMoveTo;
+        fvAniMoveTo = (object, x, y) => {
+            moveTo(object, x, y);
+            if (object === 1) note();
+        };
+        const wait = () => iarAniDivData[1].bExploreDone ? resolve(seen) : setTimeout(wait, 50);
         const o = iarAniDivData[1];
         o.iExploreUBound = points.length - 1;
         o.iExploreIndex = 0;
@@ -75,6 +79,7 @@ check('a path passes through its points in order and stays at its end', async (p
         o.iExploreWhenFinish = aniEXPLORE_WHENFINISH_STAY;
         note();
         fvAniGo();
+        wait();
     }), points);
     const inner = await box(page, 'divPageInner');
     let next = 0;
