@@ -119,7 +119,8 @@ function fvAniExploreEnd(aiObject)
     if (lobj.iExploreWhenFinish == aniEXPLORE_WHENFINISH_HIDE) fvAniHide(aiObject);
 }
 
-// Moves the object along its path by a step; passes count against the repeat time.
+// Moves the object along its path by a step; passes count against the repeat time, a
+// swing's pass being there and back.
 function fvAniExploreStep(aiObject)
 {
     var lobj = iarAniDivData[aiObject];
@@ -134,7 +135,11 @@ function fvAniExploreStep(aiObject)
     var liNext = lobj.iExploreIndex + 1;
     if (liNext >= lary.length) {
         lobj.iPass++;
-        if (lobj.iPass >= Math.max(1, lobj.iExploreRepeatTime)) { fvAniExploreEnd(aiObject); return; }
+        // A repeat time of 0 runs for ever.
+        if (lobj.iExploreRepeatTime > 0 && lobj.iPass >= lobj.iExploreRepeatTime) {
+            fvAniExploreEnd(aiObject);
+            return;
+        }
         lobj.iExploreIndex = 0;
         fvAniMoveTo(aiObject, lary[0].x, lary[0].y);
         return;

@@ -88,6 +88,15 @@ check('a path passes through its points in order and stays at its end', async (p
     assert.strictEqual(next, points.length, JSON.stringify(samples));
     const end = await box(page, 'div1');
     assert.ok(Math.abs(end.left - inner.left - 60) <= 1 && Math.abs(end.top - inner.top - 200) <= 1, JSON.stringify(end));
+    // A repeat time of 0 keeps coming for ever.
+    await page.evaluate(() => {
+        const o = iarAniDivData[3];
+        Object.assign(o, { iExploreUBound: 1, iExploreIndex: 0, iExploreLeft: [20, 60], iExploreTop: [140, 140],
+                           iExploreAction: aniEXPLORE_ACTION_REPEAT, iExploreRepeatTime: 0,
+                           iExploreWhenFinish: aniEXPLORE_WHENFINISH_HIDE });
+    });
+    await page.waitForFunction(() => iarAniDivData[3].iPass >= 3, null, { timeout: 5000 });
+    assert.strictEqual(await page.evaluate(() => !!iarAniDivData[3].bExploreDone), false);
 });
 
 check('a click shows the message, opens the address and plays the sound twice', async (page, state) => {
