@@ -64,7 +64,18 @@ std::optional<PageModel> read(const QString &workFolder, const QString &pageFile
             PageObject::fromItems(kind, items.Object(section), items.Font(section),
                                   items.Group1(section), items.ImageDisplay(section));
         // The flags of fly, roam, explore and click action; the last shows the hand.
-        object.clickAction = itemvalues::isTrue(itemvalues::split(items.Action(section), 4)[3]);
+        const QStringList flags = itemvalues::split(items.Action(section), 4);
+        object.roam = itemvalues::isTrue(flags[1]);
+        object.clickAction = itemvalues::isTrue(flags[3]);
+        if (object.clickAction) {
+            const QString action = section + QStringLiteral("_ClickAction");
+            object.clickSound = inFolder(workFolder, items.Sound(action));
+            bool ok = false;
+            const double repeat = itemvalues::split(items.Group1(action), 3)[0].toDouble(&ok);
+            object.clickSoundRepeat = ok ? qRound(repeat) : 1;
+            object.clickMessage = items.Message(action);
+            object.clickTarget = PageObject::clickTargetName(workFolder, items.Application(action));
+        }
         if (cls_ObjType::IsPicture(kind)) {
             object.pictureFile = inFolder(workFolder, items.Picture(section));
             if (!object.pictureFile.isEmpty())

@@ -49,8 +49,18 @@ int PageHtmlOutput::of_WriteObject(QWidget *control, int kind, const QString &) 
             object.pictureSize = QImageReader(m_workFolder + object.pictureFile).size();
     }
     if (auto *page = qobject_cast<frm_Page *>(control->parentWidget()))
-        if (const cls_ObjData *data = page->icls_Objects.find(control))
-            object.clickAction = data->behaviours().clickAction;
+        if (const cls_ObjData *data = page->icls_Objects.find(control)) {
+            object.roam = data->behaviours().roam;
+            const cls_Action *action = data->clickAction();
+            object.clickAction = data->behaviours().clickAction && action;
+            if (object.clickAction) {
+                object.clickSound = QFileInfo(action->Sound()).fileName();
+                object.clickSoundRepeat = action->SoundRepeat();
+                object.clickMessage = action->Message();
+                object.clickTarget =
+                    PageObject::clickTargetName(m_workFolder, action->Application());
+            }
+        }
     m_page.objects.append(object);
     return 0;
 }

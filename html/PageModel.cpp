@@ -4,6 +4,11 @@
 #include "page/ColorNumber.h"
 #include "page/ObjectLook.h"
 
+#include "document/WorkFolderName.h"
+#include "util/PathNames.h"
+
+#include <QFileInfo>
+
 namespace {
 
 double number(const QString &text, double fallback) {
@@ -22,6 +27,14 @@ QColor colour(const QString &text, const QColor &fallback) {
 }
 
 } // namespace
+
+QString PageObject::clickTargetName(const QString &workFolder, const QString &target) {
+    const QString text = target.trimmed();
+    if (text.contains(QLatin1String("://")) || text.contains(QLatin1Char('@'))) return text;
+    const std::optional<QString> file =
+        WorkFolderName::resolve(workFolder, pathnames::fileName(text));
+    return file ? QFileInfo(*file).fileName() : text;
+}
 
 PageObject PageObject::fromItems(int kind, const QString &object, const QString &font,
                                  const QString &group1, const QString &imageDisplay) {

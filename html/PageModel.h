@@ -28,8 +28,16 @@ struct PageObject {
     int copyStyle = 0;   // 0 stretch, 1 tile, 2 centre
     QSize pictureSize;   // natural size in pixels, for the centred style
     bool clickAction = false;
+    bool roam = false;
+    // The click action's parts; written only with clickAction.
+    QString clickSound; // bare name in the work folder, empty for none
+    int clickSoundRepeat = 1;
+    QString clickMessage;
+    QString clickTarget; // Web or e-mail address, or an attached file's bare name
 
     // items: the stored `Object`, `Font`, `Group1` and `ImageDisplay` values.
+    // An attached file in the work folder is named bare, beside the pages; addresses stay.
+    static QString clickTargetName(const QString &workFolder, const QString &target);
     static PageObject fromItems(int kind, const QString &object, const QString &font,
                                 const QString &group1, const QString &imageDisplay);
 };

@@ -96,6 +96,10 @@ int PageSetWriter::of_WritePage(const QString &workFolder, const PageModel &mode
         script.ControlId(m);
         script.of_DivHeader(int(object.place.x() / twipsPerPixel),
                             int(object.place.y() / twipsPerPixel));
+        if (object.roam) script.of_DivRoam();
+        if (object.clickAction)
+            script.of_DivMouseClickAction(object.clickSound, object.clickSoundRepeat,
+                                          object.clickMessage, object.clickTarget);
         cls_HTMLDiv div(twipsPerPixel);
         describeObject(div, object, m);
         if (cls_ObjType::IsPicture(object.kind) || div.BackColor.isValid()) {
@@ -111,7 +115,9 @@ int PageSetWriter::of_WritePage(const QString &workFolder, const PageModel &mode
     }
 
     frame.of_WriteTail(page);
-    page.of_AddSoundEmbeds(model.voiceFile, model.music);
+    page.of_AddSoundEmbeds(model.voiceFile, model.music, workFolder);
+    if (!script.EmbededAudio().isEmpty()) page.of_WriteEx(script.EmbededAudio(), true);
+    if (!script.EmbededSound().isEmpty()) page.of_WriteEx(script.EmbededSound(), false);
     int result = 0;
     if (model.number == 1 && of_CopySTDFiles(staticFolder, workFolder) != 0) result = -1;
     const QString musicInit =

@@ -14,11 +14,29 @@ QString flag(bool value) {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// A quoted script string. Line breaks and backslashes would end the string early and stop
+// the whole page script, so they are escaped.
+QString quoted(QString text) {
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+    text.replace(QLatin1Char('\r'), QLatin1String("\\n"));
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString address(QString text) {
+    text.replace(QLatin1Char(' '), QLatin1String("%20"));
+    text.replace(QLatin1Char('"'), QLatin1String("%22"));
+    return quoted(text);
+}
+
 } // namespace
 
 int cls_HTMLAnimation::of_Open(const QString &workFolder, int pageNumber, int widthPixels,
                                int heightPixels, int objects, int musicCount) {
     m_text.clear();
+    m_embeds.clear();
+    m_audio.clear();
     m_objects = objects;
     m_file.setFileName(workFolder + htmlwords::pageScript(pageNumber));
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -46,6 +64,32 @@ QString cls_HTMLAnimation::object() const {
 void cls_HTMLAnimation::of_DivHeader(int leftPixels, int topPixels) {
     of_Write(object() + QStringLiteral("iLeft = ") + QString::number(leftPixels) + NewLine +
              object() + QStringLiteral("iTop = ") + QString::number(topPixels));
+}
+
+void cls_HTMLAnimation::of_DivRoam() {
+    of_Write(object() + QStringLiteral("bRoam = true"));
+}
+
+void cls_HTMLAnimation::of_DivMouseClickAction(const QString &sound, int repeat,
+                                               const QString &message, const QString &target) {
+    QString text = message;
+    text.replace(QLatin1Char('"'), QLatin1String("''"));
+    of_Write(object() + QStringLiteral("bClick = true"));
+    of_Write(object() + QStringLiteral("sClickSound = ") + address(sound));
+    of_Write(object() + QStringLiteral("iClickSoundRepeat = ") + QString::number(repeat));
+    of_Write(object() + QStringLiteral("sClickMessage = ") + quoted(text));
+    of_Write(object() + QStringLiteral("sClickApplication = ") + address(target));
+    if (sound.isEmpty()) return;
+    const QString name =
+        QStringLiteral("div") + QString::number(m_control) + QStringLiteral("Sound");
+    const QString src = htmlwords::url(cls_HTMLWebPublish::instance().SoundPath() + sound);
+    if (!m_embeds.isEmpty()) m_embeds += NewLine;
+    m_embeds += QStringLiteral("<EMBED NAME='") + name + QStringLiteral("' SRC=\"") + src +
+                QStringLiteral("\" LOOP=FALSE AUTOSTART=FALSE HIDDEN=TRUE MASTERSOUND>");
+    // Current browsers play an audio element that the page script starts on the click.
+    if (!m_audio.isEmpty()) m_audio += NewLine;
+    m_audio += QStringLiteral("<audio id='") + name + QStringLiteral("' preload='auto' src=\"") +
+               src + QStringLiteral("\"></audio>");
 }
 
 void cls_HTMLAnimation::of_DivMaster(bool hasBackground, bool has3D, int lastFrame,

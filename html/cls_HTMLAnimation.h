@@ -14,11 +14,19 @@ public:
                 int objects, int musicCount);
     void ControlId(int number) { m_control = number; }
     void of_DivHeader(int leftPixels, int topPixels);
+    void of_DivRoam();
+    // The click lines, and the click sound's element when there is a sound (bare name).
+    void of_DivMouseClickAction(const QString &sound, int repeat, const QString &message,
+                                const QString &target);
     void of_DivMaster(bool hasBackground, bool has3D, int lastFrame, int frameBorderWidth);
     void of_Write(const QString &line);
     // Ends fvAniInit (starting the slideshow when slideShowPage is not 0), adds the event
     // stubs and the music text, and writes the file: 0, or -1 after an error box.
     int of_Close(int slideShowPage, const QString &musicInit);
+
+    // The click sounds' elements for the page of current browsers and for the layer page.
+    const QString &EmbededSound() const { return m_embeds; }
+    const QString &EmbededAudio() const { return m_audio; }
 
     // The text of fvMusicInit for a page with its voice's length (milliseconds) and the
     // given number of music entries.
@@ -29,6 +37,8 @@ private:
 
     QFile m_file;
     QString m_text;
+    QString m_embeds;
+    QString m_audio;
     int m_control = 0;
     int m_objects = 0;
 };

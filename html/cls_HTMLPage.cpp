@@ -4,7 +4,10 @@
 #include "html/HtmlWords.h"
 #include "platform/Messages.h"
 
+#include "document/WorkFolderName.h"
+
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringConverter>
 
 namespace {
@@ -251,7 +254,22 @@ bool cls_HTMLPage::of_IsSound(const QString &file) {
     return info.isFile() && info.size() >= 1000;
 }
 
-void cls_HTMLPage::of_AddSoundEmbeds(const QString &voiceFile, const QStringList &music) {
+// A page opened from a file cannot read other files, so a MIDI tune, which the page's
+// synthesiser plays, travels in its element.
+QString cls_HTMLPage::midiData(const QString &workFolder, const QString &name) {
+    if (workFolder.isEmpty()) return {};
+    static const QRegularExpression midi(QStringLiteral("\\.(mid|midi|rmi)$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    if (!midi.match(name).hasMatch()) return {};
+    const std::optional<QString> path = WorkFolderName::resolve(workFolder, name);
+    QFile file(path.value_or(QString()));
+    if (!path || !file.open(QIODevice::ReadOnly)) return {};
+    return QStringLiteral(" data-midi='") + QString::fromLatin1(file.readAll().toBase64()) +
+           QLatin1Char('\'');
+}
+
+void cls_HTMLPage::of_AddSoundEmbeds(const QString &voiceFile, const QStringList &music,
+                                     const QString &workFolder) {
     // Current browsers get audio elements, which wait for the page script to play them;
     // layer browsers get the embeds they knew.
     QString ie, layer;
@@ -267,7 +285,8 @@ void cls_HTMLPage::of_AddSoundEmbeds(const QString &voiceFile, const QStringList
         const QString number = QString::number(i + 1);
         const QString src = htmlwords::url(QFileInfo(music[i]).fileName());
         ie += NewLine + QStringLiteral("<audio id='PageMusic") + number +
-              QStringLiteral("' preload='none' src=\"") + src + QStringLiteral("\"></audio>");
+              QStringLiteral("' preload='none' src=\"") + src + QLatin1Char('"') +
+              midiData(workFolder, QFileInfo(music[i]).fileName()) + QStringLiteral("></audio>");
         layer += NewLine + QStringLiteral("<EMBED NAME='PageMusic") + number +
                  QStringLiteral("' AUTOSTART=FALSE HIDDEN=TRUE SRC=\"") + src +
                  QStringLiteral("\" MASTERSOUND>");

@@ -23,7 +23,9 @@ public:
     void of_AddButtons(int frameHeight);
     void of_AddSoundDiv(int frameWidth, int frameHeight);
     // voiceFile: full path, empty for none; music: file names as the page keeps them.
-    void of_AddSoundEmbeds(const QString &voiceFile, const QStringList &music);
+    // workFolder: where the music files are, for the MIDI data a browser's own player needs.
+    void of_AddSoundEmbeds(const QString &voiceFile, const QStringList &music,
+                           const QString &workFolder = QString());
     // Ends both files and writes them out: 0, or -1 after an error box.
     int of_Close();
 
@@ -33,6 +35,7 @@ public:
 private:
     void writeHead(const QString &caption);
     QString buttonBar() const;
+    static QString midiData(const QString &workFolder, const QString &name);
 
     int m_number = 0;
     int m_total = 0;

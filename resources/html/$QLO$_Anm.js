@@ -1,8 +1,13 @@
-// Object run time of a page: the data that a page's script gives for each object.
+// Object run time of a page: the data that a page's script gives for each object, the
+// random move inside the page, recorded paths and click actions.
 var aniEXPLORE_ACTION_REPEAT = 0;
 var aniEXPLORE_ACTION_SWING = 1;
 var aniEXPLORE_WHENFINISH_STAY = 0;
 var aniEXPLORE_WHENFINISH_HIDE = 1;
+var aniTICK = 50;      // milliseconds between moves
+var aniROAM_STEP = 3;  // pixels a roaming object moves each tick
+var aniEXPLORE_STEP = 4;
+var aniFRAME_TICKS = 10; // a title shows each text frame for ten ticks of 100 ms
 
 function fobjAniMakeDivData()
 {
@@ -19,21 +24,246 @@ function faryAniMakeArray(aiUBound)
     return lary;
 }
 
-// Movement, paths and click actions join here with the page scripts that drive them; a
-// page without them shows its objects where the page window shows them.
-function fvAniGo()
+function fbAniReducedMotion()
 {
+    return !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches);
 }
 
+// The elements of one object: its box and its text frames, which move together.
+function faryAniElements(aiObject)
+{
+    var lary = [];
+    var lsPrefix = 'div' + aiObject;
+    var lobjAll = document.querySelectorAll('[id^="' + lsPrefix + '"]');
+    for (var i = 0; i < lobjAll.length; i++) {
+        var lsRest = lobjAll[i].id.substring(lsPrefix.length);
+        if (lsRest === '' || /^Frame\d+(3D)?$/.test(lsRest)) lary.push(lobjAll[i]);
+    }
+    return lary;
+}
+
+function fobjAniSize(aiObject)
+{
+    var lary = faryAniElements(aiObject);
+    var liWidth = 0, liHeight = 0;
+    for (var i = 0; i < lary.length; i++) {
+        liWidth = Math.max(liWidth, lary[i].offsetWidth);
+        liHeight = Math.max(liHeight, lary[i].offsetHeight);
+    }
+    return { iWidth: liWidth, iHeight: liHeight };
+}
+
+// Places the object's top left at (x, y) of the page: each element keeps its own offset.
+function fvAniMoveTo(aiObject, aiX, aiY)
+{
+    var lobjData = iarAniDivData[aiObject];
+    if (!lobjData.aryElements) {
+        lobjData.aryElements = faryAniElements(aiObject);
+        lobjData.aryBase = [];
+        for (var i = 0; i < lobjData.aryElements.length; i++) {
+            var lobj = lobjData.aryElements[i];
+            lobjData.aryBase[i] = { iLeft: parseInt(lobj.style.left, 10) || 0,
+                                    iTop: parseInt(lobj.style.top, 10) || 0 };
+        }
+    }
+    var liDX = Math.round(aiX) - lobjData.iLeft, liDY = Math.round(aiY) - lobjData.iTop;
+    for (var j = 0; j < lobjData.aryElements.length; j++) {
+        lobjData.aryElements[j].style.left = (lobjData.aryBase[j].iLeft + liDX) + 'px';
+        lobjData.aryElements[j].style.top = (lobjData.aryBase[j].iTop + liDY) + 'px';
+    }
+    lobjData.iX = aiX;
+    lobjData.iY = aiY;
+}
+
+function fvAniHide(aiObject)
+{
+    iarAniDivData[aiObject].bHidden = true;
+    var lary = faryAniElements(aiObject);
+    for (var i = 0; i < lary.length; i++) lary[i].style.visibility = 'hidden';
+}
+
+function fvAniRoamStep(aiObject)
+{
+    var lobj = iarAniDivData[aiObject];
+    var lobjSize = fobjAniSize(aiObject);
+    var liMaxX = Math.max(0, iarAniDivData.iCardWidth - lobjSize.iWidth);
+    var liMaxY = Math.max(0, iarAniDivData.iCardHeight - lobjSize.iHeight);
+    if (lobj.iX === undefined) { lobj.iX = lobj.iLeft; lobj.iY = lobj.iTop; }
+    if (lobj.iDX === undefined || Math.random() < 0.02) {
+        var ldAngle = Math.random() * 2 * Math.PI;
+        lobj.iDX = Math.cos(ldAngle) * aniROAM_STEP;
+        lobj.iDY = Math.sin(ldAngle) * aniROAM_STEP;
+    }
+    var liX = lobj.iX + lobj.iDX, liY = lobj.iY + lobj.iDY;
+    if (liX < 0 || liX > liMaxX) { lobj.iDX = -lobj.iDX; liX = Math.min(Math.max(liX, 0), liMaxX); }
+    if (liY < 0 || liY > liMaxY) { lobj.iDY = -lobj.iDY; liY = Math.min(Math.max(liY, 0), liMaxY); }
+    fvAniMoveTo(aiObject, liX, liY);
+}
+
+// The point list of one pass: forward, and back again for a swing.
+function faryAniExplorePoints(aobj)
+{
+    var lary = [];
+    for (var i = 0; i <= aobj.iExploreUBound; i++)
+        lary.push({ x: aobj.iExploreLeft[i], y: aobj.iExploreTop[i] });
+    if (aobj.iExploreAction == aniEXPLORE_ACTION_SWING)
+        for (var j = aobj.iExploreUBound - 1; j >= 0; j--)
+            lary.push({ x: aobj.iExploreLeft[j], y: aobj.iExploreTop[j] });
+    return lary;
+}
+
+function fvAniExploreEnd(aiObject)
+{
+    var lobj = iarAniDivData[aiObject];
+    lobj.bExploreDone = true;
+    if (lobj.iExploreWhenFinish == aniEXPLORE_WHENFINISH_HIDE) fvAniHide(aiObject);
+}
+
+// Moves the object along its path by a step; passes count against the repeat time, a
+// swing's pass being there and back.
+function fvAniExploreStep(aiObject)
+{
+    var lobj = iarAniDivData[aiObject];
+    if (lobj.bExploreDone) return;
+    if (!lobj.aryPoints) {
+        lobj.aryPoints = faryAniExplorePoints(lobj);
+        lobj.iExploreIndex = 0;
+        lobj.iPass = 0;
+        fvAniMoveTo(aiObject, lobj.aryPoints[0].x, lobj.aryPoints[0].y);
+    }
+    var lary = lobj.aryPoints;
+    var liNext = lobj.iExploreIndex + 1;
+    if (liNext >= lary.length) {
+        lobj.iPass++;
+        // A repeat time of 0 runs for ever.
+        if (lobj.iExploreRepeatTime > 0 && lobj.iPass >= lobj.iExploreRepeatTime) {
+            fvAniExploreEnd(aiObject);
+            return;
+        }
+        lobj.iExploreIndex = 0;
+        fvAniMoveTo(aiObject, lary[0].x, lary[0].y);
+        return;
+    }
+    var ldX = lary[liNext].x - lobj.iX, ldY = lary[liNext].y - lobj.iY;
+    var ldDistance = Math.sqrt(ldX * ldX + ldY * ldY);
+    if (ldDistance <= aniEXPLORE_STEP) {
+        lobj.iExploreIndex = liNext;
+        fvAniMoveTo(aiObject, lary[liNext].x, lary[liNext].y);
+    } else {
+        fvAniMoveTo(aiObject, lobj.iX + ldX * aniEXPLORE_STEP / ldDistance,
+                    lobj.iY + ldY * aniEXPLORE_STEP / ldDistance);
+    }
+}
+
+// Without motion an explored object goes to where its path ends; a roaming one stays.
+function fvAniSettle(aiObject)
+{
+    var lobj = iarAniDivData[aiObject];
+    if (lobj.iExploreUBound < 0) return;
+    var lary = faryAniExplorePoints(lobj);
+    fvAniMoveTo(aiObject, lary[lary.length - 1].x, lary[lary.length - 1].y);
+    fvAniExploreEnd(aiObject);
+}
+
+function fvAniTick()
+{
+    for (var i = 0; i < iarAniDivData.length; i++) {
+        var lobj = iarAniDivData[i];
+        if (lobj.iExploreUBound >= 0) fvAniExploreStep(i);
+        else if (lobj.bRoam) fvAniRoamStep(i);
+    }
+}
+
+// Shows text frame aiFrame of a title, with its 3-D copy, and hides the others.
+function fvAniShowFrame(aiObject, aiFrame)
+{
+    var lobj = iarAniDivData[aiObject];
+    lobj.iFrameIndex = aiFrame;
+    if (lobj.bHidden) return;
+    for (var f = 0; f <= lobj.iFrameUBound; f++) {
+        var lsVisibility = f == aiFrame ? 'visible' : 'hidden';
+        var laryIds = ['div' + aiObject + 'Frame' + f, 'div' + aiObject + 'Frame' + f + '3D'];
+        for (var k = 0; k < laryIds.length; k++) {
+            var lobjFrame = document.getElementById(laryIds[k]);
+            if (lobjFrame) lobjFrame.style.visibility = lsVisibility;
+        }
+    }
+}
+
+function fvAniFrameTick()
+{
+    iarAniDivData.iFrameTicks = (iarAniDivData.iFrameTicks || 0) + 1;
+    if (iarAniDivData.iFrameTicks < aniFRAME_TICKS) return;
+    iarAniDivData.iFrameTicks = 0;
+    for (var i = 0; i < iarAniDivData.length; i++) {
+        var lobj = iarAniDivData[i];
+        if (lobj.iFrameUBound > 0)
+            fvAniShowFrame(i, lobj.iFrameIndex >= lobj.iFrameUBound ? 0 : lobj.iFrameIndex + 1);
+    }
+}
+
+function fvAniGo()
+{
+    if (!iarAniDivData) return;
+    var lbMoving = false, lbFrames = false;
+    for (var i = 0; i < iarAniDivData.length; i++) {
+        var lobj = iarAniDivData[i];
+        if (lobj.iExploreUBound >= 0 || lobj.bRoam) lbMoving = true;
+        if (lobj.iFrameUBound > 0) lbFrames = true;
+    }
+    if (lbFrames && !iarAniDivData.iFrameTimer)
+        iarAniDivData.iFrameTimer = window.setInterval(fvAniFrameTick, 100);
+    if (!lbMoving) return;
+    if (fbAniReducedMotion()) {
+        for (var j = 0; j < iarAniDivData.length; j++) fvAniSettle(j);
+        return;
+    }
+    window.setInterval(fvAniTick, aniTICK);
+}
+
+// Without a scheme, an address with "@" is an e-mail address and one starting "www." a
+// Web address; anything else opens as given (a Web address or a file beside the page).
+function fsAniTarget(asTarget)
+{
+    if (/^[A-Za-z][A-Za-z0-9+.-]*:/.test(asTarget)) return asTarget;
+    if (asTarget.indexOf('@') >= 0) return 'mailto:' + asTarget;
+    if (/^www\./i.test(asTarget)) return 'http://' + asTarget;
+    return asTarget;
+}
+
+function fvAniPlayClickSound(aiObject, aiRepeat)
+{
+    var lobjSound = document.getElementById('div' + aiObject + 'Sound');
+    if (!lobjSound || typeof lobjSound.play != 'function') return;
+    var liLeft = Math.max(1, aiRepeat);
+    lobjSound.onended = function () {
+        if (--liLeft > 0) fvMusicPlayOne(lobjSound);
+    };
+    lobjSound.currentTime = 0;
+    fvMusicPlayOne(lobjSound);
+}
+
+// As the page window does it: the page voice stops, the message shows, the target opens
+// and the sound plays its times.
 function fvAniOnClick(aiObject)
 {
+    var lobj = iarAniDivData ? iarAniDivData[aiObject] : null;
+    if (!lobj || !lobj.bClick) return true;
+    if (lobj.sClickSound && typeof fvMusicPause == 'function') fvMusicPause();
+    if (lobj.sClickMessage) window.alert(lobj.sClickMessage);
+    if (lobj.sClickApplication) window.open(fsAniTarget(lobj.sClickApplication), '_blank');
+    if (lobj.sClickSound) fvAniPlayClickSound(aiObject, lobj.iClickSoundRepeat);
+    return false;
 }
 
 function fvAniOnMouseMove(aiObject, abOver)
 {
 }
 
+// Layer browsers: the release on an object's layer runs its click action.
 function fvNCDivEvent(aobjEvent, aiObject)
 {
+    if (aobjEvent && aobjEvent.type && aobjEvent.type.toLowerCase() == 'mouseup')
+        return fvAniOnClick(aiObject);
     return true;
 }

@@ -38,14 +38,15 @@ check('objects stand where the page window shows them', async (page, state) => {
     const expected = state.expected.pages[0];
     await page.waitForFunction(() => getComputedStyle(document.getElementById('divPage')).visibility === 'visible');
     for (const box of expected.boxes) {
+        // A title's first frame comes round again within its turn.
+        await page.waitForFunction(id => getComputedStyle(document.getElementById(id)).visibility === 'visible',
+                                   box.id, { timeout: 3000 });
         const found = await page.$eval('#' + box.id, element => {
             const r = element.getBoundingClientRect();
-            return { left: r.left, top: r.top, width: r.width, height: r.height,
-                     text: element.innerText, visible: getComputedStyle(element).visibility };
+            return { left: r.left, top: r.top, width: r.width, height: r.height, text: element.innerText };
         });
         for (const key of ['left', 'top', 'width', 'height'])
             assert.ok(Math.abs(found[key] - box[key]) <= 2, `${box.id} ${key}: ${found[key]} for ${box[key]}`);
-        assert.strictEqual(found.visible, 'visible', box.id);
         if (box.text) assert.ok(found.text.includes(box.text), `${box.id}: "${found.text}"`);
     }
     // The message keeps its formatting.
@@ -56,8 +57,15 @@ check('objects stand where the page window shows them', async (page, state) => {
     const italic = await page.$eval('#div0Frame0 em', element => getComputedStyle(element).fontStyle);
     assert.strictEqual(italic, 'italic');
     assert.strictEqual(await page.$eval('#div0Frame0 li', element => getComputedStyle(element).display), 'list-item');
-    // Only the first title frame shows at load.
-    assert.strictEqual(await page.$eval('#div2Frame1', e => getComputedStyle(e).visibility), 'hidden');
+    // The title's two frames take turns, each with its 3-D copy.
+    const shown = () => ['div2Frame0', 'div2Frame03D', 'div2Frame1', 'div2Frame13D']
+        .map(id => getComputedStyle(document.getElementById(id)).visibility).join(' ');
+    const turns = ['visible visible hidden hidden', 'hidden hidden visible visible'];
+    const first = await page.evaluate(shown);
+    assert.ok(turns.includes(first), first);
+    await page.waitForFunction(`(${shown})() !== ${JSON.stringify(first)}`, null, { timeout: 3000 });
+    const second = await page.evaluate(shown);
+    assert.ok(turns.includes(second) && second !== first, second);
     await page.screenshot({ path: path.join(sampleDir, 'browser-page1.png') });
 });
 

@@ -1,0 +1,95 @@
+#include "HtmlTestSupport.h"
+
+#include "html/cls_HTMLAnimation.h"
+#include "html/PageDescription.h"
+#include "html/PageSetWriter.h"
+
+namespace html_test {
+namespace {
+
+using PageScript = HtmlPageTest;
+
+QString scriptOf(const QString &folder, int n) {
+    return readText(folder + QStringLiteral("$QLO$_%1.js").arg(n));
+}
+
+// A page of two titles with click actions, the first roaming with a sound played twice,
+// the second writing to an e-mail address without a sound.
+const char *ClickPage =
+    "[Page]\nProduct=QLO\nVersion=1.01\nText=Clicks\nObject=0`~0`~6000`~4000\nCount=2\n"
+    "[Control_0]\nObjType=lbl_ObjTitle\nAction=0`~-1`~0`~-1\nText=Ring\n"
+    "Object=300`~300`~3000`~600`~255`~1\n"
+    "[Control_0_ClickAction]\nMessage=Say \"hi\" to C:\\me\nSound=ding me.wav\n"
+    "Group1=2`~0`~0\nApplication=http://example.org/a b\n"
+    "[Control_1]\nObjType=lbl_ObjTitle\nAction=0`~0`~0`~-1\nText=Mail\n"
+    "Object=300`~1300`~3000`~600`~255`~1\n"
+    "[Control_1_ClickAction]\nApplication=friend@example.org\n";
+
+// Click actions and the random move reach the page script as their lines, in the object's
+// order, and a click sound gets its hidden element in both page files; the description
+// gives the same.
+TEST_F(PageScript, ClickActionsAndRoamWriteTheirLines) {
+    const QString pageFile = work() + QStringLiteral("$QLO$_PGclick.INI");
+    {
+        QFile file(pageFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ClickPage);
+        QFile sound(work() + QStringLiteral("ding me.wav"));
+        ASSERT_TRUE(sound.open(QIODevice::WriteOnly));
+        sound.write(QByteArray(2000, 'x'));
+    }
+    auto page = newPage();
+    ASSERT_EQ(page->of_Load(pageFile), 0);
+    page->of_SetHtmlOutput(&output);
+    ASSERT_EQ(page->of_Save(0, 0, pageFile), 0);
+    const QString script = scriptOf(work(), 1);
+    const QString object0 =
+        QStringLiteral("iarAniDivData[0].iLeft = 20\r\niarAniDivData[0].iTop = 20\r\n"
+                       "iarAniDivData[0].bRoam = true\r\n"
+                       "iarAniDivData[0].bClick = true\r\n"
+                       "iarAniDivData[0].sClickSound = \"ding%20me.wav\"\r\n"
+                       "iarAniDivData[0].iClickSoundRepeat = 2\r\n"
+                       "iarAniDivData[0].sClickMessage = \"Say ''hi'' to C:\\\\me\"\r\n"
+                       "iarAniDivData[0].sClickApplication = \"http://example.org/a%20b\"\r\n"
+                       "iarAniDivData[1].iLeft = 20\r\n");
+    EXPECT_TRUE(script.contains(object0)) << script.toStdString();
+    EXPECT_TRUE(script.contains(
+        QStringLiteral("iarAniDivData[1].iTop = 87\r\niarAniDivData[1].bClick = true\r\n"
+                       "iarAniDivData[1].sClickSound = \"\"\r\n"
+                       "iarAniDivData[1].iClickSoundRepeat = 1\r\n"
+                       "iarAniDivData[1].sClickMessage = \"\"\r\n"
+                       "iarAniDivData[1].sClickApplication = \"friend@example.org\"\r\n")))
+        << script.toStdString();
+    EXPECT_TRUE(ie(1).contains(
+        QStringLiteral("<audio id='div0Sound' preload='auto' src=\"ding%20me.wav\"></audio>")));
+    EXPECT_TRUE(layer(1).contains(QStringLiteral("<EMBED NAME='div0Sound' SRC=\"ding%20me.wav\" "
+                                                 "LOOP=FALSE AUTOSTART=FALSE HIDDEN=TRUE "
+                                                 "MASTERSOUND>")));
+    EXPECT_FALSE(ie(1).contains(QStringLiteral("div1Sound")));
+    EXPECT_FALSE(layer(1).contains(QStringLiteral("div1Sound")));
+
+    const QString fromWindow = ie(1);
+    const std::optional<PageModel> model =
+        pagedescription::read(work(), QStringLiteral("$QLO$_PGclick.INI"), 1, 1);
+    ASSERT_TRUE(model);
+    ASSERT_EQ(PageSetWriter::of_WritePage(work(), *model, home.path() + QStringLiteral("html/")),
+              0);
+    EXPECT_EQ(scriptOf(work(), 1), script);
+    EXPECT_EQ(ie(1), fromWindow);
+}
+
+// Line breaks in a message would end the script's string and stop the page: they are
+// written escaped.
+TEST_F(PageScript, MessageLineBreaksStayInsideTheString) {
+    cls_HTMLAnimation script;
+    ASSERT_EQ(script.of_Open(work(), 1, 100, 100, 1, 0), 0);
+    script.ControlId(0);
+    script.of_DivMouseClickAction(QString(), 1, QStringLiteral("one\r\ntwo\nthree"), QString());
+    ASSERT_EQ(script.of_Close(0, QString()), 0);
+    EXPECT_TRUE(scriptOf(work(), 1).contains(
+        QStringLiteral("iarAniDivData[0].sClickMessage = \"one\\ntwo\\nthree\"\r\n")));
+    EXPECT_TRUE(script.EmbededSound().isEmpty());
+}
+
+} // namespace
+} // namespace html_test

@@ -1,0 +1,152 @@
+#include "HtmlTestSupport.h"
+
+#include "document/cls_ObjType.h"
+#include "document/MailParameters.h"
+#include "html/cls_HTMLSlide.h"
+#include "html/PageSetWriter.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace html_test {
+namespace {
+
+using ScriptSample = HtmlPageTest;
+
+constexpr int TuneNotes = 6;
+
+// Half a second of a quiet tone, as a WAVE file.
+QByteArray waveFile() {
+    const int rate = 8000, samples = rate / 2;
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2)
+        << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples * 2);
+    for (int i = 0; i < samples; ++i)
+        out << qint16((i / 10) % 2 ? 800 : -800);
+    return data;
+}
+
+// A standard MIDI file of one track with TuneNotes notes, an eighth each.
+QByteArray midiFile() {
+    QByteArray track;
+    const auto event = [&track](std::initializer_list<int> bytes) {
+        for (int b : bytes)
+            track.append(char(b));
+    };
+    event({0x00, 0xff, 0x51, 0x03, 0x07, 0xa1, 0x20}); // 120 beats a minute
+    for (int i = 0; i < TuneNotes; ++i) {
+        event({0x00, 0x90, 60 + 2 * i, 100});
+        event({0x30, 0x80, 60 + 2 * i, 0});
+    }
+    event({0x00, 0xff, 0x2f, 0x00});
+    QByteArray file("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk", 18);
+    const quint32 size = quint32(track.size());
+    for (int shift : {24, 16, 8, 0})
+        file.append(char((size >> shift) & 0xff));
+    return file + track;
+}
+
+void writeFile(const QString &path, const QByteArray &data) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+PageObject picture(const QString &file, const QRectF &place) {
+    PageObject object;
+    object.kind = cls_ObjType::Picture;
+    object.place = place;
+    object.pictureFile = file;
+    object.pictureSize = QSize(int(place.width() / 15), int(place.height() / 15));
+    return object;
+}
+
+// The folder named by QUILLO_HTML_SAMPLE_DIR with suffix, emptied, or empty when unset.
+QString sampleFolder(const char *suffix) {
+    const QByteArray target = qgetenv("QUILLO_HTML_SAMPLE_DIR");
+    if (target.isEmpty()) return {};
+    const QString folder =
+        QString::fromLocal8Bit(target) + QLatin1String(suffix) + QLatin1Char('/');
+    QDir(folder).removeRecursively();
+    EXPECT_TRUE(QDir().mkpath(folder));
+    return folder;
+}
+
+// The page of the script browser test (tests/html/scripts.test.js): a roaming picture,
+// pictures with a message, a Web address and a sound played twice, the page voice and a
+// MIDI tune.
+TEST_F(ScriptSample, WritesClickAndSoundPage) {
+    QString folder = sampleFolder("-scripts");
+    if (folder.isEmpty()) folder = work();
+    writePicture(QStringLiteral("dot.png"), QColor(200, 40, 40), QSize(60, 40));
+    writeFile(work() + QStringLiteral("ding.wav"), waveFile());
+    writeFile(work() + QStringLiteral("voice.wav"), waveFile());
+    writeFile(work() + QStringLiteral("tune.mid"), midiFile());
+    for (const QString &name : QDir(work()).entryList(QDir::Files))
+        if (work() != folder) ASSERT_TRUE(QFile::copy(work() + name, folder + name));
+
+    PageModel page;
+    page.caption = QStringLiteral("Scripts");
+    page.innerWidth = 6000;
+    page.innerHeight = 4500;
+    page.backColor = QColor(255, 255, 240);
+    page.voiceFile = folder + QStringLiteral("voice.wav");
+    page.voiceLength = 500;
+    page.music = {QStringLiteral("tune.mid")};
+    PageObject roamer = picture(QStringLiteral("dot.png"), QRectF(3000, 1500, 900, 600));
+    roamer.roam = true;
+    PageObject message = picture(QStringLiteral("dot.png"), QRectF(300, 300, 900, 600));
+    message.clickAction = true;
+    message.clickMessage = QStringLiteral("Happy \"birthday\"");
+    PageObject web = picture(QStringLiteral("dot.png"), QRectF(300, 1200, 900, 600));
+    web.clickAction = true;
+    web.clickTarget = QStringLiteral("http://example.invalid/card page.htm");
+    PageObject sound = picture(QStringLiteral("dot.png"), QRectF(300, 2100, 900, 600));
+    sound.clickAction = true;
+    sound.clickSound = QStringLiteral("ding.wav");
+    sound.clickSoundRepeat = 2;
+    page.objects = {roamer, message, web, sound};
+    ASSERT_EQ(PageSetWriter::of_WritePage(folder, page, home.path() + QStringLiteral("html/")), 0);
+
+    writeFile(folder + QStringLiteral("expected.json"),
+              QJsonDocument(QJsonObject{{"tuneNotes", TuneNotes},
+                                        {"message", "Happy ''birthday''"},
+                                        {"web", "http://example.invalid/card%20page.htm"}})
+                  .toJson());
+}
+
+// A slideshow of three pages, two seconds a page, for the script browser test.
+TEST_F(ScriptSample, WritesSlideShow) {
+    QString folder = sampleFolder("-slides");
+    if (folder.isEmpty()) folder = work();
+    MailParameters mail;
+    mail.SlideAutoRun = 1;
+    mail.SlideAutoInterval = 2;
+    ASSERT_EQ(cls_HTMLSlide::of_Create(folder, mail, 3), 0);
+    for (int n = 1; n <= 3; ++n) {
+        PageModel page;
+        page.number = n;
+        page.total = 3;
+        page.caption = QStringLiteral("Slide %1").arg(n);
+        page.innerWidth = 6000;
+        page.innerHeight = 4500;
+        page.backColor = QColor::fromHsv(n * 100, 60, 250);
+        page.slideShow = true;
+        ASSERT_EQ(PageSetWriter::of_WritePage(folder, page, home.path() + QStringLiteral("html/")),
+                  0);
+    }
+    EXPECT_TRUE(readText(folder + QStringLiteral("$QLO$_2.js"))
+                    .contains(QStringLiteral("istSlideDivData.iCurrentPage = 2")));
+}
+
+} // namespace
+} // namespace html_test
