@@ -1,0 +1,42 @@
+#include "send/cls_MailConnectionParm.h"
+
+#include "document/cls_IOItem.h"
+#include "platform/AppFolder.h"
+#include "platform/Messages.h"
+
+namespace {
+const QString Section = QStringLiteral("Connection");
+}
+
+QString cls_MailConnectionParm::settingsFile() {
+    return platform::appFolder() + QStringLiteral("User/User.INI");
+}
+
+int cls_MailConnectionParm::of_Load() {
+    cls_IOItem items;
+    if (items.of_Register(settingsFile()) != 0) {
+        platform::showMessage(QStringLiteral("msg_FailedToReadFromFile"), {settingsFile(), {}},
+                              platform::MsgIcon::Exclamation);
+        return -1;
+    }
+    UserName = items.UserName(Section);
+    UserEMail = items.UserEMail(Section);
+    MailHost = items.MailHost(Section);
+    SMTPPort = QString::number(items.SMTPPort(Section).trimmed().toInt());
+    const QString security = items.Security(Section).trimmed().toLower();
+    Security = security.isEmpty() ? QStringLiteral("auto") : security;
+    CAFile = items.CAFile(Section);
+    PlainAuthHost = items.PlainAuthHost(Section);
+    return 0;
+}
+
+int cls_MailConnectionParm::of_Save() const {
+    cls_IOItem items;
+    if (items.of_Register(settingsFile()) != 0) return -1;
+    items.UserName(Section, UserName);
+    items.UserEMail(Section, UserEMail);
+    items.MailHost(Section, MailHost);
+    items.SMTPPort(Section, SMTPPort);
+    items.Security(Section, Security);
+    return items.hasWriteError() || items.of_FlushCache() != 0 ? -1 : 0;
+}
