@@ -11,12 +11,19 @@
 #include "html/PageSetWriter.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
+#include "send/cls_CheckEmail.h"
+#include "send/cls_Mail.h"
+#include "send/IOutgoingFile.h"
 #include "util/cls_Dir.h"
 #include "util/cls_File.h"
 #include "util/PathNames.h"
 
 #include <QDir>
 #include <QRegularExpression>
+
+#include <cstdio>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +54,23 @@ private:
     QString m_path;
 };
 
+// A line typed on the terminal without echo; empty when there is no terminal.
+QString askPassword(QTextStream &err) {
+    if (!isatty(STDIN_FILENO)) return {};
+    err << "SMTP password: " << Qt::flush;
+    termios old{};
+    tcgetattr(STDIN_FILENO, &old);
+    termios quiet = old;
+    quiet.c_lflag &= ~tcflag_t(ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    char buffer[1024] = {};
+    const bool read = std::fgets(buffer, sizeof buffer, stdin) != nullptr;
+    tcsetattr(STDIN_FILENO, TCSANOW, &old);
+    err << Qt::endl;
+    return read ? QString::fromUtf8(buffer).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'))
+                : QString();
+}
+
 } // namespace
 
 int QloTool::run(const QStringList &arguments) {
@@ -60,6 +84,7 @@ int QloTool::run(const QStringList &arguments) {
         return unpack(arguments[1], arguments[2]);
     if (command == QLatin1String("pack") && operands == 2) return pack(arguments[1], arguments[2]);
     if (command == QLatin1String("web") && operands == 2) return web(arguments[1], arguments[2]);
+    if (command == QLatin1String("send")) return send(arguments.mid(1));
     if (command.isEmpty()) return usage(QStringLiteral("no command given"));
     return usage(QStringLiteral("unknown command or wrong number of arguments: ") +
                  arguments.join(QLatin1Char(' ')));
@@ -82,13 +107,21 @@ int QloTool::help() {
              "                        descriptions and extra data); start page\n"
              "                        DIR/$QLO$_Index.htm; DIR must not be the folder\n"
              "                        of FILE.qlo\n"
+             "  send FILE.qlo... [--to ADDR]\n"
+             "                        send the packages through the SMTP server of the\n"
+             "                        \"Connection\" section of User/User.INI, to the\n"
+             "                        recipients of each package (or ADDR); the password\n"
+             "                        comes from the file named by QUILLO_SMTP_PASSWORD_FILE\n"
+             "                        or is asked on the terminal; the activity log goes to\n"
+             "                        standard error\n"
              "  --help                show this text\n"
              "\n"
              "Exit codes:\n"
              "  0  done\n"
              "  1  wrong usage\n"
-             "  2  the package was refused or could not be read or written (the reason\n"
-             "     is printed on standard error)\n";
+             "  2  the package was refused or could not be read or written, or a mail\n"
+             "     was not accepted by the server (the reason is printed on standard\n"
+             "     error)\n";
     m_out.flush();
     return Success;
 }
@@ -190,4 +223,43 @@ int QloTool::writePages(const QString &folder) {
         if (PageSetWriter::of_WritePage(folder, *page, staticFolder) != 0) return Failed;
     }
     return cls_HTMLSlide::of_Create(folder, mail, total) == 0 ? Success : Failed;
+}
+
+int QloTool::send(const QStringList &arguments) {
+    QStringList packages;
+    QString to;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--to")) {
+            if (++i >= arguments.size()) return usage(QStringLiteral("--to needs an address"));
+            to = arguments[i];
+        } else {
+            packages << arguments[i];
+        }
+    }
+    if (packages.isEmpty()) return usage(QStringLiteral("send needs at least one package"));
+    if (!to.isEmpty() && cls_CheckEmail::of_Check(to, true, true) != 0) return UsageError;
+    for (const QString &package : packages)
+        if (!cls_IOMail::of_MailFileExists(package)) return Failed;
+
+    PackageAsSaved outgoing;
+    cls_Mail mail(outgoing);
+    if (mail.connection.of_Load() != 0) return Failed;
+    const QByteArray passwordFile = qgetenv("QUILLO_SMTP_PASSWORD_FILE");
+    if (!passwordFile.isEmpty()) {
+        QFile file(QString::fromLocal8Bit(passwordFile));
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_err << "qlotool: cannot read the password file: " << file.errorString() << Qt::endl;
+            return Failed;
+        }
+        mail.connection.Password = QString::fromUtf8(file.readLine()).trimmed();
+    } else {
+        mail.connection.Password = askPassword(m_err);
+    }
+    mail.overrideTo = to;
+    mail.onStatus = [this](const QString &text) {
+        if (!text.isEmpty()) m_err << text << Qt::endl;
+    };
+    const int result = mail.of_SendList(packages);
+    m_err << mail.activityLog().Retrieve() << Qt::flush;
+    return result == 0 ? Success : Failed;
 }

@@ -19,6 +19,8 @@ private:
     int unpack(const QString &mailFile, const QString &folder);
     int pack(const QString &folder, const QString &mailFile);
     int web(const QString &mailFile, const QString &folder);
+    // Sends the packages through the SMTP server of the user settings.
+    int send(const QStringList &arguments);
     // Writes the page set of the mail unpacked in folder.
     int writePages(const QString &folder);
 
