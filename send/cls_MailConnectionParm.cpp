@@ -3,6 +3,10 @@
 #include "document/cls_IOItem.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
+#include "send/frm_MailConnectionParm.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 const QString Section = QStringLiteral("Connection");
@@ -31,6 +35,7 @@ int cls_MailConnectionParm::of_Load() {
 }
 
 int cls_MailConnectionParm::of_Save() const {
+    if (!QDir().mkpath(QFileInfo(settingsFile()).absolutePath())) return -1;
     cls_IOItem items;
     if (items.of_Register(settingsFile()) != 0) return -1;
     items.UserName(Section, UserName);
@@ -39,4 +44,17 @@ int cls_MailConnectionParm::of_Save() const {
     items.SMTPPort(Section, SMTPPort);
     items.Security(Section, Security);
     return items.hasWriteError() || items.of_FlushCache() != 0 ? -1 : 0;
+}
+
+int cls_MailConnectionParm::of_Edit() {
+    if (of_Load() != 0) return -1;
+    frm_MailConnectionParm dialog(*this);
+    if (dialog.exec() != QDialog::Accepted) return -1;
+    *this = dialog.parameters();
+    if (of_Save() != 0) {
+        platform::showMessage(QStringLiteral("msg_FailedToWriteToFile"), {settingsFile(), {}},
+                              platform::MsgIcon::Exclamation);
+        return -1;
+    }
+    return 0;
 }

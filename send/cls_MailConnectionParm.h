@@ -20,4 +20,7 @@ public:
     // 0, or -1 after a warning.
     int of_Load();
     int of_Save() const;
+    // Loads, lets the user confirm the parameters and stores them. 0, or -1 when cancelled
+    // or failed.
+    int of_Edit();
 };
