@@ -4,6 +4,7 @@
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
 #include "send/cls_CheckEmail.h"
+#include "send/cls_MAPI.h"
 #include "send/cls_TimeZone.h"
 #include "send/IOutgoingFile.h"
 #include "send/MailMessage.h"
@@ -150,10 +151,9 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
         return -1;
     }
     QStringList recipients;
-    if (mail.parameters.SendPersonal)
-        recipients = cls_CheckEmail::of_Split(mail.parameters.SendTo);
-    else
-        recipients << mail.parameters.SendTo;
+    if (mail.parameters.SendPersonal) recipients = cls_CheckEmail::of_Split(mail.parameters.SendTo);
+    if (!mail.parameters.SendPersonal || (viaMapi && recipients.isEmpty()))
+        recipients = {mail.parameters.SendTo};
 
     const TempFolder temp;
     const QString copy = temp.path + QFileInfo(package).fileName();
@@ -172,8 +172,9 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
             mail.parameters.CCTo.clear();
             mail.parameters.BCCTo.clear();
         }
+        // The mail program shows the blind copies to the sender only; SMTP copies carry none.
         if (cls_MailParm::of_SetSenderInfo(copy, connection.UserName, connection.UserEMail,
-                                           sentTime, true) != 0)
+                                           sentTime, !viaMapi) != 0)
             return -1;
         const QString attachment = m_outgoing.fileToAttach(copy, mail, error);
         if (attachment.isEmpty()) {
@@ -182,7 +183,9 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
         }
         status(platform::messageText(QStringLiteral("msg_Sending")) + QStringLiteral(" '") +
                fileName + QLatin1Char('\'') + prefix.left(30));
-        const int sent = sendOne(mail, attachment, attachment != copy, sentTime, prefix, last);
+        const int sent =
+            viaMapi ? sendThroughMapi(mail, attachment, attachment != copy)
+                    : sendOne(mail, attachment, attachment != copy, sentTime, prefix, last);
         if (attachment != copy) QFile::remove(attachment);
         if (sent == -1) return -1;
         passedOver |= sent != 0;
@@ -194,6 +197,18 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
         cls_MailParm::of_SetSenderInfo(package, connection.UserName, connection.UserEMail, sentTime,
                                        false);
     return 0;
+}
+
+int cls_Mail::sendThroughMapi(const cls_MailParm &mail, const QString &attachment, bool runner) {
+    const MailParameters &p = mail.parameters;
+    const QString body = p.Message + CrLf + CrLf + QStringLiteral("* * *") + CrLf + CrLf +
+                         cls_ProductInfo::DownLoadInfoEx(runner);
+    const int sent = cls_MAPI().of_Send(p.Subject, body, p.SendTo, p.CCTo, p.BCCTo, attachment,
+                                        QFileInfo(attachment).fileName());
+    m_log.Add((sent == 0 ? QStringLiteral("Handed to the mail program: ")
+                         : QStringLiteral("Error: the mail program did not take ")) +
+              QFileInfo(attachment).fileName());
+    return sent;
 }
 
 int cls_Mail::sendOne(cls_MailParm &mail, const QString &attachment, bool runner,

@@ -26,6 +26,8 @@ public:
     static QString sentItemsFolder();
 
     cls_MailConnectionParm connection;
+    // Hand each package to the desktop's mail program instead of the SMTP server.
+    bool viaMapi = false;
     // When not empty, the recipients of every package instead of its own lists.
     QString overrideTo;
     // The status line.
@@ -47,6 +49,7 @@ public:
     void of_ShowStatus();
 
 private:
+    int sendThroughMapi(const cls_MailParm &mail, const QString &attachment, bool runner);
     int sendOne(cls_MailParm &mail, const QString &attachment, bool runner, const QString &sentTime,
                 const QString &prefix, bool last);
     // The failure dialog: 0 to go on, -1 to stop.
