@@ -4,17 +4,18 @@
 #include "app/mail/IMailParts.h"
 #include "app/MainTextEffects.h"
 #include "page/IPageMusic.h"
+#include "send/SendParts.h"
 #include "tray/cls_SpecialDay.h"
 #include "tray/frm_Systray.h"
 
 #include <memory>
 
-// Where the calls go whose owners are still to be written: the print, send and help
+// Where the calls go whose owners are still to be written: the print, send-via and help
 // dialogs, the player, and the mail controller's mail parameters and slideshow dialogs,
 // pads and music lists. Each call does nothing and answers as a program without that part
 // would: a dialog is cancelled. The lists, the special days, the tray, the start-up
-// options, the address scan, the page order and web-card mode are built and answer
-// from here.
+// options, the address scan, the page order, web-card mode and sending (the connection,
+// the Outbox, the activity log) are built and answer from here.
 class NotYetBuilt final : public IProgramParts, public IMailParts {
 public:
     // What the mail controller asks of the parts still to come: the mail parameters and
@@ -31,15 +32,15 @@ public:
     void runSystray() override;
     void showPrint() override {}
     void showStartupOptions() override;
-    void loadMailDestination() override {}
+    void loadMailDestination() override { m_send.loadMailDestination(); }
     void showMailDestination() override {}
     void showHelp(const QString &) override {}
     void closeHelp() override {}
     QString scanEMails() override;
     void showPlayer() override {}
-    void setConnected(bool) override {}
-    void sendOutbox() override {}
-    void showMailActivity() override {}
+    void setConnected(bool connect) override { m_send.setConnected(connect); }
+    void sendOutbox() override { m_send.sendOutbox(); }
+    void showMailActivity() override { m_send.showMailActivity(); }
     void reportActiveDialUp() override {}
     void setWebPublishing(bool saveForWeb, bool forEmail, bool isTesting) override;
 
@@ -58,4 +59,5 @@ private:
     MainTextEffects m_textEffects;
     cls_SpecialDay m_specialDays;
     std::unique_ptr<frm_Systray> m_systray;
+    SendParts m_send;
 };

@@ -3,6 +3,8 @@
 #include "document/cls_IOItem.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
+#include "platform/Dialogs.h"
+#include "platform/Services.h"
 #include "send/frm_MailConnectionParm.h"
 
 #include <QDir>
@@ -49,7 +51,7 @@ int cls_MailConnectionParm::of_Save() const {
 int cls_MailConnectionParm::of_Edit() {
     if (of_Load() != 0) return -1;
     frm_MailConnectionParm dialog(*this);
-    if (dialog.exec() != QDialog::Accepted) return -1;
+    if (platform::dialogs().execModal(dialog) != QDialog::Accepted) return -1;
     *this = dialog.parameters();
     if (of_Save() != 0) {
         platform::showMessage(QStringLiteral("msg_FailedToWriteToFile"), {settingsFile(), {}},
