@@ -162,6 +162,11 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
         m_log.Add(QStringLiteral("Error: cannot copy ") + package + QStringLiteral(": ") + error);
         return failure(package, error, last, MailMessage{}) == 0 ? -2 : -1;
     }
+    // The sender items are the same for every recipient, so the copy is written once. The
+    // mail program shows the blind copies to the sender only; SMTP copies carry none.
+    if (cls_MailParm::of_SetSenderInfo(copy, connection.UserName, connection.UserEMail, sentTime,
+                                       !viaMapi) != 0)
+        return -1;
     const QString fileName = QFileInfo(package).fileName();
     bool passedOver = false;
     for (qsizetype i = 0; i < recipients.size(); ++i) {
@@ -172,10 +177,6 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
             mail.parameters.CCTo.clear();
             mail.parameters.BCCTo.clear();
         }
-        // The mail program shows the blind copies to the sender only; SMTP copies carry none.
-        if (cls_MailParm::of_SetSenderInfo(copy, connection.UserName, connection.UserEMail,
-                                           sentTime, !viaMapi) != 0)
-            return -1;
         const QString attachment = m_outgoing.fileToAttach(copy, mail, error);
         if (attachment.isEmpty()) {
             m_log.Add(QStringLiteral("Error: ") + error);

@@ -1,6 +1,7 @@
 """A local SMTP server for the sending tests: STARTTLS, AUTH, and every accepted mail kept
 as JSON parsed with the email package. Three listeners: "normal", "refuse" (every AUTH
-fails) and "drop" (the connection closes in the middle of DATA)."""
+fails) and "drop" (the connection closes in the middle of DATA). With "-" as the folder the mails
+are accepted and dropped (benchmarks)."""
 import asyncio
 import base64
 import email
@@ -20,6 +21,8 @@ counter = itertools.count(1)
 
 class Keeper:
     async def handle_DATA(self, server, session, envelope):
+        if out_dir == "-":
+            return "250 OK"
         message = email.message_from_bytes(envelope.content, policy=email.policy.default)
         parts = []
         for part in message.walk():
