@@ -2,8 +2,8 @@
 
 #include "document/cls_IOItem.h"
 #include "platform/AppFolder.h"
-#include "platform/Messages.h"
 #include "platform/Dialogs.h"
+#include "platform/Messages.h"
 #include "platform/Services.h"
 #include "send/frm_MailConnectionParm.h"
 

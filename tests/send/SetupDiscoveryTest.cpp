@@ -1,0 +1,57 @@
+#include "send/cls_DialUpConnections.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+void write(const QString &path, const QByteArray &text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+} // namespace
+
+TEST(SetupDiscovery, ThunderbirdMsmtpAndGitSetupsAreFound) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    {
+        cls_DialUpConnections none;
+        EXPECT_FALSE(none.of_Has());
+        EXPECT_EQ(none.of_Get(), -1);
+    }
+    write(home.filePath(QStringLiteral(".thunderbird/x1.default/prefs.js")),
+          "// Mozilla User Preferences\n"
+          "user_pref(\"mail.identity.id1.fullname\", \"Ann Smith\");\n"
+          "user_pref(\"mail.identity.id1.useremail\", \"ann@home.example\");\n"
+          "user_pref(\"mail.identity.id1.reply_to\", \"replies@home.example\");\n"
+          "user_pref(\"mail.smtpserver.smtp1.hostname\", \"smtp.home.example\");\n");
+    write(home.filePath(QStringLiteral(".thunderbird/x2.empty/prefs.js")),
+          "user_pref(\"mail.identity.id1.useremail\", \"nobody@x.example\");\n");
+    write(home.filePath(QStringLiteral(".msmtprc")),
+          "defaults\ntls on\naccount work\nhost mail.work.example\nfrom ann@work.example\n"
+          "account other : work\nhost mail.other.example\n");
+    write(home.filePath(QStringLiteral(".gitconfig")),
+          "[user]\n\tname = Ann Git\n\temail = ann@git.example\n"
+          "[sendemail]\n\tsmtpServer = smtp.git.example\n");
+    cls_DialUpConnections found;
+    EXPECT_EQ(found.of_Get(), 3);
+    const QList<cls_DialUpConnections::Setup> &s = found.setups();
+    ASSERT_EQ(s.size(), 4);
+    EXPECT_EQ(s[0].Account, QStringLiteral("[Thunderbird] Ann Smith"));
+    EXPECT_EQ(s[0].Email, QStringLiteral("replies@home.example"));
+    EXPECT_EQ(s[0].Server, QStringLiteral("smtp.home.example"));
+    EXPECT_EQ(s[1].Account, QStringLiteral("[msmtp] work"));
+    EXPECT_EQ(s[1].Email, QStringLiteral("ann@work.example"));
+    EXPECT_EQ(s[2].Account, QStringLiteral("[msmtp] other"));
+    EXPECT_EQ(s[2].Server, QStringLiteral("mail.other.example"));
+    EXPECT_EQ(s[3].Account, QStringLiteral("[git send-email] Ann Git"));
+    EXPECT_EQ(s[3].Email, QStringLiteral("ann@git.example"));
+    EXPECT_EQ(s[3].Server, QStringLiteral("smtp.git.example"));
+    qputenv("HOME", oldHome);
+}
