@@ -2,7 +2,11 @@
 
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
+#include "platform/Services.h"
+#include "send/cls_DialUpConnections.h"
+#include "send/frm_MailConnections.h"
 #include "util/cls_ObjTrace.h"
 #include "util/FormButton.h"
 
@@ -72,12 +76,17 @@ frm_MailConnectionParm::frm_MailConnectionParm(const cls_MailConnectionParm &sta
     form->addRow(QStringLiteral("Se&curity:"), cbo_Security);
     form->addRow(QStringLiteral("&Password:"), txt_Password);
 
+    auto *existing =
+        formButton(this, "cmd_GetExisting", QStringLiteral("Get from an e&xisting connection"));
+    existing->setEnabled(cls_DialUpConnections().of_Has());
+    connect(existing, &QPushButton::clicked, this, &frm_MailConnectionParm::cmd_GetExisting_Click);
     auto *ok = formButton(this, "cmd_OK", QStringLiteral("OK"), 80);
     auto *cancel = formButton(this, "cmd_Cancel", QStringLiteral("Cancel"), 80);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &frm_MailConnectionParm::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(existing);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -92,6 +101,21 @@ frm_MailConnectionParm::frm_MailConnectionParm(const cls_MailConnectionParm &sta
 frm_MailConnectionParm::~frm_MailConnectionParm() {
     localization::localeMaster().of_unload(this);
     TraceDestroy(kFormName);
+}
+
+void frm_MailConnectionParm::cmd_GetExisting_Click() {
+    cls_DialUpConnections found;
+    found.of_Get();
+    frm_MailConnections chooser(found.setups(),
+                                txt_Name->text() + QLatin1Char('\t') + txt_EMail->text() +
+                                    QLatin1Char('\t') + txt_SMTPServer->text(),
+                                this);
+    if (platform::dialogs().execModal(chooser) != QDialog::Accepted) return;
+    const QStringList parts = chooser.chosen().split(QLatin1Char('\t'));
+    if (parts.size() != 3) return;
+    txt_Name->setText(parts[0]);
+    txt_EMail->setText(parts[1]);
+    txt_SMTPServer->setText(parts[2]);
 }
 
 void frm_MailConnectionParm::txt_SMTPPort_LostFocus() {

@@ -21,6 +21,7 @@ public:
     void accept() override;
 
 private:
+    void cmd_GetExisting_Click();
     void txt_SMTPPort_LostFocus();
 
     cls_MailConnectionParm m_start;

@@ -1,8 +1,15 @@
+#include "locale/MessageCatalogue.h"
 #include "send/cls_DialUpConnections.h"
+#include "send/frm_MailConnectionParm.h"
+
+#include "tests/support/RecordingDialogs.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -53,5 +60,36 @@ TEST(SetupDiscovery, ThunderbirdMsmtpAndGitSetupsAreFound) {
     EXPECT_EQ(s[3].Account, QStringLiteral("[git send-email] Ann Git"));
     EXPECT_EQ(s[3].Email, QStringLiteral("ann@git.example"));
     EXPECT_EQ(s[3].Server, QStringLiteral("smtp.git.example"));
+    qputenv("HOME", oldHome);
+}
+
+TEST(SetupDiscovery, TheChooserFillsTheConnectionBoxes) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    write(home.filePath(QStringLiteral(".msmtprc")),
+          "account b\nhost mail.b.example\nfrom b@b.example\n"
+          "account a\nhost mail.a.example\nfrom a@a.example\n");
+    ASSERT_TRUE(localization::installMessageCatalogue());
+    testing_support::RecordingDialogs dialogs;
+    QString shownFirst;
+    dialogs.answerModal([&](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lst_Connections"));
+        shownFirst = list->item(0)->text();
+        list->setCurrentRow(1);
+        dialog.grab().save(QDir::currentPath() + QStringLiteral("/frm_MailConnections.png"));
+        return int(QDialog::Accepted);
+    });
+    cls_MailConnectionParm start;
+    frm_MailConnectionParm form(start);
+    auto *existing = form.findChild<QPushButton *>(QStringLiteral("cmd_GetExisting"));
+    ASSERT_TRUE(existing && existing->isEnabled());
+    existing->click();
+    EXPECT_EQ(shownFirst, QStringLiteral("[msmtp] a"));
+    form.grab().save(QDir::currentPath() + QStringLiteral("/frm_MailConnectionParm.png"));
+    EXPECT_EQ(form.findChild<QLineEdit *>(QStringLiteral("txt_SMTPServer"))->text(),
+              QStringLiteral("mail.b.example"));
+    EXPECT_EQ(form.findChild<QLineEdit *>(QStringLiteral("txt_EMail"))->text(),
+              QStringLiteral("b@b.example"));
     qputenv("HOME", oldHome);
 }
