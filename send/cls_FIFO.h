@@ -16,7 +16,6 @@ public:
     // empty when there are none.
     QString Retrieve() const;
     void Clear() { m_entries.clear(); }
-    bool isEmpty() const { return m_entries.isEmpty(); }
 
 private:
     int m_max = 50;

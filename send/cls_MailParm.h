@@ -9,7 +9,6 @@
 class cls_MailParm {
 public:
     MailParameters parameters;
-    bool FirstTime = true;
 
     // Reads the "Mail" section of the package. 0, or -1 after msg_FailedToLoadMail.
     int of_Load(const QString &packageFile);
@@ -18,10 +17,4 @@ public:
     static int of_SetSenderInfo(const QString &packageFile, const QString &userName,
                                 const QString &userEMail, const QString &sentDateTime,
                                 bool removeBcc);
-
-    // True for an attachment with the runner program.
-    bool SendRunnerDoNeed() const {
-        return parameters.SendType == MailParameters::SendTypeAttachment &&
-               parameters.SendRunner != 0;
-    }
 };
