@@ -152,7 +152,9 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
     }
     QStringList recipients;
     if (mail.parameters.SendPersonal) recipients = cls_CheckEmail::of_Split(mail.parameters.SendTo);
-    if (!mail.parameters.SendPersonal || (viaMapi && recipients.isEmpty()))
+    // Without addresses the mail still goes once: the mail program asks for them, and the
+    // SMTP sender refuses it rather than report it sent.
+    if (!mail.parameters.SendPersonal || recipients.isEmpty())
         recipients = {mail.parameters.SendTo};
 
     const TempFolder temp;

@@ -291,6 +291,23 @@ TEST_F(SmtpServer, AFailedSendKeepsTheMailInTheOutbox) {
     }
 }
 
+TEST_F(SmtpServer, PersonalMailWithoutRecipientsStaysInTheOutbox) {
+    MailParameters p = sample();
+    p.SendTo = QStringLiteral(" ; ");
+    p.CCTo.clear();
+    p.BCCTo.clear();
+    p.SendPersonal = 1;
+    const QString package = outboxPackage(p);
+    cls_Mail mail(asSaved);
+    connect(mail);
+    RecordingMessageBox boxes;
+    EXPECT_EQ(mail.of_Send(QString(), false), -1);
+    EXPECT_TRUE(QFile::exists(package));
+    EXPECT_TRUE(arrived().isEmpty());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("no recipient")));
+}
+
 TEST_F(SmtpServer, NoPasswordWithoutEncryption) {
     const QString package = outboxPackage(sample());
     cls_Mail mail(asSaved);
