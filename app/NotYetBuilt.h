@@ -5,6 +5,7 @@
 #include "app/MainTextEffects.h"
 #include "page/IPageMusic.h"
 #include "player/frm_QLOPlayer.h"
+#include "send/SendParts.h"
 #include "tray/cls_SpecialDay.h"
 #include "tray/frm_Systray.h"
 
@@ -13,11 +14,12 @@
 
 class IPlayerMail;
 
-// Where the calls go whose owners are still to be written: the print, send and help
-// dialogs, and the mail controller's mail parameters dialog, pads and music lists. Each call does
-// nothing and answers as a program without that part would: a dialog is cancelled. The lists, the
-// special days, the tray, the start-up options, the address scan, the page order, web-card mode,
-// the player and the slideshow dialog are built and answer from here.
+// Where the calls go whose owners are still to be written: the print, send-via and help
+// dialogs, and the mail controller's mail parameters dialog, pads and music lists. Each
+// call does nothing and answers as a program without that part would: a dialog is
+// cancelled. The lists, the special days, the tray, the start-up options, the address
+// scan, the page order, web-card mode, the player, the slideshow dialog and sending (the
+// connection, the Outbox, the activity log) are built and answer from here.
 class NotYetBuilt final : public IProgramParts, public IMailParts {
 public:
     // What the mail controller asks of the parts still to come: the mail parameters
@@ -34,7 +36,7 @@ public:
     void runSystray() override;
     void showPrint() override {}
     void showStartupOptions() override;
-    void loadMailDestination() override {}
+    void loadMailDestination() override { m_send.loadMailDestination(); }
     void showMailDestination() override {}
     void showHelp(const QString &) override {}
     void closeHelp() override {}
@@ -43,9 +45,9 @@ public:
     void setPlayerMail(IPlayerMail *mail) { m_playerMail = mail; }
     void showPlayer() override;
     frm_QLOPlayer *player() const { return m_player; }
-    void setConnected(bool) override {}
-    void sendOutbox() override {}
-    void showMailActivity() override {}
+    void setConnected(bool connect) override { m_send.setConnected(connect); }
+    void sendOutbox() override { m_send.sendOutbox(); }
+    void showMailActivity() override { m_send.showMailActivity(); }
     void reportActiveDialUp() override {}
     void setWebPublishing(bool saveForWeb, bool forEmail, bool isTesting) override;
 
@@ -66,4 +68,5 @@ private:
     std::unique_ptr<frm_Systray> m_systray;
     IPlayerMail *m_playerMail = nullptr;
     QPointer<frm_QLOPlayer> m_player; // deletes itself when closed
+    SendParts m_send;
 };

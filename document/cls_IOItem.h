@@ -54,6 +54,13 @@ public:
     int CCTo(const QString &section, const QString &value) {
         return writeText(section, QStringLiteral("CCTo"), value);
     }
+    // A certificate file trusted besides the system's for the SMTP server.
+    QString CAFile(const QString &section) const {
+        return readText(section, QStringLiteral("CAFile"));
+    }
+    int CAFile(const QString &section, const QString &value) {
+        return writeText(section, QStringLiteral("CAFile"), value);
+    }
     QString Comment(const QString &section) const {
         return readText(section, QStringLiteral("Comment"));
     }
@@ -262,6 +269,13 @@ public:
     int SentHistory(const QString &section, const QString &value) {
         return writeText(section, QStringLiteral("SentHistory"), value);
     }
+    // The one server to which a password may go without TLS.
+    QString PlainAuthHost(const QString &section) const {
+        return readText(section, QStringLiteral("PlainAuthHost"));
+    }
+    int PlainAuthHost(const QString &section, const QString &value) {
+        return writeText(section, QStringLiteral("PlainAuthHost"), value);
+    }
     QString SlideAutoInterval(const QString &section) const {
         return readText(section, QStringLiteral("SlideAutoInterval"));
     }
@@ -284,6 +298,13 @@ public:
     }
     int SMTPPort(const QString &section, const QString &value) {
         return writeText(section, QStringLiteral("SMTPPort"), value);
+    }
+    // How the SMTP connection is protected: auto, starttls, tls or none.
+    QString Security(const QString &section) const {
+        return readText(section, QStringLiteral("Security"));
+    }
+    int Security(const QString &section, const QString &value) {
+        return writeText(section, QStringLiteral("Security"), value);
     }
     QString Sound(const QString &section) const {
         return readText(section, QStringLiteral("Sound"));

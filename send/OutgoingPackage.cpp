@@ -67,3 +67,18 @@ int OutgoingPackage::of_Build(const QString &package, const QString &folder, boo
     files.runner = runner;
     return 0;
 }
+
+QString OutgoingPackageFile::fileToAttach(const QString &packageCopy, const cls_MailParm &mail,
+                                          QString &error) {
+    // Beside the copy, in a folder of its own: the outgoing package keeps the copy's name.
+    const QString folder = QFileInfo(packageCopy).absolutePath() + QStringLiteral("/outgoing");
+    OutgoingPackage::Files files;
+    if (!QDir().mkpath(folder) ||
+        OutgoingPackage::of_Build(packageCopy, folder, mail.parameters.SendRunner == 1, files) !=
+            0) {
+        error = QStringLiteral("the outgoing package of ") + QFileInfo(packageCopy).fileName() +
+                QStringLiteral(" could not be made");
+        return {};
+    }
+    return files.runner.isEmpty() ? files.package : files.runner;
+}

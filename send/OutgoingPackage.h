@@ -1,5 +1,7 @@
 #pragma once
 
+#include "send/IOutgoingFile.h"
+
 #include <QString>
 
 // What leaves for one Outbox package: a copy of it (its voices compressed when the mail
@@ -16,4 +18,12 @@ public:
     // extension "run"). 0, or -1 after the message of the failing step.
     static int of_Build(const QString &package, const QString &folder, bool withRunner,
                         Files &files);
+};
+
+// What sending attaches: the package as it leaves (voices compressed when the mail asks
+// for that) or, when the mail goes with the runner, the runner file carrying it.
+class OutgoingPackageFile final : public IOutgoingFile {
+public:
+    QString fileToAttach(const QString &packageCopy, const cls_MailParm &mail,
+                         QString &error) override;
 };

@@ -11,6 +11,8 @@
 #include "html/PageSetWriter.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
+#include "send/cls_CheckEmail.h"
+#include "send/cls_Mail.h"
 #include "send/OutgoingPackage.h"
 #include "util/cls_Dir.h"
 #include "util/cls_File.h"
@@ -18,6 +20,10 @@
 
 #include <QDir>
 #include <QRegularExpression>
+
+#include <cstdio>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +54,23 @@ private:
     QString m_path;
 };
 
+// A line typed on the terminal without echo; empty when there is no terminal.
+QString askPassword(QTextStream &err) {
+    if (!isatty(STDIN_FILENO)) return {};
+    err << "SMTP password: " << Qt::flush;
+    termios old{};
+    tcgetattr(STDIN_FILENO, &old);
+    termios quiet = old;
+    quiet.c_lflag &= ~tcflag_t(ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    char buffer[1024] = {};
+    const bool read = std::fgets(buffer, sizeof buffer, stdin) != nullptr;
+    tcsetattr(STDIN_FILENO, TCSANOW, &old);
+    err << Qt::endl;
+    return read ? QString::fromUtf8(buffer).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'))
+                : QString();
+}
+
 } // namespace
 
 int QloTool::run(const QStringList &arguments) {
@@ -64,6 +87,7 @@ int QloTool::run(const QStringList &arguments) {
     if (command == QLatin1String("outgoing") &&
         (operands == 2 || (operands == 3 && arguments[3] == QLatin1String("--runner"))))
         return outgoing(arguments[1], arguments[2], operands == 3);
+    if (command == QLatin1String("send")) return send(arguments.mid(1));
     if (command.isEmpty()) return usage(QStringLiteral("no command given"));
     return usage(QStringLiteral("unknown command or wrong number of arguments: ") +
                  arguments.join(QLatin1Char(' ')));
@@ -92,13 +116,21 @@ int QloTool::help() {
              "                        compressed when the mail asks for that) and, with\n"
              "                        --runner, the self-running FILE.run; prints the\n"
              "                        paths written\n"
+             "  send FILE.qlo... [--to ADDR]\n"
+             "                        send the packages through the SMTP server of the\n"
+             "                        \"Connection\" section of User/User.INI, to the\n"
+             "                        recipients of each package (or ADDR); the password\n"
+             "                        comes from the file named by QUILLO_SMTP_PASSWORD_FILE\n"
+             "                        or is asked on the terminal; the activity log goes to\n"
+             "                        standard error\n"
              "  --help                show this text\n"
              "\n"
              "Exit codes:\n"
              "  0  done\n"
              "  1  wrong usage\n"
-             "  2  the package was refused or could not be read or written (the reason\n"
-             "     is printed on standard error)\n";
+             "  2  the package was refused or could not be read or written, or a mail\n"
+             "     was not accepted by the server (the reason is printed on standard\n"
+             "     error)\n";
     m_out.flush();
     return Success;
 }
@@ -210,4 +242,43 @@ int QloTool::outgoing(const QString &mailFile, const QString &folder, bool withR
     if (!files.runner.isEmpty()) m_out << files.runner << '\n';
     m_out.flush();
     return Success;
+}
+
+int QloTool::send(const QStringList &arguments) {
+    QStringList packages;
+    QString to;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--to")) {
+            if (++i >= arguments.size()) return usage(QStringLiteral("--to needs an address"));
+            to = arguments[i];
+        } else {
+            packages << arguments[i];
+        }
+    }
+    if (packages.isEmpty()) return usage(QStringLiteral("send needs at least one package"));
+    if (!to.isEmpty() && cls_CheckEmail::of_Check(to, true, true) != 0) return UsageError;
+    for (const QString &package : packages)
+        if (!cls_IOMail::of_MailFileExists(package)) return Failed;
+
+    OutgoingPackageFile outgoing;
+    cls_Mail mail(outgoing);
+    if (mail.connection.of_Load() != 0) return Failed;
+    const QByteArray passwordFile = qgetenv("QUILLO_SMTP_PASSWORD_FILE");
+    if (!passwordFile.isEmpty()) {
+        QFile file(QString::fromLocal8Bit(passwordFile));
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_err << "qlotool: cannot read the password file: " << file.errorString() << Qt::endl;
+            return Failed;
+        }
+        mail.connection.Password = QString::fromUtf8(file.readLine()).trimmed();
+    } else {
+        mail.connection.Password = askPassword(m_err);
+    }
+    mail.overrideTo = to;
+    mail.onStatus = [this](const QString &text) {
+        if (!text.isEmpty()) m_err << text << Qt::endl;
+    };
+    const int result = mail.of_SendList(packages);
+    m_err << mail.activityLog().Retrieve() << Qt::flush;
+    return result == 0 ? Success : Failed;
 }

@@ -20,6 +20,8 @@ private:
     int pack(const QString &folder, const QString &mailFile);
     int web(const QString &mailFile, const QString &folder);
     int outgoing(const QString &mailFile, const QString &folder, bool withRunner);
+    // Sends the packages through the SMTP server of the user settings.
+    int send(const QStringList &arguments);
     // Writes the page set of the mail unpacked in folder.
     int writePages(const QString &folder);
 

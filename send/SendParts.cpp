@@ -1,0 +1,17 @@
+#include "send/SendParts.h"
+
+bool SendParts::setConnected(bool connect) {
+    m_connected = false;
+    if (!connect) return true;
+    if (!m_destination.IsMAPI() && m_mail.connection.of_Edit() != 0) return false;
+    m_connected = true;
+    m_mail.viaMapi = m_destination.IsMAPI();
+    m_mail.of_Send(QString(), true);
+    return true;
+}
+
+void SendParts::sendOutbox() {
+    if (!m_connected && !m_destination.IsMAPI()) return;
+    m_mail.viaMapi = m_destination.IsMAPI();
+    m_mail.of_Send(QString(), false);
+}

@@ -1,0 +1,146 @@
+#include "send/SmtpTransport.h"
+
+#include <QFile>
+
+#include <curl/curl.h>
+#include <mutex>
+
+namespace {
+
+const char *const SystemBundle = "/etc/ssl/certs/ca-certificates.crt";
+
+struct Upload {
+    const QByteArray *data;
+    qsizetype offset = 0;
+};
+
+size_t readUpload(char *buffer, size_t size, size_t count, void *user) {
+    auto *upload = static_cast<Upload *>(user);
+    const qsizetype left = upload->data->size() - upload->offset;
+    const qsizetype chunk = qMin<qsizetype>(left, qsizetype(size * count));
+    memcpy(buffer, upload->data->constData() + upload->offset, size_t(chunk));
+    upload->offset += chunk;
+    return size_t(chunk);
+}
+
+int trace(CURL *, curl_infotype type, char *data, size_t size, void *user) {
+    // Only the server's side and curl's notes: what the client sends holds the password.
+    if (type != CURLINFO_TEXT && type != CURLINFO_HEADER_IN) return 0;
+    auto *transport = static_cast<std::function<void(const QString &)> *>(user);
+    if (*transport) (*transport)(QString::fromUtf8(data, qsizetype(size)).trimmed());
+    return 0;
+}
+
+} // namespace
+
+SmtpTransport::SmtpTransport(const cls_MailConnectionParm &connection) : m_connection(connection) {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    if (!m_connection.CAFile.isEmpty()) {
+        // The file is trusted besides the system's certificates, not instead of them.
+        QFile system(QString::fromLatin1(SystemBundle));
+        if (system.open(QIODevice::ReadOnly)) m_caBundle = system.readAll() + '\n';
+        QFile extra(m_connection.CAFile);
+        if (extra.open(QIODevice::ReadOnly)) m_caBundle += extra.readAll();
+    }
+}
+
+SmtpTransport::~SmtpTransport() {
+    if (m_curl) curl_easy_cleanup(m_curl);
+}
+
+bool SmtpTransport::passwordNeedsTls() const {
+    return !m_connection.Password.isEmpty() &&
+           m_connection.PlainAuthHost.trimmed().compare(m_connection.MailHost.trimmed(),
+                                                        Qt::CaseInsensitive) != 0;
+}
+
+QString SmtpTransport::problem() const {
+    static const QStringList known = {QStringLiteral("auto"), QStringLiteral("starttls"),
+                                      QStringLiteral("tls"), QStringLiteral("none")};
+    if (!known.contains(m_connection.Security))
+        return QStringLiteral("The connection's Security must be auto, starttls, tls or none, "
+                              "not '%1'.")
+            .arg(m_connection.Security);
+    if (m_connection.MailHost.trimmed().isEmpty()) return QStringLiteral("No SMTP server is set.");
+    if (m_connection.Security == QLatin1String("none") && passwordNeedsTls())
+        return QStringLiteral("The password would travel without encryption to %1. Choose a "
+                              "secure connection or allow this server by name.")
+            .arg(m_connection.MailHost);
+    if (!m_connection.CAFile.isEmpty() && !QFile::exists(m_connection.CAFile))
+        return QStringLiteral("The certificate file %1 does not exist.").arg(m_connection.CAFile);
+    return {};
+}
+
+QString SmtpTransport::url() const {
+    const bool implicitTls = m_connection.Security == QLatin1String("tls");
+    int port = m_connection.SMTPPort.toInt();
+    if (port <= 0) port = implicitTls ? 465 : 587;
+    return (implicitTls ? QStringLiteral("smtps://") : QStringLiteral("smtp://")) +
+           m_connection.MailHost.trimmed() + QLatin1Char(':') + QString::number(port);
+}
+
+bool SmtpTransport::send(const QString &sender, const QStringList &recipients,
+                         const QByteArray &message, QString &error) {
+    error = problem();
+    if (!error.isEmpty()) return false;
+    if (!m_curl) m_curl = curl_easy_init();
+    if (!m_curl) {
+        error = QStringLiteral("The mail transport could not start.");
+        return false;
+    }
+    CURL *curl = m_curl;
+    const QByteArray address = url().toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, address.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+    // A server that stops answering fails the mail instead of hanging the batch.
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 30L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // With a password in play, TLS is required unless this server is named for plain text.
+    const QString &security = m_connection.Security;
+    long useSsl = CURLUSESSL_TRY;
+    if (security == QLatin1String("starttls") || security == QLatin1String("tls") ||
+        (security == QLatin1String("auto") && passwordNeedsTls()))
+        useSsl = CURLUSESSL_ALL;
+    else if (security == QLatin1String("none"))
+        useSsl = CURLUSESSL_NONE;
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, useSsl);
+    if (!m_caBundle.isEmpty()) {
+        curl_blob blob{m_caBundle.data(), size_t(m_caBundle.size()), CURL_BLOB_NOCOPY};
+        curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
+    }
+    const QByteArray user = m_connection.UserEMail.toUtf8();
+    const QByteArray password = m_connection.Password.toUtf8();
+    if (!password.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    }
+    const QByteArray from = '<' + sender.toUtf8() + '>';
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
+    curl_slist *rcpt = nullptr;
+    for (const QString &recipient : recipients)
+        rcpt = curl_slist_append(rcpt, ('<' + recipient.toUtf8() + '>').constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+    Upload upload{&message};
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readUpload);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, trace);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &onTrace);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    char detail[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
+
+    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, nullptr);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    curl_slist_free_all(rcpt);
+    if (result == CURLE_OK) return true;
+    error = QStringLiteral("%1 (%2)").arg(
+        QString::fromUtf8(detail[0] ? detail : curl_easy_strerror(result)), url());
+    return false;
+}

@@ -1,0 +1,63 @@
+#include "send/cls_MAPI.h"
+
+#include "lmLocale/lmLocale.h"
+#include "platform/Messages.h"
+
+#include <QRegularExpression>
+
+QByteArray cls_MAPI::of_PackRecipients(const QString &to, const QString &cc, const QString &bcc,
+                                       int &count) {
+    static const QRegularExpression separators(QStringLiteral("[,;]"));
+    QByteArray packed;
+    count = 0;
+    const QPair<char, QString> lists[] = {{'1', to}, {'2', cc}, {'3', bcc}};
+    for (const auto &[kind, list] : lists) {
+        for (const QString &part : list.split(separators)) {
+            const QString address = part.trimmed();
+            if (address.isEmpty()) continue;
+            packed += kind + address.toUtf8() + '\0';
+            ++count;
+        }
+    }
+    return packed;
+}
+
+int cls_MAPI::of_Send(const QString &subject, const QString &headerText, const QString &to,
+                      const QString &cc, const QString &bcc, const QString &file,
+                      const QString &fileDisplayName) {
+    int count = 0;
+    const QByteArray recipients = of_PackRecipients(to, cc, bcc, count);
+    const QByteArray subjectBytes = subject.toUtf8();
+    const QByteArray note = (headerText + QStringLiteral("\r\n\r\n\r\n")).toUtf8();
+    const QByteArray path = file.toLocal8Bit();
+    const QByteArray display = fileDisplayName.toUtf8();
+    lmMapiMessage message{0,
+                          subjectBytes.constData(),
+                          note.constData(),
+                          "",
+                          "",
+                          "",
+                          count > 0 ? 1u : 0u,
+                          uint32_t(count),
+                          file.isEmpty() ? 0u : 1u};
+    lmMapiFileDesc attachment{0,
+                              0,
+                              uint32_t(qMax<qsizetype>(0, note.size() - 1)),
+                              path.constData(),
+                              display.constData(),
+                              nullptr};
+    const int result = lmMAPISendMail(0, 0, &message, recipients.constData(),
+                                      file.isEmpty() ? nullptr : &attachment, 8, 0);
+    if (result == LMMAPI_SUCCESS) return 0;
+    if (result == 1) return -1; // the user cancelled in the mail program
+    if (result <= -990) {
+        platform::showMessage(QStringLiteral("msg_MAPINoLongerAvailable"), {},
+                              platform::MsgIcon::Critical);
+        return -1;
+    }
+    platform::showMessage(QStringLiteral("msg_MAPIFailedToSend"),
+                          {QString::number(result), result == 3 ? QStringLiteral("Login failed")
+                                                                : QStringLiteral("Send failed")},
+                          platform::MsgIcon::Critical);
+    return -1;
+}

@@ -1,0 +1,312 @@
+#include "send/cls_Mail.h"
+
+#include "document/cls_ProductInfo.h"
+#include "platform/AppFolder.h"
+#include "platform/Messages.h"
+#include "send/cls_CheckEmail.h"
+#include "send/cls_MAPI.h"
+#include "send/cls_TimeZone.h"
+#include "send/IOutgoingFile.h"
+#include "send/MailMessage.h"
+#include "send/SmtpTransport.h"
+#include "util/cls_Dir.h"
+#include "util/FileCopy.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+bool isAscii(const QString &text) {
+    for (QChar c : text)
+        if (c.unicode() > 0x7e || c.unicode() < 0x20) return false;
+    return true;
+}
+
+// The name the attachment travels under: its own when plain ASCII, else a stamped one.
+QString attachmentName(const QString &file) {
+    const QFileInfo info(file);
+    if (isAscii(info.fileName()) && !info.fileName().contains(QLatin1Char('"')))
+        return info.fileName();
+    return QStringLiteral("qlo_") +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
+           QLatin1Char('.') + info.suffix();
+}
+
+class TempFolder {
+public:
+    TempFolder() : path(cls_Dir().of_CreateTempPath()) {}
+    ~TempFolder() {
+        if (!path.isEmpty()) QDir(path).removeRecursively();
+    }
+    TempFolder(const TempFolder &) = delete;
+    TempFolder &operator=(const TempFolder &) = delete;
+    const QString path;
+};
+
+QString box(const QString &name) {
+    return platform::appFolder() + QStringLiteral("User/Mail/") + name + QLatin1Char('/');
+}
+
+} // namespace
+
+cls_Mail::cls_Mail(IOutgoingFile &outgoing) : m_outgoing(outgoing) {}
+cls_Mail::~cls_Mail() = default;
+
+QString cls_Mail::outboxFolder() {
+    return box(QStringLiteral("Outbox"));
+}
+
+QString cls_Mail::sentItemsFolder() {
+    return box(QStringLiteral("Sent Items"));
+}
+
+void cls_Mail::status(const QString &text) {
+    if (onStatus) onStatus(text);
+}
+
+int cls_Mail::of_Send(const QString &package, bool confirm) {
+    QStringList packages;
+    if (!package.isEmpty()) {
+        packages << package;
+    } else {
+        const QDir outbox(outboxFolder());
+        for (const QString &name : outbox.entryList({QStringLiteral("*.qlo")}, QDir::Files,
+                                                    QDir::Name | QDir::IgnoreCase))
+            packages << outbox.filePath(name);
+    }
+    if (packages.isEmpty()) return 0;
+    if (confirm &&
+        platform::showMessage(QStringLiteral("msg_SendMailNow"), {QString::number(packages.size())},
+                              platform::MsgIcon::Question,
+                              platform::MsgButtons::YesNo) != platform::MsgYes)
+        return 0;
+    return of_SendList(packages);
+}
+
+int cls_Mail::of_SendList(const QStringList &packages) {
+    m_transport = std::make_unique<SmtpTransport>(connection);
+    m_transport->onTrace = [this](const QString &text) { m_log.Add(text); };
+    QStringList missing;
+    int result = 0;
+    for (qsizetype i = 0; i < packages.size(); ++i) {
+        const int sent = of_SendPackage(packages[i], i == packages.size() - 1);
+        if (sent == 0) {
+            moveToSentItems(packages[i]);
+        } else if (sent == -2) {
+            missing << QFileInfo(packages[i]).fileName();
+            result = -2;
+        } else if (sent == -1) {
+            result = -1;
+            break;
+        }
+    }
+    // The connection lasts for the batch only.
+    m_transport.reset();
+    if (!missing.isEmpty())
+        platform::showMessage(QStringLiteral("msg_EMailAddressMissing"), {missing.join(CrLf)},
+                              platform::MsgIcon::Exclamation);
+    return result;
+}
+
+bool cls_Mail::moveToSentItems(const QString &package) {
+    // Only the Outbox's own packages move; a package sent from elsewhere stays put.
+    const QFileInfo info(package);
+    if (info.absoluteDir() != QDir(outboxFolder())) return true;
+    if (!QDir().mkpath(sentItemsFolder())) return false;
+    QString target = sentItemsFolder() + info.fileName();
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = sentItemsFolder() + info.completeBaseName() + QStringLiteral(" (%1).").arg(n) +
+                 info.suffix();
+    if (QFile::rename(package, target)) return true;
+    m_log.Add(QStringLiteral("Error: ") + info.fileName() +
+              QStringLiteral(" was sent but could not be moved to Sent Items."));
+    return false;
+}
+
+int cls_Mail::of_SendPackage(const QString &package, bool last) {
+    const QString sentTime = cls_TimeZone::of_Get();
+    cls_MailParm mail;
+    if (mail.of_Load(package) != 0) return -1;
+    if (!overrideTo.isEmpty()) {
+        mail.parameters.SendTo = overrideTo;
+        mail.parameters.CCTo.clear();
+        mail.parameters.BCCTo.clear();
+    }
+    if (mail.parameters.SendType != MailParameters::SendTypeAttachment) {
+        const QString why =
+            QStringLiteral("Sending as a Web page is not available in this version; "
+                           "choose File Attachment in the mail parameters.");
+        m_log.Add(QStringLiteral("Error: ") + why);
+        platform::showText(why, platform::MsgIcon::Exclamation);
+        return -1;
+    }
+    QStringList recipients;
+    if (mail.parameters.SendPersonal) recipients = cls_CheckEmail::of_Split(mail.parameters.SendTo);
+    // Without addresses the mail still goes once: the mail program asks for them, and the
+    // SMTP sender refuses it rather than report it sent.
+    if (!mail.parameters.SendPersonal || recipients.isEmpty())
+        recipients = {mail.parameters.SendTo};
+
+    const TempFolder temp;
+    const QString copy = temp.path + QFileInfo(package).fileName();
+    QString error;
+    if (temp.path.isEmpty() || !filecopy::copy(package, copy, error)) {
+        m_log.Add(QStringLiteral("Error: cannot copy ") + package + QStringLiteral(": ") + error);
+        return failure(package, error, last, MailMessage{}) == 0 ? -2 : -1;
+    }
+    // The sender items are the same for every recipient, so the copy is written once. The
+    // mail program shows the blind copies to the sender only; SMTP copies carry none.
+    if (cls_MailParm::of_SetSenderInfo(copy, connection.UserName, connection.UserEMail, sentTime,
+                                       !viaMapi) != 0)
+        return -1;
+    const QString fileName = QFileInfo(package).fileName();
+    bool passedOver = false;
+    for (qsizetype i = 0; i < recipients.size(); ++i) {
+        mail.parameters.SendTo = recipients[i];
+        const QString prefix = QLatin1Char(' ') + platform::messageText(QStringLiteral("msg_To")) +
+                               QLatin1Char(' ') + recipients[i];
+        if (i > 0) {
+            mail.parameters.CCTo.clear();
+            mail.parameters.BCCTo.clear();
+        }
+        const QString attachment = m_outgoing.fileToAttach(copy, mail, error);
+        if (attachment.isEmpty()) {
+            m_log.Add(QStringLiteral("Error: ") + error);
+            return -1;
+        }
+        status(platform::messageText(QStringLiteral("msg_Sending")) + QStringLiteral(" '") +
+               fileName + QLatin1Char('\'') + prefix.left(30));
+        const bool runner = QFileInfo(attachment).suffix() == QLatin1String("run");
+        const int sent = viaMapi ? sendThroughMapi(mail, attachment, runner)
+                                 : sendOne(mail, attachment, runner, sentTime, prefix, last);
+        if (attachment != copy) QFile::remove(attachment);
+        if (sent == -1) return -1;
+        passedOver |= sent != 0;
+    }
+    status(QString());
+    if (passedOver) return -2;
+    const QFileInfo info(package);
+    if (info.absoluteDir() == QDir(outboxFolder()))
+        cls_MailParm::of_SetSenderInfo(package, connection.UserName, connection.UserEMail, sentTime,
+                                       false);
+    return 0;
+}
+
+int cls_Mail::sendThroughMapi(const cls_MailParm &mail, const QString &attachment, bool runner) {
+    const MailParameters &p = mail.parameters;
+    const QString body = p.Message + CrLf + CrLf + QStringLiteral("* * *") + CrLf + CrLf +
+                         cls_ProductInfo::DownLoadInfoEx(runner);
+    const int sent = cls_MAPI().of_Send(p.Subject, body, p.SendTo, p.CCTo, p.BCCTo, attachment,
+                                        QFileInfo(attachment).fileName());
+    m_log.Add((sent == 0 ? QStringLiteral("Handed to the mail program: ")
+                         : QStringLiteral("Error: the mail program did not take ")) +
+              QFileInfo(attachment).fileName());
+    return sent;
+}
+
+int cls_Mail::sendOne(cls_MailParm &mail, const QString &attachment, bool runner,
+                      const QString &sentTime, const QString &prefix, bool last) {
+    const MailParameters &p = mail.parameters;
+    MailMessage message;
+    message.fromName = connection.UserName;
+    message.fromAddress = connection.UserEMail;
+    message.to = cls_CheckEmail::of_Split(p.SendTo);
+    message.cc = cls_CheckEmail::of_Split(p.CCTo);
+    message.bcc = cls_CheckEmail::of_Split(p.BCCTo);
+    message.subject = p.Subject;
+    message.date = sentTime;
+    if (p.ConfirmReceived)
+        message.extraHeaders.append({QStringLiteral("Return-receipt-to"), connection.UserEMail});
+    if (p.ConfirmRead)
+        message.extraHeaders.append({QStringLiteral("X-Confirm-Reading-To"), connection.UserEMail});
+    message.boundary =
+        QString::number(QRandomGenerator::global()->bounded(1000000)) + QStringLiteral("_Boundary");
+    message.attachmentPath = attachment;
+    message.attachmentName = attachmentName(attachment);
+    if (!p.Message.isEmpty())
+        message.text = p.Message + CrLf + CrLf + QStringLiteral("* * *") + CrLf + CrLf;
+    message.text += cls_ProductInfo::DownLoadInfoEx(runner);
+
+    QString error;
+    const QByteArray bytes = message.compose(error);
+    if (bytes.isEmpty()) return failure(attachment, error, last, message) == 0 ? -2 : -1;
+    m_log.Add(QStringLiteral("Sending ") + QFileInfo(attachment).fileName() + prefix);
+    if (!m_transport) {
+        m_transport = std::make_unique<SmtpTransport>(connection);
+        m_transport->onTrace = [this](const QString &text) { m_log.Add(text); };
+    }
+    if (!m_transport->send(connection.UserEMail, message.recipients(), bytes, error))
+        return failure(prefix.trimmed() + QStringLiteral(" (") + QFileInfo(attachment).fileName() +
+                           QLatin1Char(')'),
+                       error, last, message) == 0
+                   ? -2
+                   : -1;
+    m_log.Add(QStringLiteral("Sent ") + QFileInfo(attachment).fileName() + prefix);
+    return 0;
+}
+
+int cls_Mail::failure(const QString &what, const QString &error, bool last,
+                      const MailMessage &message) {
+    const QString text =
+        platform::messageText(QStringLiteral("msg_FailedToSendMail"), {what, error});
+    const SmtpTransport transport(connection);
+    const QString from = message.fromName.isEmpty() ? message.fromAddress
+                                                    : message.fromName + QStringLiteral(" <") +
+                                                          message.fromAddress + QLatin1Char('>');
+    const QStringList dump = {
+        QStringLiteral("Authentication Type: ") + connection.Security,
+        QStringLiteral("BCC: ") + message.bcc.join(QLatin1Char(',')),
+        QStringLiteral("CC: ") + message.cc.join(QLatin1Char(',')),
+        QStringLiteral("ConnectType: 0"),
+        QStringLiteral("EMailAddress: ") + connection.UserEMail,
+        QStringLiteral("Flags: 0"),
+        QStringLiteral("From: ") + from,
+        QStringLiteral("Host: ") + connection.MailHost,
+        QStringLiteral("SmtpPort: ") + QString::number(QUrl(transport.url()).port()),
+        QStringLiteral("Subject: ") + message.subject,
+        QStringLiteral("To: ") + message.to.join(QLatin1Char(',')),
+        QStringLiteral("LmSend Control Version: ") + QString::fromLatin1(curl_version())};
+    const QString status = dump.join(CrLf);
+    m_log.Add(QStringLiteral("Error: ") + text);
+    m_log.Add(QStringLiteral("Status:  ") + status);
+    using platform::messageText;
+    if (last) {
+        platform::showText(
+            text + QStringLiteral("  ") + messageText(QStringLiteral("msg_CheckEMailAddress")) +
+                CrLf + CrLf + messageText(QStringLiteral("msg_ReOpenEMail")) +
+                QStringLiteral("  ") + messageText(QStringLiteral("msg_ForMailActivityInfo")) +
+                CrLf + CrLf + status,
+            platform::MsgIcon::Exclamation);
+        return -1;
+    }
+    const int answer = platform::showText(
+        text + QStringLiteral("  ") + messageText(QStringLiteral("msg_SendOtherMails")) + CrLf +
+            CrLf + messageText(QStringLiteral("msg_Tip")) + QStringLiteral(": ") +
+            messageText(QStringLiteral("msg_ForMailActivityInfo")) + CrLf + CrLf + status,
+        platform::MsgIcon::Question, platform::MsgButtons::YesNo);
+    return answer == platform::MsgYes ? 0 : -1;
+}
+
+void cls_Mail::of_ShowStatus() {
+    const QString texts = m_log.Retrieve();
+    if (texts.isEmpty()) {
+        platform::showMessage(QStringLiteral("msg_NoLog"), {}, platform::MsgIcon::Information);
+        return;
+    }
+    const QString line(60, QLatin1Char('*'));
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        app->clipboard()->setText(line + CrLf + texts + CrLf + line);
+    platform::showText(texts + CrLf + CrLf +
+                           platform::messageText(QStringLiteral("msg_MessageInClipboard")),
+                       platform::MsgIcon::Information);
+}

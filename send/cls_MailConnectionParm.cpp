@@ -1,0 +1,62 @@
+#include "send/cls_MailConnectionParm.h"
+
+#include "document/cls_IOItem.h"
+#include "platform/AppFolder.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "send/frm_MailConnectionParm.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString Section = QStringLiteral("Connection");
+}
+
+QString cls_MailConnectionParm::settingsFile() {
+    return platform::appFolder() + QStringLiteral("User/User.INI");
+}
+
+int cls_MailConnectionParm::of_Load() {
+    cls_IOItem items;
+    if (items.of_Register(settingsFile()) != 0) {
+        platform::showMessage(QStringLiteral("msg_FailedToReadFromFile"), {settingsFile(), {}},
+                              platform::MsgIcon::Exclamation);
+        return -1;
+    }
+    UserName = items.UserName(Section);
+    UserEMail = items.UserEMail(Section);
+    MailHost = items.MailHost(Section);
+    SMTPPort = QString::number(items.SMTPPort(Section).trimmed().toInt());
+    const QString security = items.Security(Section).trimmed().toLower();
+    Security = security.isEmpty() ? QStringLiteral("auto") : security;
+    CAFile = items.CAFile(Section);
+    PlainAuthHost = items.PlainAuthHost(Section);
+    return 0;
+}
+
+int cls_MailConnectionParm::of_Save() const {
+    if (!QDir().mkpath(QFileInfo(settingsFile()).absolutePath())) return -1;
+    cls_IOItem items;
+    if (items.of_Register(settingsFile()) != 0) return -1;
+    items.UserName(Section, UserName);
+    items.UserEMail(Section, UserEMail);
+    items.MailHost(Section, MailHost);
+    items.SMTPPort(Section, SMTPPort);
+    items.Security(Section, Security);
+    return items.hasWriteError() || items.of_FlushCache() != 0 ? -1 : 0;
+}
+
+int cls_MailConnectionParm::of_Edit() {
+    if (of_Load() != 0) return -1;
+    frm_MailConnectionParm dialog(*this);
+    if (platform::dialogs().execModal(dialog) != QDialog::Accepted) return -1;
+    *this = dialog.parameters();
+    if (of_Save() != 0) {
+        platform::showMessage(QStringLiteral("msg_FailedToWriteToFile"), {settingsFile(), {}},
+                              platform::MsgIcon::Exclamation);
+        return -1;
+    }
+    return 0;
+}

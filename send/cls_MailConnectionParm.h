@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The connection to the user's SMTP server: the "Connection" items of the user settings
+// and the password, which lives only in memory.
+class cls_MailConnectionParm {
+public:
+    QString UserName;
+    QString UserEMail;
+    QString MailHost;
+    QString SMTPPort = QStringLiteral("0");    // "0": the default port of the security used
+    QString Security = QStringLiteral("auto"); // auto, starttls, tls or none
+    QString CAFile;
+    QString PlainAuthHost; // the one server that may get a password without TLS
+    QString Password;
+
+    // "User/User.INI" under the program folder.
+    static QString settingsFile();
+    // 0, or -1 after a warning.
+    int of_Load();
+    int of_Save() const;
+    // Loads, lets the user confirm the parameters and stores them. 0, or -1 when cancelled
+    // or failed.
+    int of_Edit();
+};

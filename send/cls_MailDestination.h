@@ -1,0 +1,19 @@
+#pragma once
+
+// The send-via choice: the program's own SMTP sender, or the desktop's mail program.
+class cls_MailDestination {
+public:
+    static constexpr int SMTP = 0;
+    static constexpr int MAPI = 1;
+
+    // The stored choice: MAPI until a send type was ever chosen, and for any value that is
+    // neither choice.
+    int LoadValue();
+    // Stores the choice; 0 or -1.
+    int SaveValue(int value);
+    int Value() const { return m_value; }
+    bool IsMAPI() const { return m_value == MAPI; }
+
+private:
+    int m_value = MAPI;
+};

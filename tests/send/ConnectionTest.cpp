@@ -1,0 +1,85 @@
+#include "send/cls_MailConnectionParm.h"
+#include "send/cls_MailDestination.h"
+#include "send/frm_MailConnectionParm.h"
+
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+using testing_support::RecordingMessageBox;
+using testing_support::TempHome;
+
+TEST(MailDestination, MapiUntilASendTypeWasChosen) {
+    TempHome home;
+    struct Case {
+        const char *settings;
+        int expected;
+    };
+    for (const Case &c :
+         {Case{"[Connection]\nDestination=0\n", cls_MailDestination::MAPI},
+          Case{"[Main]\nSendType=0\n[Connection]\nDestination=0\n", cls_MailDestination::SMTP},
+          Case{"[Main]\nSendType=0\n[Connection]\nDestination=7\n", cls_MailDestination::MAPI},
+          Case{"[Main]\nSendType=0\n", cls_MailDestination::MAPI}}) {
+        home.write(QStringLiteral("User/User.INI"), c.settings);
+        cls_MailDestination destination;
+        EXPECT_EQ(destination.LoadValue(), c.expected) << c.settings;
+    }
+    cls_MailDestination destination;
+    ASSERT_EQ(destination.SaveValue(cls_MailDestination::SMTP), 0);
+    EXPECT_FALSE(destination.IsMAPI());
+    EXPECT_EQ(cls_MailDestination().LoadValue(), cls_MailDestination::SMTP);
+}
+
+TEST(MailConnectionParm, ItemsRoundTripAndThePasswordStaysInMemory) {
+    TempHome home;
+    cls_MailConnectionParm p;
+    p.UserName = QStringLiteral("Ann");
+    p.UserEMail = QStringLiteral("ann@example.com");
+    p.MailHost = QStringLiteral("smtp.example.com");
+    p.SMTPPort = QStringLiteral("587");
+    p.Security = QStringLiteral("starttls");
+    p.Password = QStringLiteral("secret");
+    ASSERT_EQ(p.of_Save(), 0);
+    cls_MailConnectionParm read;
+    ASSERT_EQ(read.of_Load(), 0);
+    EXPECT_EQ(read.UserName, p.UserName);
+    EXPECT_EQ(read.MailHost, p.MailHost);
+    EXPECT_EQ(read.SMTPPort, p.SMTPPort);
+    EXPECT_EQ(read.Security, p.Security);
+    EXPECT_TRUE(read.Password.isEmpty());
+    QFile settings(cls_MailConnectionParm::settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(settings.readAll().contains("secret"));
+}
+
+TEST(MailConnectionDialog, RequiresNameAddressServerAndMendsThePort) {
+    TempHome home;
+    RecordingMessageBox boxes;
+    cls_MailConnectionParm start;
+    start.UserName = QStringLiteral("Ann");
+    start.UserEMail = QStringLiteral("ann@example.com");
+    frm_MailConnectionParm dialog(start);
+    auto *server = dialog.findChild<QLineEdit *>(QStringLiteral("txt_SMTPServer"));
+    auto *port = dialog.findChild<QLineEdit *>(QStringLiteral("txt_SMTPPort"));
+    ASSERT_TRUE(server && port);
+    server->setText(QStringLiteral("   "));
+    port->setText(QStringLiteral("abc"));
+    dialog.show();
+    dialog.findChild<QPushButton *>(QStringLiteral("cmd_OK"))->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(boxes.keys(), QStringList{QStringLiteral("msg_InputRequired")});
+    EXPECT_EQ(port->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog.focusWidget(), server);
+    server->setText(QStringLiteral("smtp.example.com"));
+    dialog.findChild<QComboBox *>(QStringLiteral("cbo_Security"))->setCurrentIndex(2);
+    dialog.findChild<QPushButton *>(QStringLiteral("cmd_OK"))->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.parameters().MailHost, QStringLiteral("smtp.example.com"));
+    EXPECT_EQ(dialog.parameters().Security, QStringLiteral("tls"));
+    dialog.grab().save(QDir::currentPath() + QStringLiteral("/frm_MailConnectionParm.png"));
+}

@@ -1,0 +1,363 @@
+#include "document/cls_Unzip.h"
+#include "document/cls_Zip.h"
+#include "document/MailDescription.h"
+#include "locale/MessageCatalogue.h"
+#include "send/cls_Mail.h"
+#include "send/IOutgoingFile.h"
+
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+using testing_support::RecordingMessageBox;
+using testing_support::TempHome;
+
+namespace {
+
+const QString Sender = QStringLiteral("ann@example.com");
+const QByteArray Picture = QByteArray("\x89PNG\r\n.\r\n\0binary", 17).repeated(300);
+
+// One local SMTP server process for the whole file.
+class SmtpServer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_dir = new QTemporaryDir;
+        const QString cert = s_dir->filePath(QStringLiteral("cert.pem"));
+        const QString key = s_dir->filePath(QStringLiteral("key.pem"));
+        ASSERT_EQ(QProcess::execute(QStringLiteral("openssl"),
+                                    {QStringLiteral("req"), QStringLiteral("-x509"),
+                                     QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                                     QStringLiteral("-nodes"), QStringLiteral("-days"),
+                                     QStringLiteral("1"), QStringLiteral("-subj"),
+                                     QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                                     QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                                     QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert}),
+                  0);
+        s_cert = cert;
+        ASSERT_TRUE(QFile::exists(SMTP_SERVER_SCRIPT));
+        QDir().mkpath(s_dir->filePath(QStringLiteral("in")));
+        s_server = new QProcess;
+        s_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        s_server->start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(SMTP_SERVER_SCRIPT), s_dir->filePath(QStringLiteral("in")), cert, key});
+        ASSERT_TRUE(s_server->waitForStarted());
+        while (s_ports.size() < 3) {
+            if (!s_server->canReadLine()) ASSERT_TRUE(s_server->waitForReadyRead(15000));
+            while (s_server->canReadLine()) {
+                const QList<QByteArray> words = s_server->readLine().trimmed().split(' ');
+                s_ports[QString::fromLatin1(words.value(0))] = words.value(1).toInt();
+            }
+        }
+        localization::installMessageCatalogue();
+    }
+    static void TearDownTestSuite() {
+        if (!s_server) return;
+        s_server->kill();
+        s_server->waitForFinished();
+        delete s_server;
+        delete s_dir;
+    }
+    void SetUp() override {
+        // A server that did not start fails every case rather than skipping it.
+        ASSERT_TRUE(s_server && s_ports.size() >= 3) << "the local SMTP server did not start";
+        QDir in(s_dir->filePath(QStringLiteral("in")));
+        for (const QString &name : in.entryList(QDir::Files))
+            in.remove(name);
+        QDir().mkpath(cls_Mail::outboxFolder());
+    }
+
+    static QList<QJsonObject> arrived() {
+        QList<QJsonObject> mails;
+        QDir in(s_dir->filePath(QStringLiteral("in")));
+        for (const QString &name :
+             in.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+            QFile file(in.filePath(name));
+            file.open(QIODevice::ReadOnly);
+            mails << QJsonDocument::fromJson(file.readAll()).object();
+        }
+        return mails;
+    }
+
+    // A package in the Outbox holding its description and a picture.
+    QString outboxPackage(const MailParameters &p, const QString &name = QStringLiteral("m.qlo")) {
+        QTemporaryDir work;
+        const QString folder = work.path() + QLatin1Char('/');
+        EXPECT_EQ(MailDescription::write(folder, p, {}), 0);
+        QFile picture(folder + QStringLiteral("pic.bin"));
+        EXPECT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write(Picture);
+        picture.close();
+        const QString package = cls_Mail::outboxFolder() + name;
+        EXPECT_EQ(cls_Zip().of_Zip(folder + QStringLiteral("*.*"), package, true), 0);
+        return package;
+    }
+
+    void connect(cls_Mail &mail, const QString &listener = QStringLiteral("normal")) {
+        mail.connection.UserName = QStringLiteral("Ann Sender");
+        mail.connection.UserEMail = Sender;
+        mail.connection.MailHost = QStringLiteral("127.0.0.1");
+        mail.connection.SMTPPort = QString::number(s_ports.value(listener, 1));
+        mail.connection.Security = QStringLiteral("starttls");
+        mail.connection.CAFile = s_cert;
+        mail.connection.Password = QStringLiteral("secret");
+    }
+
+    TempHome home;
+    PackageAsSaved asSaved;
+    static inline QTemporaryDir *s_dir = nullptr;
+    static inline QProcess *s_server = nullptr;
+    static inline QString s_cert;
+    static inline QMap<QString, int> s_ports;
+};
+
+MailParameters sample() {
+    MailParameters p;
+    p.SendTo = QStringLiteral("bob@example.com, carol@example.org");
+    p.CCTo = QStringLiteral("dave@example.net");
+    p.BCCTo = QStringLiteral("hidden@example.com");
+    p.Subject = QStringLiteral("Café – 日本語のメール");
+    p.Message = QStringLiteral("Grüße!\r\n.a line starting with a dot\r\nend");
+    p.ConfirmReceived = 1;
+    p.ConfirmRead = 1;
+    return p;
+}
+
+QStringList strings(const QJsonValue &array) {
+    QStringList list;
+    for (const QJsonValue &v : array.toArray())
+        list << v.toString();
+    return list;
+}
+
+// The description of the attached package, read as a reader would.
+MailParameters attachedParameters(const QJsonObject &mail, QByteArray *picture) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.qlo"));
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(QByteArray::fromBase64(mail[QStringLiteral("parts")]
+                                         .toArray()[0]
+                                         .toObject()[QStringLiteral("base64")]
+                                         .toString()
+                                         .toLatin1()));
+    out.close();
+    const QString folder = dir.path() + QStringLiteral("/x/");
+    EXPECT_EQ(cls_Unzip().of_Unzip(file, folder), 0);
+    QFile pic(folder + QStringLiteral("pic.bin"));
+    pic.open(QIODevice::ReadOnly);
+    *picture = pic.readAll();
+    QFile data(folder + QStringLiteral("$QLO$_ExtData.dat"));
+    data.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(data.readAll().contains("hidden")) << "blind copies left in the extra data";
+    return MailDescription::read(folder);
+}
+
+} // namespace
+
+TEST_F(SmtpServer, OneMailCarriesHeadersPartsAndAnEnvelopeWithTheBlindCopy) {
+    const QString package = outboxPackage(sample());
+    cls_Mail mail(asSaved);
+    connect(mail);
+    RecordingMessageBox boxes;
+    ASSERT_EQ(mail.of_Send(QString(), false), 0) << mail.activityLog().Retrieve().toStdString();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    const QList<QJsonObject> mails = arrived();
+    ASSERT_EQ(mails.size(), 1);
+    const QJsonObject m = mails[0];
+    EXPECT_TRUE(m[QStringLiteral("tls")].toBool());
+    EXPECT_TRUE(m[QStringLiteral("authenticated")].toBool());
+    EXPECT_EQ(m[QStringLiteral("mail_from")].toString(), Sender);
+    EXPECT_EQ(
+        strings(m[QStringLiteral("rcpt_tos")]),
+        QStringList({QStringLiteral("bob@example.com"), QStringLiteral("carol@example.org"),
+                     QStringLiteral("dave@example.net"), QStringLiteral("hidden@example.com")}));
+    const QJsonObject headers = m[QStringLiteral("headers")].toObject();
+    EXPECT_EQ(headers[QStringLiteral("From")].toString(),
+              QStringLiteral("Ann Sender <ann@example.com>"));
+    EXPECT_EQ(headers[QStringLiteral("To")].toString(),
+              QStringLiteral("bob@example.com, carol@example.org"));
+    EXPECT_EQ(headers[QStringLiteral("Cc")].toString(), QStringLiteral("dave@example.net"));
+    EXPECT_EQ(headers[QStringLiteral("Subject")].toString(), sample().Subject);
+    EXPECT_TRUE(
+        m[QStringLiteral("raw_subject")].toString().trimmed().startsWith(QStringLiteral("=?")));
+    const QStringList names = strings(m[QStringLiteral("header_names")]);
+    EXPECT_FALSE(names.contains(QStringLiteral("bcc")));
+    EXPECT_LT(names.indexOf(QStringLiteral("return-receipt-to")),
+              names.indexOf(QStringLiteral("x-confirm-reading-to")));
+    EXPECT_EQ(headers[QStringLiteral("Return-receipt-to")].toString(), Sender);
+    EXPECT_TRUE(headers[QStringLiteral("Date")].toString().contains(QRegularExpression(
+        QStringLiteral("^\\w{3}, \\d\\d \\w{3} \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}$"))));
+
+    const QJsonArray parts = m[QStringLiteral("parts")].toArray();
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(parts[0].toObject()[QStringLiteral("filename")].toString(), QStringLiteral("m.qlo"));
+    const QJsonObject text = parts[1].toObject();
+    EXPECT_EQ(text[QStringLiteral("type")].toString(), QStringLiteral("text/plain"));
+    EXPECT_EQ(text[QStringLiteral("charset")].toString(), QStringLiteral("utf-8"));
+    EXPECT_TRUE(
+        text[QStringLiteral("text")]
+            .toString()
+            .remove(QLatin1Char('\r'))
+            .startsWith(QStringLiteral("Grüße!\n.a line starting with a dot\nend\n\n* * *\n\n")))
+        << text[QStringLiteral("text")].toString().toStdString();
+
+    QByteArray picture;
+    const MailParameters attached = attachedParameters(m, &picture);
+    EXPECT_EQ(picture, Picture);
+    EXPECT_EQ(attached.BCCTo, QString());
+    EXPECT_EQ(attached.UserEMail, Sender);
+    EXPECT_EQ(attached.SentDateTime, headers[QStringLiteral("Date")].toString());
+
+    // Sent Items holds the package with its sender; the blind copies stay the author's.
+    EXPECT_FALSE(QFile::exists(package));
+    const QString sent = cls_Mail::sentItemsFolder() + QStringLiteral("m.qlo");
+    ASSERT_TRUE(QFile::exists(sent));
+    QTemporaryDir check;
+    ASSERT_EQ(cls_Unzip().of_Unzip(sent, check.path() + QLatin1Char('/')), 0);
+    const MailParameters kept = MailDescription::read(check.path() + QLatin1Char('/'));
+    EXPECT_EQ(kept.BCCTo, QStringLiteral("hidden@example.com"));
+    EXPECT_EQ(kept.UserEMail, Sender);
+
+    const QString log = mail.activityLog().Retrieve();
+    EXPECT_TRUE(log.contains(QStringLiteral("Sent m.qlo To bob@example.com, carol@example.org")))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("secret")));
+}
+
+TEST_F(SmtpServer, PersonalMailGoesOncePerRecipientOverOneConnection) {
+    MailParameters p = sample();
+    p.SendTo = QStringLiteral("bob@example.com; carol@example.org, erin@example.com");
+    p.SendPersonal = 1;
+    outboxPackage(p);
+    outboxPackage(sample(), QStringLiteral("n.qlo"));
+    cls_Mail mail(asSaved);
+    connect(mail);
+    RecordingMessageBox boxes;
+    ASSERT_EQ(mail.of_Send(QString(), false), 0);
+    const QList<QJsonObject> mails = arrived();
+    ASSERT_EQ(mails.size(), 4);
+    const QStringList expected = {QStringLiteral("bob@example.com"),
+                                  QStringLiteral("carol@example.org"),
+                                  QStringLiteral("erin@example.com")};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject headers = mails[i][QStringLiteral("headers")].toObject();
+        EXPECT_EQ(headers[QStringLiteral("To")].toString(), expected[i]);
+        EXPECT_EQ(headers.contains(QStringLiteral("Cc")), i == 0);
+        EXPECT_EQ(strings(mails[i][QStringLiteral("rcpt_tos")])
+                      .contains(QStringLiteral("hidden@example.com")),
+                  i == 0);
+    }
+    for (const QJsonObject &m : mails)
+        EXPECT_EQ(m[QStringLiteral("peer")], mails[0][QStringLiteral("peer")])
+            << "a new connection";
+    EXPECT_EQ(QDir(cls_Mail::sentItemsFolder()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(SmtpServer, AFailedSendKeepsTheMailInTheOutbox) {
+    QTcpServer unused;
+    ASSERT_TRUE(unused.listen(QHostAddress::LocalHost));
+    const int absent = unused.serverPort();
+    unused.close();
+    s_ports[QStringLiteral("absent")] = absent;
+    for (const char *listener : {"refuse", "drop", "absent"}) {
+        SCOPED_TRACE(listener);
+        const QString package = outboxPackage(sample());
+        cls_Mail mail(asSaved);
+        connect(mail, QString::fromLatin1(listener));
+        RecordingMessageBox boxes;
+        EXPECT_EQ(mail.of_Send(QString(), false), -1);
+        EXPECT_TRUE(QFile::exists(package));
+        EXPECT_FALSE(QFile::exists(cls_Mail::sentItemsFolder() + QStringLiteral("m.qlo")));
+        EXPECT_TRUE(arrived().isEmpty());
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("Failed to send the mail")))
+            << boxes.shown()[0].text.toStdString();
+        EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("Host: 127.0.0.1")));
+        const QString log = mail.activityLog().Retrieve();
+        EXPECT_TRUE(log.contains(QStringLiteral("] Error: Failed to send the mail")));
+        EXPECT_TRUE(log.contains(QStringLiteral("] Status:  Authentication Type: ")));
+        EXPECT_FALSE(log.contains(QStringLiteral("secret")));
+    }
+}
+
+TEST_F(SmtpServer, PersonalMailWithoutRecipientsStaysInTheOutbox) {
+    MailParameters p = sample();
+    p.SendTo = QStringLiteral(" ; ");
+    p.CCTo.clear();
+    p.BCCTo.clear();
+    p.SendPersonal = 1;
+    const QString package = outboxPackage(p);
+    cls_Mail mail(asSaved);
+    connect(mail);
+    RecordingMessageBox boxes;
+    EXPECT_EQ(mail.of_Send(QString(), false), -1);
+    EXPECT_TRUE(QFile::exists(package));
+    EXPECT_TRUE(arrived().isEmpty());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("no recipient")));
+}
+
+TEST_F(SmtpServer, NoPasswordWithoutEncryption) {
+    const QString package = outboxPackage(sample());
+    cls_Mail mail(asSaved);
+    connect(mail);
+    mail.connection.Security = QStringLiteral("none");
+    RecordingMessageBox boxes;
+    EXPECT_EQ(mail.of_Send(QString(), false), -1);
+    EXPECT_TRUE(arrived().isEmpty());
+    EXPECT_TRUE(QFile::exists(package));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("without encryption")));
+}
+
+TEST_F(SmtpServer, QloToolSendsWithTheUserSettings) {
+    const QString package = outboxPackage(sample());
+    home.write(QStringLiteral("User/User.INI"),
+               QStringLiteral("[Connection]\nUserName=Ann\nUserEMail=ann@example.com\n"
+                              "MailHost=127.0.0.1\nSMTPPort=%1\nSecurity=starttls\nCAFile=%2\n")
+                   .arg(s_ports[QStringLiteral("normal")])
+                   .arg(s_cert)
+                   .toUtf8());
+    QTemporaryDir dir;
+    const QString passwordFile = dir.filePath(QStringLiteral("pw"));
+    QFile pw(passwordFile);
+    ASSERT_TRUE(pw.open(QIODevice::WriteOnly));
+    pw.write("secret\n");
+    pw.close();
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUILLO_SMTP_PASSWORD_FILE"), passwordFile);
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(QLOTOOL_PATH),
+               {QStringLiteral("send"), package, QStringLiteral("--to"),
+                QStringLiteral("zed@example.com")});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    EXPECT_EQ(tool.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("Sent m.qlo To zed@example.com")));
+    const QList<QJsonObject> mails = arrived();
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(strings(mails[0][QStringLiteral("rcpt_tos")]),
+              QStringList{QStringLiteral("zed@example.com")});
+
+    pw.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    pw.write("wrong\n");
+    pw.close();
+    const QString second = outboxPackage(sample(), QStringLiteral("again.qlo"));
+    tool.start(QStringLiteral(QLOTOOL_PATH), {QStringLiteral("send"), second});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 2);
+    EXPECT_TRUE(QFile::exists(second));
+    EXPECT_TRUE(tool.readAllStandardError().contains("Error: "));
+}

@@ -1,0 +1,87 @@
+"""A local SMTP server for the sending tests: STARTTLS, AUTH, and every accepted mail kept
+as JSON parsed with the email package. Three listeners: "normal", "refuse" (every AUTH
+fails) and "drop" (the connection closes in the middle of DATA). With "-" as the folder the mails
+are accepted and dropped (benchmarks)."""
+import asyncio
+import base64
+import email
+import email.policy
+import itertools
+import json
+import os
+import ssl
+import sys
+
+from aiosmtpd.smtp import SMTP, AuthResult
+
+USER, PASSWORD = b"ann@example.com", b"secret"
+out_dir, cert, key = sys.argv[1], sys.argv[2], sys.argv[3]
+counter = itertools.count(1)
+
+
+class Keeper:
+    async def handle_DATA(self, server, session, envelope):
+        if out_dir == "-":
+            return "250 OK"
+        message = email.message_from_bytes(envelope.content, policy=email.policy.default)
+        parts = []
+        for part in message.walk():
+            if part.is_multipart():
+                continue
+            payload = part.get_payload(decode=True) or b""
+            parts.append({
+                "type": part.get_content_type(),
+                "filename": part.get_filename(),
+                "cte": part.get("Content-Transfer-Encoding", ""),
+                "charset": part.get_content_charset(),
+                "base64": base64.b64encode(payload).decode(),
+                "text": part.get_content() if part.get_content_maintype() == "text" else None,
+            })
+        record = {
+            "mail_from": envelope.mail_from,
+            "rcpt_tos": envelope.rcpt_tos,
+            "peer": list(session.peer),
+            "tls": session.ssl is not None,
+            "authenticated": bool(session.authenticated),
+            "headers": {k: str(v) for k, v in message.items()},
+            "header_names": [k.lower() for k in message.keys()],
+            "raw_subject": envelope.content.split(b"Subject:", 1)[1].split(b"\r\n", 1)[0].decode(),
+            "parts": parts,
+        }
+        with open(os.path.join(out_dir, "%04d.json" % next(counter)), "w") as f:
+            json.dump(record, f)
+        return "250 OK"
+
+
+def check(server, session, envelope, mechanism, data):
+    return AuthResult(success=data.login == USER and data.password == PASSWORD, handled=False)
+
+
+def refuse(server, session, envelope, mechanism, data):
+    return AuthResult(success=False, handled=False)
+
+
+class Dropping(SMTP):
+    async def smtp_DATA(self, arg):
+        await self.push("354 End data with <CR><LF>.<CR><LF>")
+        await self._reader.readuntil(b"\r\n")
+        self.transport.abort()
+
+
+async def main():
+    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    context.load_cert_chain(cert, key)
+    loop = asyncio.get_running_loop()
+    listeners = []
+    for name, kind, auth in (("normal", SMTP, check), ("refuse", SMTP, refuse),
+                             ("drop", Dropping, check)):
+        server = await loop.create_server(
+            lambda kind=kind, auth=auth: kind(Keeper(), tls_context=context, authenticator=auth,
+                                              hostname="localhost"),
+            "127.0.0.1", 0)
+        listeners.append(server)
+        print(name, server.sockets[0].getsockname()[1], flush=True)
+    await asyncio.gather(*(s.serve_forever() for s in listeners))
+
+
+asyncio.run(main())
