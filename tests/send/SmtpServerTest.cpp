@@ -4,6 +4,7 @@
 #include "locale/MessageCatalogue.h"
 #include "send/cls_Mail.h"
 #include "send/IOutgoingFile.h"
+#include "send/OutgoingPackage.h"
 
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempHome.h"
@@ -360,4 +361,34 @@ TEST_F(SmtpServer, QloToolSendsWithTheUserSettings) {
     EXPECT_EQ(tool.exitCode(), 2);
     EXPECT_TRUE(QFile::exists(second));
     EXPECT_TRUE(tool.readAllStandardError().contains("Error: "));
+}
+
+// A mail that goes with the runner is sent as the runner file made from the package: the
+// runner program with the package appended.
+TEST_F(SmtpServer, AMailWithTheRunnerGoesAsTheRunnerFile) {
+    MailParameters p = sample();
+    p.SendRunner = 1;
+    outboxPackage(p);
+    OutgoingPackageFile outgoing;
+    cls_Mail mail(outgoing);
+    connect(mail);
+    RecordingMessageBox boxes;
+    ASSERT_EQ(mail.of_Send(QString(), false), 0) << mail.activityLog().Retrieve().toStdString();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    const QList<QJsonObject> mails = arrived();
+    ASSERT_EQ(mails.size(), 1);
+    const QJsonObject part = mails[0][QStringLiteral("parts")].toArray()[0].toObject();
+    EXPECT_EQ(part[QStringLiteral("filename")].toString(), QStringLiteral("m.run"));
+    const QByteArray runner =
+        QByteArray::fromBase64(part[QStringLiteral("base64")].toString().toLatin1());
+    QFile program(QStringLiteral(RUNQLO_PROGRAM));
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    const QByteArray runnerProgram = program.readAll();
+    EXPECT_TRUE(runner.startsWith(runnerProgram));
+    // The package follows the program: a ZIP archive holding the mail's files.
+    const QByteArray appended = runner.mid(runnerProgram.size());
+    EXPECT_TRUE(appended.startsWith("PK\x03\x04"));
+    EXPECT_TRUE(appended.contains("pic.bin"));
+    EXPECT_TRUE(QFile::exists(cls_Mail::sentItemsFolder() + QStringLiteral("m.qlo")));
 }
