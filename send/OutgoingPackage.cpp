@@ -6,9 +6,9 @@
 #include "html/cls_HTMLAttachFile.h"
 #include "platform/Messages.h"
 #include "send/cls_MailCompress.h"
-#include "util/cls_Dir.h"
 #include "util/cls_File.h"
 #include "util/PathNames.h"
+#include "util/ScratchFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,15 +19,13 @@ namespace {
 
 // The mail's parameters as its package carries them; nullopt when it is refused.
 std::optional<MailParameters> parametersOf(const QString &package) {
-    const QString scratch = cls_Dir().of_CreateTempPath();
-    if (scratch.isEmpty()) return std::nullopt;
-    std::optional<MailParameters> parameters;
-    if (cls_Unzip().of_UnzipExt(package, scratch,
-                                {MailDescription::FileName, QStringLiteral("*.dat")}) == 0 &&
-        MailDescription::checkHeader(MailDescription::pathIn(scratch)) == 0)
-        parameters = MailDescription::read(scratch);
-    QDir(scratch).removeRecursively();
-    return parameters;
+    const ScratchFolder scratch;
+    if (scratch.path().isEmpty()) return std::nullopt;
+    if (cls_Unzip().of_UnzipExt(package, scratch.path(),
+                                {MailDescription::FileName, QStringLiteral("*.dat")}) != 0 ||
+        MailDescription::checkHeader(MailDescription::pathIn(scratch.path())) != 0)
+        return std::nullopt;
+    return MailDescription::read(scratch.path());
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 #include "send/IOutgoingFile.h"
 #include "send/MailMessage.h"
 #include "send/SmtpTransport.h"
-#include "util/cls_Dir.h"
 #include "util/FileCopy.h"
+#include "util/ScratchFolder.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -41,17 +41,6 @@ QString attachmentName(const QString &file) {
            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
            QLatin1Char('.') + info.suffix();
 }
-
-class TempFolder {
-public:
-    TempFolder() : path(cls_Dir().of_CreateTempPath()) {}
-    ~TempFolder() {
-        if (!path.isEmpty()) QDir(path).removeRecursively();
-    }
-    TempFolder(const TempFolder &) = delete;
-    TempFolder &operator=(const TempFolder &) = delete;
-    const QString path;
-};
 
 QString box(const QString &name) {
     return platform::appFolder() + QStringLiteral("User/Mail/") + name + QLatin1Char('/');
@@ -157,10 +146,10 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
     if (!mail.parameters.SendPersonal || recipients.isEmpty())
         recipients = {mail.parameters.SendTo};
 
-    const TempFolder temp;
-    const QString copy = temp.path + QFileInfo(package).fileName();
+    const ScratchFolder temp;
+    const QString copy = temp.path() + QFileInfo(package).fileName();
     QString error;
-    if (temp.path.isEmpty() || !filecopy::copy(package, copy, error)) {
+    if (temp.path().isEmpty() || !filecopy::copy(package, copy, error)) {
         m_log.Add(QStringLiteral("Error: cannot copy ") + package + QStringLiteral(": ") + error);
         return failure(package, error, last, MailMessage{}) == 0 ? -2 : -1;
     }

@@ -3,9 +3,9 @@
 #include "document/cls_Unzip.h"
 #include "document/cls_Zip.h"
 #include "sound/cls_WAV.h"
-#include "util/cls_Dir.h"
 #include "util/cls_File.h"
 #include "util/PathNames.h"
+#include "util/ScratchFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,21 +45,6 @@ int convertAll(const QString &folder, const QString &extension,
     }
     return 0;
 }
-
-// A folder for one package's files, removed at the end whatever happens.
-class ScratchFolder {
-public:
-    ScratchFolder() : m_path(cls_Dir().of_CreateTempPath()) {}
-    ~ScratchFolder() {
-        if (!m_path.isEmpty()) QDir(m_path).removeRecursively();
-    }
-    ScratchFolder(const ScratchFolder &) = delete;
-    ScratchFolder &operator=(const ScratchFolder &) = delete;
-    const QString &path() const { return m_path; }
-
-private:
-    QString m_path;
-};
 
 } // namespace
 

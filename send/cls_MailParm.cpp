@@ -6,75 +6,58 @@
 #include "document/cls_Zip.h"
 #include "document/MailDescription.h"
 #include "platform/Messages.h"
-#include "util/cls_Dir.h"
+#include "util/ScratchFolder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-// A private folder for the descriptions of one package, removed at the end.
-class Scratch {
-public:
-    Scratch() : path(cls_Dir().of_CreateTempPath()) {}
-    ~Scratch() {
-        if (!path.isEmpty()) QDir(path).removeRecursively();
-    }
-    Scratch(const Scratch &) = delete;
-    Scratch &operator=(const Scratch &) = delete;
-    const QString path;
-};
-
-} // namespace
-
 int cls_MailParm::of_Load(const QString &packageFile) {
     if (packageFile.isEmpty()) return -1;
-    const Scratch scratch;
-    if (scratch.path.isEmpty() ||
-        cls_Unzip().of_UnzipExt(packageFile, scratch.path,
+    const ScratchFolder scratch;
+    if (scratch.path().isEmpty() ||
+        cls_Unzip().of_UnzipExt(packageFile, scratch.path(),
                                 {QStringLiteral("*.ini"), QStringLiteral("*.dat")}) != 0 ||
-        !QFileInfo::exists(MailDescription::pathIn(scratch.path))) {
+        !QFileInfo::exists(MailDescription::pathIn(scratch.path()))) {
         platform::showMessage(QStringLiteral("msg_FailedToLoadMail"),
                               {QFileInfo(packageFile).fileName()}, platform::MsgIcon::Exclamation);
         return -1;
     }
-    if (MailDescription::checkHeader(MailDescription::pathIn(scratch.path)) != 0) return -1;
-    parameters = MailDescription::read(scratch.path);
+    if (MailDescription::checkHeader(MailDescription::pathIn(scratch.path())) != 0) return -1;
+    parameters = MailDescription::read(scratch.path());
     return 0;
 }
 
 int cls_MailParm::of_SetSenderInfo(const QString &packageFile, const QString &userName,
                                    const QString &userEMail, const QString &sentDateTime,
                                    bool removeBcc) {
-    const Scratch scratch;
+    const ScratchFolder scratch;
     auto fail = [&](const QString &why) {
         platform::showMessage(QStringLiteral("msg_FailedToUpdateSenderInfo"), {packageFile, why},
                               platform::MsgIcon::Exclamation);
         return -1;
     };
-    if (scratch.path.isEmpty() ||
-        cls_Unzip().of_UnzipExt(packageFile, scratch.path,
+    if (scratch.path().isEmpty() ||
+        cls_Unzip().of_UnzipExt(packageFile, scratch.path(),
                                 {QStringLiteral("*.ini"), QStringLiteral("*.dat")}) != 0)
         return fail(QStringLiteral("the package cannot be read"));
-    if (!QFileInfo::exists(MailDescription::pathIn(scratch.path)))
+    if (!QFileInfo::exists(MailDescription::pathIn(scratch.path())))
         return fail(QStringLiteral("it has no description"));
-    MailParameters p = MailDescription::read(scratch.path);
+    MailParameters p = MailDescription::read(scratch.path());
     p.UserName = userName;
     p.UserEMail = userEMail;
     p.SentDateTime = sentDateTime;
     if (removeBcc) p.BCCTo.clear();
     // The long texts are stored afresh, so the removed blind-copy list leaves no bytes behind.
     cls_IOExtData data;
-    data.of_Register(scratch.path);
-    const QStringList pages = MailDescription::pageNames(scratch.path);
-    if (data.of_DeleteFile() != 0 || MailDescription::write(scratch.path, p, pages) != 0)
+    data.of_Register(scratch.path());
+    const QStringList pages = MailDescription::pageNames(scratch.path());
+    if (data.of_DeleteFile() != 0 || MailDescription::write(scratch.path(), p, pages) != 0)
         return fail(QStringLiteral("the description cannot be written"));
     if (!QFileInfo::exists(data.of_File())) {
         QFile empty(data.of_File());
         if (!empty.open(QIODevice::WriteOnly)) return fail(empty.errorString());
     }
-    if (cls_Zip().of_Zip(scratch.path + QStringLiteral("*.*"), packageFile, false) != 0)
+    if (cls_Zip().of_Zip(scratch.path() + QStringLiteral("*.*"), packageFile, false) != 0)
         return fail(QStringLiteral("the package cannot be written"));
     return 0;
 }

@@ -14,11 +14,13 @@
 #include "send/cls_CheckEmail.h"
 #include "send/cls_Mail.h"
 #include "send/OutgoingPackage.h"
-#include "util/cls_Dir.h"
 #include "util/cls_File.h"
 #include "util/PathNames.h"
+#include "util/ScratchFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -38,21 +40,6 @@ int addressCount(const QString &list) {
         count += part.trimmed().isEmpty() ? 0 : 1;
     return count;
 }
-
-// A private folder for the descriptions of one package, removed at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() : m_path(cls_Dir().of_CreateTempPath()) {}
-    ~ScratchFolder() {
-        if (!m_path.isEmpty()) QDir(m_path).removeRecursively();
-    }
-    ScratchFolder(const ScratchFolder &) = delete;
-    ScratchFolder &operator=(const ScratchFolder &) = delete;
-    const QString &path() const { return m_path; }
-
-private:
-    QString m_path;
-};
 
 // A line typed on the terminal without echo; empty when there is no terminal.
 QString askPassword(QTextStream &err) {
