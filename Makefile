@@ -34,13 +34,14 @@ check: build
 	@$(MAKE) --no-print-directory check-sanitize
 	@$(MAKE) --no-print-directory check-fuzz
 
-# The library unit tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The library unit tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (the browser tests drive test_html, which is not among them).
 check-sanitize: deps
 	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLO_SANITIZE=ON \
 		-DQUILLO_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS) --target $(SANITIZE_TESTS)
 	@cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(abspath tests/lsan.supp) ctest --output-on-failure -j $(JOBS) \
-		--timeout 600 -E '_NOT_BUILT$$'
+		--timeout 600 -E '_NOT_BUILT$$|^html_'
 
 # A bounded libFuzzer run of every target in tests/fuzz/.
 check-fuzz: deps
