@@ -33,6 +33,15 @@ QString url(const QString &name) {
     return QString::fromLatin1(QUrl::toPercentEncoding(name, "$!()*+,;=@:/"));
 }
 
+QString script(QString text) {
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+    text.replace(QLatin1Char('\r'), QLatin1String("\\n"));
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
 QString hex(const QColor &color) {
     return QString::asprintf("%02X%02X%02X", color.red(), color.green(), color.blue());
 }

@@ -18,6 +18,9 @@ QString escape(const QString &text);
 // A file name or address as a URL reference: every character a URL would read
 // differently is percent-encoded, so a name with blanks, quotes or "#" stays one name.
 QString url(const QString &name);
+// A double-quoted script string. Line breaks and backslashes would end the string early and
+// stop the whole page script, so they are escaped.
+QString script(QString text);
 // "RRGGBB" of a colour.
 QString hex(const QColor &color);
 

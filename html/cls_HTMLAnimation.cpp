@@ -14,20 +14,10 @@ QString flag(bool value) {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-// A quoted script string. Line breaks and backslashes would end the string early and stop
-// the whole page script, so they are escaped.
-QString quoted(QString text) {
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    text.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
-    text.replace(QLatin1Char('\r'), QLatin1String("\\n"));
-    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 QString address(QString text) {
     text.replace(QLatin1Char(' '), QLatin1String("%20"));
     text.replace(QLatin1Char('"'), QLatin1String("%22"));
-    return quoted(text);
+    return htmlwords::script(text);
 }
 
 } // namespace
@@ -77,7 +67,7 @@ void cls_HTMLAnimation::of_DivMouseClickAction(const QString &sound, int repeat,
     of_Write(object() + QStringLiteral("bClick = true"));
     of_Write(object() + QStringLiteral("sClickSound = ") + address(sound));
     of_Write(object() + QStringLiteral("iClickSoundRepeat = ") + QString::number(repeat));
-    of_Write(object() + QStringLiteral("sClickMessage = ") + quoted(text));
+    of_Write(object() + QStringLiteral("sClickMessage = ") + htmlwords::script(text));
     of_Write(object() + QStringLiteral("sClickApplication = ") + address(target));
     if (sound.isEmpty()) return;
     const QString name =

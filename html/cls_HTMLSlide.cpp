@@ -28,6 +28,9 @@ int cls_HTMLSlide::of_Create(const QString &workFolder, const MailParameters &ma
         QStringLiteral("istSlideDivData.bRandom = ") +
             (mail.SlideAutoRandom ? QStringLiteral("true") : QStringLiteral("false")),
         QStringLiteral("istSlideDivData.iPageTotal = ") + QString::number(total),
+        // The control's own caption says "Stop"; a stopped show offers to start again.
+        QStringLiteral("istSlideDivData.sStartText = ") +
+            htmlwords::script(platform::messageText(QStringLiteral("msg_SlideStart"))),
         QStringLiteral("}"),
     };
     const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();

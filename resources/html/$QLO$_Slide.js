@@ -6,7 +6,7 @@ var islideTimer = 0;
 function fstSlideMakeDivDataObject()
 {
     return { iInterval: 0, iCountDown: 0, sCookieName: 'SlideCookie', bRandom: false,
-             iPageTotal: 1, iCurrentPage: 1, bShow: true };
+             iPageTotal: 1, iCurrentPage: 1, bShow: true, sStartText: '' };
 }
 
 function fsSlideRead(asName)
@@ -60,11 +60,26 @@ function fiSlideNextPage()
     return st.iCurrentPage % st.iPageTotal + 1;
 }
 
-// A stopped show dims its control's picture.
+// A stopped show dims its control's picture and offers to start again; pages written
+// before the start text existed keep their stop caption.
 function fvSlideShowCaption()
 {
-    var lary = document.querySelectorAll('a[onclick*="fvSlideToggleShow(false)"] img');
-    for (var i = 0; i < lary.length; i++) lary[i].style.opacity = istSlideDivData.bShow ? '' : '0.4';
+    var st = istSlideDivData;
+    var lary = document.querySelectorAll('a[onclick*="fvSlideToggleShow(false)"]');
+    for (var i = 0; i < lary.length; i++) {
+        var lobjImg = lary[i].querySelector('img');
+        if (lobjImg) {
+            lobjImg.style.opacity = st.bShow ? '' : '0.4';
+            continue;
+        }
+        if (lary[i].getAttribute('data-stop') === null)
+            lary[i].setAttribute('data-stop', lary[i].textContent);
+        var lsStop = lary[i].getAttribute('data-stop');
+        lary[i].textContent = st.bShow || !st.sStartText ? lsStop : st.sStartText;
+        var lobjPicture = lary[i].previousElementSibling;
+        if (lobjPicture && lobjPicture.querySelector('img'))
+            lobjPicture.querySelector('img').alt = lary[i].textContent;
+    }
 }
 
 function fvSlideTick()

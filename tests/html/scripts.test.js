@@ -174,7 +174,15 @@ check('a slideshow advances by itself and goes on after a reload', async (page, 
     await page.reload();
     await page.waitForTimeout(3000);
     assert.ok(/_ie1\.htm/.test(page.url()), page.url());
-    assert.strictEqual(await page.$eval('#divButtons2 img[alt="Stop Slide Show"]', e => e.style.opacity), '0.4');
+    assert.strictEqual(await page.$eval('#divButtons2 a[onclick*="false"] img', e => e.style.opacity), '0.4');
+    // A stopped show's control offers to start it again, and does.
+    const captions = () => page.$$eval('#divButtons1 a[onclick*="false"], #divButtons2 a[onclick*="false"]',
+        links => links.map(a => a.textContent || a.querySelector('img').alt));
+    assert.deepStrictEqual(await captions(), Array(4).fill('Start Slide Show'));
+    await page.click('#divButtons2 >> text=Start Slide Show');
+    assert.deepStrictEqual(await captions(), Array(4).fill('Stop Slide Show'));
+    await page.waitForURL(/_ie2\.htm/, { timeout: 5000 });
+    await page.click('#divButtons1 img[alt="Stop Slide Show"]');
     // In random order the next page is any other page.
     const next = await page.evaluate(() => {
         istSlideDivData.bRandom = true;
@@ -182,7 +190,7 @@ check('a slideshow advances by itself and goes on after a reload', async (page, 
         for (let i = 0; i < 200; i++) seen[fiSlideNextPage()] = true;
         return Object.keys(seen).sort();
     });
-    assert.deepStrictEqual(next, ['2', '3']);
+    assert.deepStrictEqual(next, ['1', '3']);
     await page.evaluate(() => sessionStorage.clear());
 });
 
