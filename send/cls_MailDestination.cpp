@@ -1,7 +1,13 @@
 #include "send/cls_MailDestination.h"
 
 #include "document/cls_Profile.h"
+#include "document/MailParameters.h"
+#include "platform/Messages.h"
 #include "send/cls_MailConnectionParm.h"
+#include "send/DesktopMail.h"
+
+#include <QAbstractButton>
+#include <QLabel>
 
 int cls_MailDestination::LoadValue() {
     cls_Profile settings;
@@ -20,6 +26,24 @@ int cls_MailDestination::SaveValue(int value) {
     cls_Profile settings;
     settings.of_Register(cls_MailConnectionParm::settingsFile());
     m_value = value == SMTP ? SMTP : MAPI;
+    // LoadValue trusts the choice only once a send type was stored; without one a choice
+    // made here alone would read back as MAPI.
+    if (settings.of_Read(QStringLiteral("Main"), QStringLiteral("SendType")).isEmpty() &&
+        settings.of_Write(QStringLiteral("Main"), QStringLiteral("SendType"),
+                          QString::number(MailParameters::SendTypeAttachment)) != 0)
+        return -1;
     return settings.of_Write(QStringLiteral("Connection"), QStringLiteral("Destination"),
                              QString::number(m_value));
+}
+
+bool cls_MailDestination::HasMapi(QLabel *label, QAbstractButton *mapiOption) const {
+    const QString provider = desktopmail::mapiProvider();
+    if (label) label->setText(provider);
+    if (mapiOption) mapiOption->setEnabled(!provider.isEmpty());
+    if (provider.isEmpty() && IsMAPI())
+        platform::showText(platform::messageText(QStringLiteral("msg_MAPINoLongerAvailable")) +
+                               QStringLiteral("  ") +
+                               platform::messageText(QStringLiteral("msg_ClickHelpButton")),
+                           platform::MsgIcon::Exclamation);
+    return !provider.isEmpty();
 }
