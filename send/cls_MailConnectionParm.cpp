@@ -18,6 +18,10 @@ QString cls_MailConnectionParm::settingsFile() {
     return platform::appFolder() + QStringLiteral("User/User.INI");
 }
 
+bool cls_MailConnectionParm::makeSettingsFolder() {
+    return QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
+}
+
 int cls_MailConnectionParm::of_Load() {
     cls_IOItem items;
     if (items.of_Register(settingsFile()) != 0) {
@@ -37,7 +41,7 @@ int cls_MailConnectionParm::of_Load() {
 }
 
 int cls_MailConnectionParm::of_Save() const {
-    if (!QDir().mkpath(QFileInfo(settingsFile()).absolutePath())) return -1;
+    if (!makeSettingsFolder()) return -1;
     cls_IOItem items;
     if (items.of_Register(settingsFile()) != 0) return -1;
     items.UserName(Section, UserName);

@@ -17,6 +17,8 @@ public:
 
     // "User/User.INI" under the program folder.
     static QString settingsFile();
+    // Makes the folder of the settings file; false when it cannot be made.
+    static bool makeSettingsFolder();
     // 0, or -1 after a warning.
     int of_Load();
     int of_Save() const;

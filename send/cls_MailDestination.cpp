@@ -23,6 +23,7 @@ int cls_MailDestination::LoadValue() {
 }
 
 int cls_MailDestination::SaveValue(int value) {
+    if (!cls_MailConnectionParm::makeSettingsFolder()) return -1;
     cls_Profile settings;
     settings.of_Register(cls_MailConnectionParm::settingsFile());
     m_value = value == SMTP ? SMTP : MAPI;

@@ -107,7 +107,9 @@ frm_MailParm::frm_MailParm(MailParameters &parameters, bool firstTime, IMailParm
     to->addWidget(txt_SendTo, 1);
     to->addWidget(names);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&To:"), to);
+    auto *toLabel = new QLabel(QStringLiteral("&To:"), this);
+    toLabel->setBuddy(txt_SendTo);
+    form->addRow(toLabel, to);
     form->addRow(QStringLiteral("&CC:"), txt_CCTo);
     form->addRow(QStringLiteral("&BCC:"), txt_BCCTo);
     form->addRow(QStringLiteral("S&ubject:"), txt_Subject);
@@ -156,7 +158,7 @@ frm_MailParm::frm_MailParm(MailParameters &parameters, bool firstTime, IMailParm
     lbl_EmailProgram->setObjectName(QStringLiteral("lbl_EmailProgram"));
     opt_SMTP = new QRadioButton(QStringLiteral("&My SMTP server"), this);
     opt_SMTP->setObjectName(QStringLiteral("opt_SMTP"));
-    opt_MAPI = new QRadioButton(QStringLiteral("My &e-mail program:"), this);
+    opt_MAPI = new QRadioButton(QStringLiteral("My &e-mail program"), this);
     opt_MAPI->setObjectName(QStringLiteral("opt_MAPI"));
     auto *how = new QGroupBox(QStringLiteral("How to send"), this);
     auto *howForm = new QFormLayout(how);
@@ -371,6 +373,7 @@ void frm_MailParm::accept() {
         cbo_SendType->setFocus();
         return;
     }
+    cls_MailConnectionParm::makeSettingsFolder();
     cls_Profile settings;
     settings.of_Register(cls_MailConnectionParm::settingsFile());
     settings.of_Write(QStringLiteral("Main"), QStringLiteral("SendType"),
