@@ -48,7 +48,10 @@ public:
     void setMailParmHost(IMailParmHost *host) { m_mailParmHost = host; }
     void showPlayer() override;
     frm_QLOPlayer *player() const { return m_player; }
-    void setConnected(bool connect) override { m_send.setConnected(connect); }
+    bool setConnected(bool connect) override { return m_send.setConnected(connect); }
+    void setMailStatusLine(std::function<void(const QString &)> show) override {
+        m_send.setStatusLine(std::move(show));
+    }
     void sendOutbox() override { m_send.sendOutbox(); }
     void showMailActivity() override { m_send.showMailActivity(); }
     void reportActiveDialUp() override {}

@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
@@ -201,9 +202,15 @@ void frm_Quillo::wireControls() {
             connect(button, &QToolButton::clicked, this, [this, command] { of_Command(command); });
     }
     connect(m_strip->tgl_Connect, &lmTgl::Click, this, [this] {
-        m_parts.setConnected(m_strip->tgl_Connect->Value() != 0);
+        if (!m_parts.setConnected(m_strip->tgl_Connect->Value() != 0)) {
+            // No connection was made: the toggle comes up again.
+            const QSignalBlocker quiet(m_strip->tgl_Connect);
+            m_strip->tgl_Connect->setValue(0);
+        }
         of_EnableDisable();
     });
+    m_parts.setMailStatusLine(
+        [this](const QString &text) { showStatus(text.isEmpty() ? m_mail.fileShowInfo() : text); });
     connect(m_strip->tgl_RunPage, &lmTgl::Click, this, [this] {
         if (QWidget *page = icls_Pages.of_GetCurrentPage()) {
             page->setFocus();

@@ -3,7 +3,8 @@
 bool SendParts::setConnected(bool connect) {
     m_connected = false;
     if (!connect) return true;
-    if (!m_destination.IsMAPI() && m_mail.connection.of_Edit() != 0) return false;
+    if (!m_destination.IsMAPI() && (m_mail.connection.of_Edit() != 0 || m_mail.of_Connect() != 0))
+        return false;
     m_connected = true;
     m_mail.viaMapi = m_destination.IsMAPI();
     m_mail.of_Send(QString(), true);

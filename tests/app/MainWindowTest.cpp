@@ -288,6 +288,27 @@ TEST_F(MainWindowTest, SendWithoutPageNeedsMailInOutboxAndConnection) {
     EXPECT_FALSE(pages.calls.contains("of_MailSave(1)"));
 }
 
+// A connection that was not made raises the toggle again; sending reports on the status line,
+// and an empty report puts the mail's file back there.
+TEST_F(MainWindowTest, FailedConnectRaisesTheToggle) {
+    start();
+    parts.connectResult = false;
+    auto *toggle = find<lmTgl>("tgl_Connect");
+    toggle->setValue(-1);
+    EXPECT_EQ(parts.count("setConnected(1)"), 1);
+    EXPECT_EQ(toggle->Value(), 0);
+    EXPECT_EQ(parts.count("setConnected(0)"), 0);
+    parts.connectResult = true;
+    toggle->setValue(-1);
+    EXPECT_NE(toggle->Value(), 0);
+
+    ASSERT_TRUE(parts.mailStatus);
+    parts.mailStatus(QStringLiteral("Sending 'trip.qlo'"));
+    EXPECT_EQ(find<QLabel>("lbl_Message")->text(), QStringLiteral("Sending 'trip.qlo'"));
+    parts.mailStatus(QString());
+    EXPECT_TRUE(find<QLabel>("lbl_Message")->text().isEmpty());
+}
+
 TEST_F(MainWindowTest, SendMovesTheSavedMailIntoTheOutbox) {
     start();
     openPage();
