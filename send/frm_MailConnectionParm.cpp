@@ -11,6 +11,7 @@
 #include "util/FormButton.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -75,6 +76,11 @@ frm_MailConnectionParm::frm_MailConnectionParm(const cls_MailConnectionParm &sta
     form->addRow(QStringLiteral("&SMTP Port:"), txt_SMTPPort);
     form->addRow(QStringLiteral("Se&curity:"), cbo_Security);
     form->addRow(QStringLiteral("&Password:"), txt_Password);
+    chk_RememberPassword =
+        new QCheckBox(QStringLiteral("&Remember the password in the desktop keyring"), this);
+    chk_RememberPassword->setObjectName(QStringLiteral("chk_RememberPassword"));
+    chk_RememberPassword->setChecked(start.RememberPassword);
+    form->addRow(QString(), chk_RememberPassword);
 
     auto *existing =
         formButton(this, "cmd_GetExisting", QStringLiteral("Get from an e&xisting connection"));
@@ -145,5 +151,6 @@ cls_MailConnectionParm frm_MailConnectionParm::parameters() const {
     p.SMTPPort = txt_SMTPPort->text();
     p.Security = cbo_Security->currentData().toString();
     p.Password = txt_Password->text();
+    p.RememberPassword = chk_RememberPassword->isChecked();
     return p;
 }

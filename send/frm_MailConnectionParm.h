@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
@@ -31,4 +32,5 @@ private:
     QLineEdit *txt_SMTPPort = nullptr;
     QComboBox *cbo_Security = nullptr;
     QLineEdit *txt_Password = nullptr;
+    QCheckBox *chk_RememberPassword = nullptr;
 };

@@ -1,0 +1,151 @@
+#include "send/cls_MailConnectionParm.h"
+#include "send/PasswordStore.h"
+
+#include "locale/MessageCatalogue.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using testing_support::RecordingMessageBox;
+using testing_support::TempHome;
+
+namespace {
+
+// The session bus this process talks to, for the life of the object.
+class SessionBus {
+public:
+    explicit SessionBus(const QByteArray &address) : m_old(qgetenv("DBUS_SESSION_BUS_ADDRESS")) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    }
+    ~SessionBus() { qputenv("DBUS_SESSION_BUS_ADDRESS", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+// A private session bus with an unlocked desktop keyring whose files live in a temporary
+// folder; both end with the object.
+class PrivateKeyring {
+public:
+    PrivateKeyring() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.path() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+        m_bus.setProcessEnvironment(env);
+        m_bus.start(QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                     QStringLiteral("--print-address=1")});
+        if (!m_bus.waitForReadyRead(10000)) return;
+        address = m_bus.readLine().trimmed();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address));
+        m_keyring.setProcessEnvironment(env);
+        m_keyring.start(QStringLiteral("gnome-keyring-daemon"),
+                        {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
+                         QStringLiteral("--components=secrets")});
+        m_keyring.waitForStarted();
+        m_keyring.write("keyring-test");
+        m_keyring.closeWriteChannel();
+        // Ready once the keyring owns its name on the bus; waiting on the process lets
+        // the password through to it.
+        for (int i = 0; i < 100 && !ready(env); ++i)
+            m_keyring.waitForFinished(100);
+    }
+    ~PrivateKeyring() {
+        for (QProcess *p : {&m_keyring, &m_bus}) {
+            p->kill();
+            p->waitForFinished();
+        }
+    }
+
+    QByteArray address;
+
+private:
+    static bool ready(const QProcessEnvironment &env) {
+        QProcess list;
+        list.setProcessEnvironment(env);
+        list.start(QStringLiteral("dbus-send"),
+                   {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                    QStringLiteral("--dest=org.freedesktop.DBus"),
+                    QStringLiteral("/org/freedesktop/DBus"),
+                    QStringLiteral("org.freedesktop.DBus.ListNames")});
+        list.waitForFinished(5000);
+        return list.readAllStandardOutput().contains("org.freedesktop.secrets");
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_bus;
+    QProcess m_keyring;
+};
+
+cls_MailConnectionParm account() {
+    cls_MailConnectionParm p;
+    p.UserName = QStringLiteral("Ann");
+    p.UserEMail = QStringLiteral("ann@example.com");
+    p.MailHost = QStringLiteral("smtp.example.com");
+    p.Password = QStringLiteral("s3cret-pw");
+    p.RememberPassword = true;
+    return p;
+}
+
+QByteArray settingsText() {
+    QFile file(cls_MailConnectionParm::settingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// (First: a bus that was once reached stays in use for the process.)
+// Without a keyring the user is told, and the password is not remembered anywhere.
+TEST(RememberPassword, WithoutAKeyringSaysSoAndForgets) {
+    QTemporaryDir nowhere;
+    const SessionBus bus("unix:path=" + nowhere.filePath(QStringLiteral("no-bus")).toUtf8());
+    localization::installMessageCatalogue();
+    TempHome home;
+    RecordingMessageBox boxes;
+    cls_MailConnectionParm p = account();
+    ASSERT_EQ(p.of_Save(), 0);
+    EXPECT_FALSE(p.RememberPassword);
+    ASSERT_EQ(boxes.keys(), QStringList{QStringLiteral("msg_PasswordNotRemembered")});
+    EXPECT_TRUE(
+        boxes.shown()[0].text.startsWith(QStringLiteral("The password cannot be remembered (")))
+        << boxes.shown()[0].text.toStdString();
+    EXPECT_FALSE(settingsText().contains("s3cret"));
+    EXPECT_TRUE(settingsText().contains("RememberPassword=0"));
+    EXPECT_EQ(p.Password, QStringLiteral("s3cret-pw")); // still there for this run
+}
+
+// The password goes to the keyring and comes back from it; the settings file only says
+// that it is remembered. Unticking takes it out of the keyring.
+TEST(RememberPassword, KeptInTheKeyringNeverInTheSettings) {
+    PrivateKeyring keyring;
+    ASSERT_FALSE(keyring.address.isEmpty()) << "the private session bus did not start";
+    const SessionBus bus(keyring.address);
+    TempHome home;
+    RecordingMessageBox boxes;
+    cls_MailConnectionParm p = account();
+    ASSERT_EQ(p.of_Save(), 0);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.shown().value(0).text.toStdString();
+    EXPECT_TRUE(p.RememberPassword);
+    EXPECT_FALSE(settingsText().contains("s3cret")) << settingsText().constData();
+    EXPECT_TRUE(settingsText().contains("RememberPassword=1"));
+
+    cls_MailConnectionParm read;
+    ASSERT_EQ(read.of_Load(), 0);
+    EXPECT_TRUE(read.RememberPassword);
+    EXPECT_EQ(read.Password, QStringLiteral("s3cret-pw"));
+
+    read.RememberPassword = false;
+    ASSERT_EQ(read.of_Save(), 0);
+    QString left;
+    EXPECT_EQ(passwordstore::load(passwordstore::keyFor(p.UserEMail, p.MailHost), left),
+              passwordstore::Result::NotFound);
+    cls_MailConnectionParm again;
+    ASSERT_EQ(again.of_Load(), 0);
+    EXPECT_FALSE(again.RememberPassword);
+    EXPECT_TRUE(again.Password.isEmpty());
+}
