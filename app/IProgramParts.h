@@ -35,6 +35,8 @@ public:
     // The mail connection: connect and send the Outbox, or disconnect. False when no
     // connection was made.
     virtual bool setConnected(bool connect) = 0;
+    // Still connected: the computer has not gone offline.
+    virtual bool isConnected() = 0;
     // The status line that sending reports to; an empty text puts back its usual text.
     virtual void setMailStatusLine(std::function<void(const QString &)> show) = 0;
     virtual void sendOutbox() = 0;

@@ -49,6 +49,7 @@ public:
     void showPlayer() override;
     frm_QLOPlayer *player() const { return m_player; }
     bool setConnected(bool connect) override { return m_send.setConnected(connect); }
+    bool isConnected() override { return m_send.isConnected(); }
     void setMailStatusLine(std::function<void(const QString &)> show) override {
         m_send.setStatusLine(std::move(show));
     }

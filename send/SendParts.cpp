@@ -1,5 +1,7 @@
 #include "send/SendParts.h"
 
+#include "send/cls_DetectConnection.h"
+
 bool SendParts::setConnected(bool connect) {
     m_connected = false;
     if (!connect) return true;
@@ -12,7 +14,11 @@ bool SendParts::setConnected(bool connect) {
 }
 
 void SendParts::sendOutbox() {
-    if (!m_connected && !m_destination.IsMAPI()) return;
+    if (!isConnected() && !m_destination.IsMAPI()) return;
     m_mail.viaMapi = m_destination.IsMAPI();
     m_mail.of_Send(QString(), false);
+}
+
+bool SendParts::isConnected() const {
+    return m_connected && (m_destination.IsMAPI() || cls_DetectConnection::of_IsConnected());
 }

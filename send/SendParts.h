@@ -21,6 +21,8 @@ public:
     // Sends the Outbox without asking, when connected or sending through the mail program.
     void sendOutbox();
     void showMailActivity() { m_mail.of_ShowStatus(); }
+    // Connected, and (unless the mail program sends) the computer is online.
+    bool isConnected() const;
 
 private:
     OutgoingPackageFile m_outgoing;

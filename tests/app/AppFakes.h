@@ -123,7 +123,9 @@ public:
     void setMailStatusLine(std::function<void(const QString &)> show) override {
         mailStatus = std::move(show);
     }
+    bool isConnected() override { return stillConnected; }
     bool connectResult = true;
+    bool stillConnected = true;
     std::function<void(const QString &)> mailStatus;
     void sendOutbox() override { calls << "sendOutbox"; }
     void showMailActivity() override { calls << "showMailActivity"; }
