@@ -16,11 +16,11 @@ class IMailParmHost;
 class IPlayerMail;
 
 // Where the calls go whose owners are still to be written: the print and help dialogs,
-// and the mail controller's pads and music lists. Each
-// call does nothing and answers as a program without that part would: a dialog is
-// cancelled. The lists, the special days, the tray, the start-up options, the address
-// scan, the page order, web-card mode, the player, the slideshow dialog and sending (the
-// connection, the Outbox, the activity log) are built and answer from here.
+// and the mail controller's pads and music lists. Each call does nothing and answers as a
+// program without that part would: a dialog is cancelled. The lists, the special days, the
+// tray, the start-up options, the address scan, the page order, web-card mode, the player,
+// the slideshow dialog and sending (the mail parameters, how to send, the connection, the
+// Outbox, the activity log) are built and answer from here.
 class NotYetBuilt final : public IProgramParts, public IMailParts {
 public:
     // What the mail controller asks of the parts still to come: there are no pads or
