@@ -64,9 +64,9 @@ frm_MailParm::frm_MailParm(MailParameters &parameters, bool firstTime, IMailParm
     lbl_From->setObjectName(QStringLiteral("lbl_From"));
     lbl_From->setTextInteractionFlags(Qt::TextSelectableByMouse);
     cmd_AddToAddressBook =
-        formButton(this, "cmd_AddToAddressBook", QStringLiteral("&Add To Address Book"));
-    cmd_Reply = formButton(this, "cmd_Reply", QStringLiteral("Re&ply"), 80);
-    cmd_Forward = formButton(this, "cmd_Forward", QStringLiteral("For&ward"), 80);
+        formButton(this, "cmd_AddToAddressBook", QStringLiteral("Add To Address Boo&k"));
+    cmd_Reply = formButton(this, "cmd_Reply", QStringLiteral("Repl&y"), 80);
+    cmd_Forward = formButton(this, "cmd_Forward", QStringLiteral("F&orward"), 80);
     for (QPushButton *button : {cmd_AddToAddressBook, cmd_Reply, cmd_Forward})
         button->setAutoDefault(false);
     connect(cmd_AddToAddressBook, &QPushButton::clicked, this, &frm_MailParm::addToAddressBook);
@@ -127,7 +127,7 @@ frm_MailParm::frm_MailParm(MailParameters &parameters, bool firstTime, IMailParm
     chk_SendRunner =
         checkBox(this, "chk_SendRunner",
                  QStringLiteral(
-                     "Attach the r&unner: recipients without this program can still see the mail"),
+                     "&Include the runner: recipients without this program can still see the mail"),
                  p.SendRunner);
     chk_CompressAudio =
         checkBox(this, "chk_CompressAudio", QStringLiteral("Compress the &voice before sending"),

@@ -244,7 +244,7 @@ TEST_F(MailParmDialog, RunnerQuestionIsAskedUntilAnswered) {
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].buttons, platform::MsgButtons::YesNoCancel);
     EXPECT_TRUE(
-        boxes.shown()[0].text.startsWith(QStringLiteral("Attach the runner") + CrLf + CrLf));
+        boxes.shown()[0].text.startsWith(QStringLiteral("Include the runner") + CrLf + CrLf));
     EXPECT_TRUE(
         boxes.shown()[0].text.endsWith(platform::messageText(QStringLiteral("msg_SendRunner"))));
     EXPECT_FALSE(child<QCheckBox>(dialog, "chk_SendRunner")->isChecked());
