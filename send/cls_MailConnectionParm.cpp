@@ -82,7 +82,12 @@ int cls_MailConnectionParm::of_Edit() {
     if (of_Load() != 0) return -1;
     frm_MailConnectionParm dialog(*this);
     if (platform::dialogs().execModal(dialog) != QDialog::Accepted) return -1;
+    const QString oldKey = passwordstore::keyFor(UserEMail, MailHost);
+    const bool remembered = RememberPassword;
     *this = dialog.parameters();
+    // A password remembered for another account or server is not left behind.
+    if (remembered && oldKey != passwordstore::keyFor(UserEMail, MailHost))
+        passwordstore::remove(oldKey);
     if (of_Save() != 0) {
         platform::showMessage(QStringLiteral("msg_FailedToWriteToFile"), {settingsFile(), {}},
                               platform::MsgIcon::Exclamation);

@@ -2,14 +2,18 @@
 #include "send/PasswordStore.h"
 
 #include "locale/MessageCatalogue.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
+#include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
+using testing_support::RecordingDialogs;
 using testing_support::RecordingMessageBox;
 using testing_support::TempHome;
 
@@ -139,10 +143,24 @@ TEST(RememberPassword, KeptInTheKeyringNeverInTheSettings) {
     EXPECT_TRUE(read.RememberPassword);
     EXPECT_EQ(read.Password, QStringLiteral("s3cret-pw"));
 
-    read.RememberPassword = false;
-    ASSERT_EQ(read.of_Save(), 0);
+    // Moving to another server takes the password along and leaves nothing behind.
+    RecordingDialogs dialogs;
+    dialogs.answerModal([](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>(QStringLiteral("txt_SMTPServer"))
+            ->setText(QStringLiteral("smtp2.example.com"));
+        return int(QDialog::Accepted);
+    });
+    ASSERT_EQ(read.of_Edit(), 0);
     QString left;
     EXPECT_EQ(passwordstore::load(passwordstore::keyFor(p.UserEMail, p.MailHost), left),
+              passwordstore::Result::NotFound);
+    EXPECT_EQ(passwordstore::load(passwordstore::keyFor(p.UserEMail, read.MailHost), left),
+              passwordstore::Result::Done);
+    EXPECT_EQ(left, QStringLiteral("s3cret-pw"));
+
+    read.RememberPassword = false;
+    ASSERT_EQ(read.of_Save(), 0);
+    EXPECT_EQ(passwordstore::load(passwordstore::keyFor(p.UserEMail, read.MailHost), left),
               passwordstore::Result::NotFound);
     cls_MailConnectionParm again;
     ASSERT_EQ(again.of_Load(), 0);
