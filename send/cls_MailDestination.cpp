@@ -13,8 +13,8 @@ int cls_MailDestination::LoadValue() {
     cls_Profile settings;
     settings.of_Register(cls_MailConnectionParm::settingsFile());
     m_value = MAPI;
-    if (settings.of_Read(QStringLiteral("Main"), QStringLiteral("SendType")).isEmpty())
-        return m_value;
+    m_chosen = !settings.of_Read(QStringLiteral("Main"), QStringLiteral("SendType")).isEmpty();
+    if (!m_chosen) return m_value;
     bool number = false;
     const int stored = settings.of_Read(QStringLiteral("Connection"), QStringLiteral("Destination"))
                            .toInt(&number);
@@ -27,6 +27,7 @@ int cls_MailDestination::SaveValue(int value) {
     cls_Profile settings;
     settings.of_Register(cls_MailConnectionParm::settingsFile());
     m_value = value == SMTP ? SMTP : MAPI;
+    m_chosen = true;
     // LoadValue trusts the choice only once a send type was stored; without one a choice
     // made here alone would read back as MAPI.
     if (settings.of_Read(QStringLiteral("Main"), QStringLiteral("SendType")).isEmpty() &&
@@ -41,7 +42,8 @@ bool cls_MailDestination::HasMapi(QLabel *label, QAbstractButton *mapiOption) co
     const QString provider = desktopmail::mapiProvider();
     if (label) label->setText(provider);
     if (mapiOption) mapiOption->setEnabled(!provider.isEmpty());
-    if (provider.isEmpty() && IsMAPI())
+    // Only a choice the user made can have been lost; the first-run default was no choice.
+    if (provider.isEmpty() && IsMAPI() && m_chosen)
         platform::showText(platform::messageText(QStringLiteral("msg_MAPINoLongerAvailable")) +
                                QStringLiteral("  ") +
                                platform::messageText(QStringLiteral("msg_ClickHelpButton")),

@@ -17,9 +17,10 @@ public:
     int Value() const { return m_value; }
     bool IsMAPI() const { return m_value == MAPI; }
     // Shows the desktop mail program in label and enables the MAPI option only when there is
-    // one; warns when MAPI is the choice but no such program is left. True when one is found.
+    // one; warns when MAPI was chosen but no such program is left. True when one is found.
     bool HasMapi(QLabel *label, QAbstractButton *mapiOption) const;
 
 private:
     int m_value = MAPI;
+    bool m_chosen = false; // a send type was ever stored
 };

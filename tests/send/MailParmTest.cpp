@@ -358,13 +358,17 @@ TEST_F(MailParmDialog, CancelChangesNothing) {
 }
 
 // Without a desktop program that takes mails the choice is SMTP only, and a stored MAPI
-// choice is warned about; a choice made here alone is kept.
+// choice (not the first-run default) is warned about; a choice made here alone is kept.
 TEST(MailDestinationDialog, OffersMapiOnlyWithAMailProgram) {
     installCatalogue();
     TempHome home;
     {
         DesktopTools tools(false, false);
         RecordingMessageBox boxes;
+        frm_MailDestination first;
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        home.write(QStringLiteral("User/User.INI"),
+                   "[Main]\nSendType=0\n[Connection]\nDestination=1\n");
         frm_MailDestination dialog;
         EXPECT_FALSE(child<QRadioButton>(dialog, "opt_MAPI")->isEnabled());
         EXPECT_TRUE(child<QRadioButton>(dialog, "opt_SMTP")->isChecked());
@@ -376,6 +380,7 @@ TEST(MailDestinationDialog, OffersMapiOnlyWithAMailProgram) {
         clickOk(dialog);
         EXPECT_EQ(cls_MailDestination().LoadValue(), cls_MailDestination::SMTP);
     }
+    QFile::remove(home.path() + QStringLiteral("User/User.INI"));
     DesktopTools tools(true);
     RecordingMessageBox boxes;
     frm_MailDestination dialog;
