@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -107,6 +108,18 @@ frm_MailConnectionParm::frm_MailConnectionParm(const cls_MailConnectionParm &sta
 frm_MailConnectionParm::~frm_MailConnectionParm() {
     localization::localeMaster().of_unload(this);
     TraceDestroy(kFormName);
+}
+
+void frm_MailConnectionParm::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (m_shown) return;
+    m_shown = true;
+    auto *existing = findChild<QPushButton *>(QStringLiteral("cmd_GetExisting"));
+    if (!existing->isEnabled()) return;
+    for (QLineEdit *box : {txt_Name, txt_EMail, txt_SMTPServer})
+        if (!box->text().trimmed().isEmpty()) return;
+    // After the dialog is up, so that the chooser opens over it.
+    QTimer::singleShot(0, this, &frm_MailConnectionParm::cmd_GetExisting_Click);
 }
 
 void frm_MailConnectionParm::cmd_GetExisting_Click() {

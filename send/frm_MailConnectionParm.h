@@ -21,11 +21,16 @@ public:
     cls_MailConnectionParm parameters() const;
     void accept() override;
 
+protected:
+    // The first time it shows with no sender and no server, the setup chooser opens by itself.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void cmd_GetExisting_Click();
     void txt_SMTPPort_LostFocus();
 
     cls_MailConnectionParm m_start;
+    bool m_shown = false;
     QLineEdit *txt_Name = nullptr;
     QLineEdit *txt_EMail = nullptr;
     QLineEdit *txt_SMTPServer = nullptr;

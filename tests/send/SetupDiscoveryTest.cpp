@@ -5,6 +5,7 @@
 #include "tests/support/RecordingDialogs.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -128,5 +129,38 @@ TEST(SetupDiscovery, EvolutionAccountsAreFound) {
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", oldConfig);
+    qputenv("HOME", oldHome);
+}
+
+// With no sender and no server yet, the chooser opens by itself the first time the
+// connection dialog shows; a dialog that has them does not ask.
+TEST(SetupDiscovery, TheChooserOpensByItselfForAnEmptyConnection) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    write(home.filePath(QStringLiteral(".msmtprc")),
+          "account a\nhost mail.a.example\nfrom a@a.example\n");
+    ASSERT_TRUE(localization::installMessageCatalogue());
+    testing_support::RecordingDialogs dialogs;
+    dialogs.answerModal([](QDialog &) { return int(QDialog::Accepted); });
+    {
+        cls_MailConnectionParm start;
+        start.UserName = QStringLiteral("Ann");
+        frm_MailConnectionParm form(start);
+        form.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.modalsShown().isEmpty());
+    }
+    cls_MailConnectionParm start;
+    frm_MailConnectionParm form(start);
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.modalsShown(), QStringList{QStringLiteral("frm_MailConnections")});
+    EXPECT_EQ(form.findChild<QLineEdit *>(QStringLiteral("txt_SMTPServer"))->text(),
+              QStringLiteral("mail.a.example"));
+    form.hide();
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.modalsShown().size(), 1);
     qputenv("HOME", oldHome);
 }
