@@ -13,6 +13,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 using testing_support::RecordingDialogs;
 using testing_support::RecordingMessageBox;
 using testing_support::TempHome;
@@ -32,10 +35,27 @@ private:
 };
 
 // A private session bus with an unlocked desktop keyring whose files live in a temporary
-// folder; both end with the object.
+// folder. It lasts as long as the test program (and no longer, should the program die): a
+// bus that goes away under a D-Bus client ends the client's process.
 class PrivateKeyring {
 public:
+    static PrivateKeyring &shared() {
+        static PrivateKeyring keyring;
+        return keyring;
+    }
+    ~PrivateKeyring() {
+        for (QProcess *p : {&m_keyring, &m_bus}) {
+            p->kill();
+            p->waitForFinished();
+        }
+    }
+
+    QByteArray address;
+
+private:
     PrivateKeyring() {
+        for (QProcess *p : {&m_bus, &m_keyring})
+            p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_dir.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.path() + QStringLiteral("/data"));
@@ -59,16 +79,6 @@ public:
         for (int i = 0; i < 100 && !ready(env); ++i)
             m_keyring.waitForFinished(100);
     }
-    ~PrivateKeyring() {
-        for (QProcess *p : {&m_keyring, &m_bus}) {
-            p->kill();
-            p->waitForFinished();
-        }
-    }
-
-    QByteArray address;
-
-private:
     static bool ready(const QProcessEnvironment &env) {
         QProcess list;
         list.setProcessEnvironment(env);
@@ -126,7 +136,7 @@ TEST(RememberPassword, WithoutAKeyringSaysSoAndForgets) {
 // The password goes to the keyring and comes back from it; the settings file only says
 // that it is remembered. Unticking takes it out of the keyring.
 TEST(RememberPassword, KeptInTheKeyringNeverInTheSettings) {
-    PrivateKeyring keyring;
+    const PrivateKeyring &keyring = PrivateKeyring::shared();
     ASSERT_FALSE(keyring.address.isEmpty()) << "the private session bus did not start";
     const SessionBus bus(keyring.address);
     TempHome home;
