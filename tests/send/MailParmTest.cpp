@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using testing_support::RecordingMessageBox;
 using testing_support::TempHome;
@@ -340,6 +342,34 @@ TEST_F(MailParmDialog, ReceivedMailRepliesToTheSender) {
     EXPECT_TRUE(p.SentDateTime.isEmpty());
     EXPECT_EQ(p.SendTo, QStringLiteral("ann@example.com"));
     EXPECT_EQ(p.CCTo, QStringLiteral("cy@example.com"));
+}
+
+// Add To Address Book opens the address book with a new row for the sender.
+TEST_F(MailParmDialog, AddToAddressBookOffersTheSender) {
+    DesktopTools tools(false, false);
+    testing_support::RecordingDialogs dialogs;
+    QString name, address;
+    dialogs.answerModal([](QDialog &book) {
+        // The new row's dialog opens once the book is up.
+        QEventLoop wait;
+        QTimer::singleShot(20, &wait, &QEventLoop::quit);
+        wait.exec();
+        return int(QDialog::Rejected);
+    });
+    dialogs.answerModal([&](QDialog &row) {
+        name = row.findChild<QLineEdit *>(QStringLiteral("txt_Name"))->text();
+        address = row.findChild<QLineEdit *>(QStringLiteral("txt_EMail"))->text();
+        return int(QDialog::Rejected);
+    });
+    FakeMail mail;
+    MailParameters p = received();
+    frm_MailParm dialog(p, false, mail);
+    dialog.show();
+    child<QPushButton>(dialog, "cmd_AddToAddressBook")->click();
+    EXPECT_EQ(dialogs.modalsShown().mid(0, 2),
+              (QStringList{QStringLiteral("frm_ListEdit"), QStringLiteral("frm_NameEdit")}));
+    EXPECT_EQ(name, QStringLiteral("Ann Lee"));
+    EXPECT_EQ(address, QStringLiteral("ann@example.com"));
 }
 
 // Cancel leaves the mail's parameters as they were.
