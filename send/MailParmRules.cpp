@@ -1,6 +1,9 @@
 #include "send/MailParmRules.h"
 
 #include "platform/Messages.h"
+#include "send/cls_TimeZone.h"
+
+#include <QLocale>
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -15,6 +18,12 @@ QString text(const char *key) {
 }
 } // namespace
 
+QString shownSentTime(const QString &sentDateTime) {
+    const QDateTime local = cls_TimeZone::of_Restore(sentDateTime);
+    if (!local.isValid()) return sentDateTime;
+    return QLocale::c().toString(local, QStringLiteral("dddd, MMM dd yyyy hh:mm:ss AP"));
+}
+
 QString senderName(const QString &userName, const QString &userEMail) {
     if (userName.trimmed().isEmpty()) return userEMail;
     return userName + QStringLiteral(" [") + userEMail + QLatin1Char(']');
@@ -22,7 +31,7 @@ QString senderName(const QString &userName, const QString &userEMail) {
 
 QString senderLine(const MailParameters &p) {
     return senderName(p.UserName, p.UserEMail) + QString(10, QLatin1Char(' ')) + text("msg_Sent") +
-           QLatin1Char(' ') + p.SentDateTime;
+           QLatin1Char(' ') + shownSentTime(p.SentDateTime);
 }
 
 QString replySubject(const QString &subject, bool forward) {
@@ -37,7 +46,7 @@ QString replySubject(const QString &subject, bool forward) {
 QString sentHistory(const MailParameters &p) {
     QStringList lines;
     lines << text("msg_From") + QStringLiteral(": ") + senderName(p.UserName, p.UserEMail);
-    lines << text("msg_Sent") + QStringLiteral(": ") + p.SentDateTime;
+    lines << text("msg_Sent") + QStringLiteral(": ") + shownSentTime(p.SentDateTime);
     lines << text("msg_To") + QStringLiteral(": ") + p.SendTo;
     if (!p.CCTo.isEmpty()) lines << text("msg_CC") + QStringLiteral(": ") + p.CCTo;
     lines << text("msg_Subject") + QStringLiteral(": ") + p.Subject;

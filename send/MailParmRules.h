@@ -8,6 +8,9 @@
 // forwards, and which boxes a send type leaves open.
 namespace mailparm {
 
+// A stored sent time as the reader sees it: in local time, "dddd, MMM dd yyyy hh:mm:ss AP";
+// a text that is no date stays as it is.
+QString shownSentTime(const QString &sentDateTime);
 // "Name [address]", or the address alone when there is no name.
 QString senderName(const QString &userName, const QString &userEMail);
 // The "From:" line of a received mail: the sender, ten blanks, msg_Sent and the date.

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <ctime>
 #include <QTimer>
 
 using testing_support::RecordingMessageBox;
@@ -94,10 +96,31 @@ void installCatalogue() {
     ASSERT_TRUE(installed);
 }
 
+// The reader's time zone for the sent times shown: nine hours east of UTC.
+class ReaderZone {
+public:
+    ReaderZone() : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", "JST-9");
+        tzset();
+    }
+    ~ReaderZone() {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+    bool m_had;
+};
+
 // A program folder whose user has chosen SMTP.
 class MailParmDialog : public ::testing::Test {
 protected:
     void SetUp() override { installCatalogue(); }
+    ReaderZone zone;
     MailParmDialog() {
         home.write(QStringLiteral("User/User.INI"),
                    "[Main]\nSendType=0\n[Connection]\nDestination=0\n");
@@ -108,6 +131,7 @@ protected:
 class MailParmRules : public ::testing::Test {
 protected:
     void SetUp() override { installCatalogue(); }
+    ReaderZone zone;
 };
 
 MailParameters received() {
@@ -147,16 +171,17 @@ TEST_F(MailParmRules, HistoryQuotesTheMessageAndKeepsTheEarlierOne) {
     p.SentHistory = QStringLiteral("From: Zed");
     const QStringList lines = mailparm::sentHistory(p).split(CrLf);
     EXPECT_EQ(lines, (QStringList{"From: Ann Lee [ann@example.com]",
-                                  "Sent: Sat, 12 Dec 2026 10:00:00 +0530", "To: bob@example.com",
+                                  "Sent: Saturday, Dec 12 2026 01:30:00 PM", "To: bob@example.com",
                                   "CC: cy@example.com", "Subject: re:  Picnic", "Message: ",
                                   "> See you there", "> Bring fruit", "", "* * * ", "From: Zed"}));
     p.CCTo.clear();
     p.Message.clear();
     p.SentHistory.clear();
     p.UserName.clear();
+    p.SentDateTime = QStringLiteral("last Tuesday"); // no date: shown as it stands
     EXPECT_EQ(mailparm::sentHistory(p).split(CrLf),
-              (QStringList{"From: ann@example.com", "Sent: Sat, 12 Dec 2026 10:00:00 +0530",
-                           "To: bob@example.com", "Subject: re:  Picnic"}));
+              (QStringList{"From: ann@example.com", "Sent: last Tuesday", "To: bob@example.com",
+                           "Subject: re:  Picnic"}));
 }
 
 TEST_F(MailParmRules, ReplyGoesToTheSenderAndForwardToNobody) {
@@ -324,7 +349,7 @@ TEST_F(MailParmDialog, ReceivedMailRepliesToTheSender) {
     EXPECT_TRUE(from->isVisible());
     EXPECT_EQ(from->text(), QStringLiteral("Ann Lee [ann@example.com]") +
                                 QString(10, QLatin1Char(' ')) +
-                                QStringLiteral("Sent Sat, 12 Dec 2026 10:00:00 +0530"));
+                                QStringLiteral("Sent Saturday, Dec 12 2026 01:30:00 PM"));
     child<QPushButton>(dialog, "cmd_Reply")->click();
     EXPECT_EQ(mail.renames, QList<bool>{false});
     EXPECT_FALSE(from->isVisible());
