@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QString>
 
 class QLabel;
@@ -31,8 +32,13 @@ public:
     // window in gfrm_Caller; it calls the main window's of_PlayFinished when it ends.
     virtual void showPlayer() = 0;
 
-    // The mail connection: connect and send the Outbox, or disconnect.
-    virtual void setConnected(bool connect) = 0;
+    // The mail connection: connect and send the Outbox, or disconnect. False when no
+    // connection was made.
+    virtual bool setConnected(bool connect) = 0;
+    // Still connected: the computer has not gone offline.
+    virtual bool isConnected() = 0;
+    // The status line that sending reports to; an empty text puts back its usual text.
+    virtual void setMailStatusLine(std::function<void(const QString &)> show) = 0;
     virtual void sendOutbox() = 0;
     virtual void showMailActivity() = 0;
     // Tells the user about a dial-up connection that is still open.

@@ -12,6 +12,8 @@
 #include "platform/Services.h"
 #include "player/frm_MailSlideshow.h"
 #include "player/frm_QLOPlayer.h"
+#include "send/frm_MailDestination.h"
+#include "send/frm_MailParm.h"
 #include "tray/cls_StartUp.h"
 #include "tray/frm_StartupOption.h"
 #include "util/cls_ShellExecute.h"
@@ -73,4 +75,18 @@ void NotYetBuilt::showPlayer() {
     m_player = new frm_QLOPlayer(*m_playerMail, mainWindow, start);
     m_player->show();
     m_player->of_Start();
+}
+
+int NotYetBuilt::setMailParameters(MailParameters &parameters, bool firstTime) {
+    if (!m_mailParmHost) return -1;
+    frm_MailParm dialog(parameters, firstTime, *m_mailParmHost);
+    const int result = platform::dialogs().execModal(dialog) == QDialog::Accepted ? 0 : -1;
+    m_send.loadMailDestination();
+    return result;
+}
+
+void NotYetBuilt::showMailDestination() {
+    frm_MailDestination dialog;
+    platform::dialogs().execModal(dialog);
+    m_send.loadMailDestination();
 }

@@ -12,19 +12,20 @@
 #include <memory>
 #include <QPointer>
 
+class IMailParmHost;
 class IPlayerMail;
 
-// Where the calls go whose owners are still to be written: the print, send-via and help
-// dialogs, and the mail controller's mail parameters dialog, pads and music lists. Each
-// call does nothing and answers as a program without that part would: a dialog is
-// cancelled. The lists, the special days, the tray, the start-up options, the address
-// scan, the page order, web-card mode, the player, the slideshow dialog and sending (the
-// connection, the Outbox, the activity log) are built and answer from here.
+// Where the calls go whose owners are still to be written: the print and help dialogs,
+// and the mail controller's pads and music lists. Each call does nothing and answers as a
+// program without that part would: a dialog is cancelled. The lists, the special days, the
+// tray, the start-up options, the address scan, the page order, web-card mode, the player,
+// the slideshow dialog and sending (the mail parameters, how to send, the connection, the
+// Outbox, the activity log) are built and answer from here.
 class NotYetBuilt final : public IProgramParts, public IMailParts {
 public:
-    // What the mail controller asks of the parts still to come: the mail parameters
-    // dialog is cancelled, and there are no pads or music lists.
-    int setMailParameters(MailParameters &, bool) override { return -1; }
+    // What the mail controller asks of the parts still to come: there are no pads or
+    // music lists. The mail parameters dialog is built.
+    int setMailParameters(MailParameters &parameters, bool firstTime) override;
     int setSlideShow(MailParameters &parameters) override;
     std::optional<QList<int>> choosePageOrder(const QString &caption, const QStringList &titles,
                                               const QList<int> &slotNumbers, int current) override;
@@ -37,15 +38,21 @@ public:
     void showPrint() override {}
     void showStartupOptions() override;
     void loadMailDestination() override { m_send.loadMailDestination(); }
-    void showMailDestination() override {}
+    void showMailDestination() override;
     void showHelp(const QString &) override {}
     void closeHelp() override {}
     QString scanEMails() override;
     // The controller the player borrows while it plays.
     void setPlayerMail(IPlayerMail *mail) { m_playerMail = mail; }
+    // The open mail as the mail parameters dialog sees it.
+    void setMailParmHost(IMailParmHost *host) { m_mailParmHost = host; }
     void showPlayer() override;
     frm_QLOPlayer *player() const { return m_player; }
-    void setConnected(bool connect) override { m_send.setConnected(connect); }
+    bool setConnected(bool connect) override { return m_send.setConnected(connect); }
+    bool isConnected() override { return m_send.isConnected(); }
+    void setMailStatusLine(std::function<void(const QString &)> show) override {
+        m_send.setStatusLine(std::move(show));
+    }
     void sendOutbox() override { m_send.sendOutbox(); }
     void showMailActivity() override { m_send.showMailActivity(); }
     void reportActiveDialUp() override {}
@@ -67,6 +74,7 @@ private:
     cls_SpecialDay m_specialDays;
     std::unique_ptr<frm_Systray> m_systray;
     IPlayerMail *m_playerMail = nullptr;
+    IMailParmHost *m_mailParmHost = nullptr;
     QPointer<frm_QLOPlayer> m_player; // deletes itself when closed
     SendParts m_send;
 };

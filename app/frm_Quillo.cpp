@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
@@ -52,6 +53,7 @@ using platform::MsgIcon;
 namespace {
 
 constexpr int kSpecialDaysTickMs = 200;
+constexpr int kConnectTickMs = 1000;
 
 const QString kStyle = QStringLiteral(R"(
 frm_Quillo { background: #eef2f6; border: 1px solid #7d8a9c; }
@@ -102,6 +104,8 @@ frm_Quillo::frm_Quillo(IMailController &pages, IProgramParts &parts, StartFacts 
     m_strip = new MainStrip(this);
     m_specialDaysTimer = new QTimer(this);
     m_specialDaysTimer->setObjectName(QStringLiteral("tm_SpecialDays"));
+    m_connectTimer = new QTimer(this);
+    m_connectTimer->setObjectName(QStringLiteral("tm_Connect"));
     buildRoutes();
     wireControls();
     SetMailChangedListener([this] { of_EnableDisable(); });
@@ -194,6 +198,12 @@ void frm_Quillo::Form_Load() {
 
 // ---- Controls ----
 
+void frm_Quillo::raiseConnect() {
+    m_connectTimer->stop();
+    const QSignalBlocker quiet(m_strip->tgl_Connect);
+    m_strip->tgl_Connect->setValue(0);
+}
+
 void frm_Quillo::wireControls() {
     for (const MainStrip::Item &item : m_strip->items()) {
         const Command command = item.command;
@@ -201,9 +211,25 @@ void frm_Quillo::wireControls() {
             connect(button, &QToolButton::clicked, this, [this, command] { of_Command(command); });
     }
     connect(m_strip->tgl_Connect, &lmTgl::Click, this, [this] {
-        m_parts.setConnected(m_strip->tgl_Connect->Value() != 0);
+        const bool connect = m_strip->tgl_Connect->Value() != 0;
+        if (!m_parts.setConnected(connect)) {
+            raiseConnect();
+        } else if (connect) {
+            m_connectTimer->start(kConnectTickMs);
+        } else {
+            m_connectTimer->stop();
+        }
         of_EnableDisable();
     });
+    // A connection that is lost (the computer went offline) raises the toggle.
+    connect(m_connectTimer, &QTimer::timeout, this, [this] {
+        if (m_parts.isConnected()) return;
+        m_parts.setConnected(false);
+        raiseConnect();
+        of_EnableDisable();
+    });
+    m_parts.setMailStatusLine(
+        [this](const QString &text) { showStatus(text.isEmpty() ? m_mail.fileShowInfo() : text); });
     connect(m_strip->tgl_RunPage, &lmTgl::Click, this, [this] {
         if (QWidget *page = icls_Pages.of_GetCurrentPage()) {
             page->setFocus();

@@ -100,6 +100,8 @@ private:
     void buildRoutes();
     void route(Command command, Route action, bool stopFirst = false);
     void wireControls();
+    // The connect toggle comes up and the connection is no longer watched.
+    void raiseConnect();
     void loadPictures();
     void placeWindow();
     // The special-days line, the command line's file and the help the splash asked for,
@@ -138,6 +140,7 @@ private:
     QPointer<frm_Wizard> m_wizard;
     QPointer<frm_ShowInTaskBar> m_taskBar;
     QTimer *m_specialDaysTimer = nullptr;
+    QTimer *m_connectTimer = nullptr; // watches the connection while the toggle is down
     QCursor m_busyCursor;
     QString m_groupFile;
     int m_splashChoice = 0;

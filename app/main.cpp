@@ -13,5 +13,6 @@ int main(int argc, char **argv) {
     NotYetBuilt notYetBuilt;
     cls_Pages pages(notYetBuilt);
     notYetBuilt.setPlayerMail(&pages);
+    notYetBuilt.setMailParmHost(&pages);
     return runQuillo(QApplication::arguments(), pages, notYetBuilt);
 }

@@ -10,12 +10,19 @@ public:
     SendParts() : m_mail(m_outgoing) {}
 
     void loadMailDestination() { m_destination.LoadValue(); }
-    // Connecting asks for the connection parameters (the password stays in memory) and then
-    // offers to send the Outbox. False when the user cancelled.
+    // Connecting asks for the connection parameters (the password stays in memory), reaches
+    // the server and then offers to send the Outbox. False when the user cancelled or the
+    // server could not be reached.
     bool setConnected(bool connect);
+    // Where sending reports its steps; an empty text puts back the line's usual text.
+    void setStatusLine(std::function<void(const QString &)> show) {
+        m_mail.onStatus = std::move(show);
+    }
     // Sends the Outbox without asking, when connected or sending through the mail program.
     void sendOutbox();
     void showMailActivity() { m_mail.of_ShowStatus(); }
+    // Connected, and (unless the mail program sends) the computer is online.
+    bool isConnected() const;
 
 private:
     OutgoingPackageFile m_outgoing;

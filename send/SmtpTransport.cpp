@@ -80,16 +80,13 @@ QString SmtpTransport::url() const {
            m_connection.MailHost.trimmed() + QLatin1Char(':') + QString::number(port);
 }
 
-bool SmtpTransport::send(const QString &sender, const QStringList &recipients,
-                         const QByteArray &message, QString &error) {
+bool SmtpTransport::prepare(CURL *curl, QString &error) {
     error = problem();
     if (!error.isEmpty()) return false;
-    if (!m_curl) m_curl = curl_easy_init();
-    if (!m_curl) {
+    if (!curl) {
         error = QStringLiteral("The mail transport could not start.");
         return false;
     }
-    CURL *curl = m_curl;
     const QByteArray address = url().toUtf8();
     curl_easy_setopt(curl, CURLOPT_URL, address.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
@@ -112,12 +109,45 @@ bool SmtpTransport::send(const QString &sender, const QStringList &recipients,
         curl_blob blob{m_caBundle.data(), size_t(m_caBundle.size()), CURL_BLOB_NOCOPY};
         curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
     }
+    // libcurl keeps copies of the texts it is given.
     const QByteArray user = m_connection.UserEMail.toUtf8();
     const QByteArray password = m_connection.Password.toUtf8();
     if (!password.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     }
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, trace);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &onTrace);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    return true;
+}
+
+QString SmtpTransport::failure(int code, const char *detail) const {
+    return QStringLiteral("%1 (%2)").arg(
+        QString::fromUtf8(detail[0] ? detail : curl_easy_strerror(CURLcode(code))), url());
+}
+
+int SmtpTransport::check(QString &error) {
+    CURL *curl = curl_easy_init();
+    if (!prepare(curl, error)) {
+        if (curl) curl_easy_cleanup(curl);
+        return -1;
+    }
+    // The greeting, encryption and login belong to connecting; no mail is started.
+    curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
+    char detail[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
+    const CURLcode result = curl_easy_perform(curl);
+    if (result != CURLE_OK) error = failure(result, detail);
+    curl_easy_cleanup(curl);
+    return int(result);
+}
+
+bool SmtpTransport::send(const QString &sender, const QStringList &recipients,
+                         const QByteArray &message, QString &error) {
+    if (!m_curl) m_curl = curl_easy_init();
+    CURL *curl = m_curl;
+    if (!prepare(curl, error)) return false;
     const QByteArray from = '<' + sender.toUtf8() + '>';
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
     curl_slist *rcpt = nullptr;
@@ -129,9 +159,6 @@ bool SmtpTransport::send(const QString &sender, const QStringList &recipients,
     curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
     curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, trace);
-    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &onTrace);
-    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     char detail[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
 
@@ -140,7 +167,6 @@ bool SmtpTransport::send(const QString &sender, const QStringList &recipients,
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_slist_free_all(rcpt);
     if (result == CURLE_OK) return true;
-    error = QStringLiteral("%1 (%2)").arg(
-        QString::fromUtf8(detail[0] ? detail : curl_easy_strerror(result)), url());
+    error = failure(result, detail);
     return false;
 }

@@ -27,6 +27,10 @@ public:
     QString problem() const;
     // The server's URL as used.
     QString url() const;
+    // Opens a connection of its own as far as the login, and closes it: whether the server
+    // can be reached and takes the user. 0, else the transport's error number (-1 for
+    // settings that allow no connection) with the reason in error.
+    int check(QString &error);
     // Hands one message to the server. True when the server accepted it; else error says
     // why.
     bool send(const QString &sender, const QStringList &recipients, const QByteArray &message,
@@ -34,6 +38,9 @@ public:
 
 private:
     bool passwordNeedsTls() const;
+    // The server, security, credentials and time-outs; false when the settings allow none.
+    bool prepare(CURL *curl, QString &error);
+    QString failure(int code, const char *detail) const;
 
     cls_MailConnectionParm m_connection;
     CURL *m_curl = nullptr;

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextStream>
 
 namespace {
@@ -24,6 +26,20 @@ QString prefValue(const QString &line) {
     if (start < 0) return {};
     const qsizetype end = line.indexOf(QLatin1Char('"'), start + 2);
     return line.mid(start + 2, end < 0 ? -1 : end - start - 2).trimmed();
+}
+
+// A key file ("[Group]" lines, then "Key=Value") as group -> key -> value.
+QHash<QString, QHash<QString, QString>> keyFile(const QString &path) {
+    QHash<QString, QHash<QString, QString>> groups;
+    QString group;
+    for (const QString &line : lines(path)) {
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+            group = line.mid(1, line.size() - 2);
+        else if (line.contains(QLatin1Char('=')) && !line.startsWith(QLatin1Char('#')))
+            groups[group][line.section(QLatin1Char('='), 0, 0).trimmed()] =
+                line.section(QLatin1Char('='), 1).trimmed();
+    }
+    return groups;
 }
 
 } // namespace
@@ -54,6 +70,38 @@ void cls_DialUpConnections::readThunderbird() {
         if (setup.Server.isEmpty()) continue;
         setup.Account =
             QStringLiteral("[Thunderbird] ") + (setup.Name.isEmpty() ? setup.Server : setup.Name);
+        m_setups << setup;
+    }
+}
+
+void cls_DialUpConnections::readEvolution() {
+    // Each account is an identity source that names its transport source by uid (the
+    // transport's file name); the transport holds the server.
+    const QDir sources(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                       QStringLiteral("/evolution/sources"));
+    for (const QString &file :
+         sources.entryList({QStringLiteral("*.source")}, QDir::Files, QDir::Name)) {
+        const auto identity = keyFile(sources.filePath(file));
+        const QString transportUid =
+            identity.value(QStringLiteral("Mail Submission")).value(QStringLiteral("TransportUid"));
+        if (!identity.contains(QStringLiteral("Mail Identity")) || transportUid.isEmpty() ||
+            transportUid.contains(QLatin1Char('/')))
+            continue;
+        const auto transport = keyFile(sources.filePath(transportUid + QStringLiteral(".source")));
+        if (transport.value(QStringLiteral("Mail Transport"))
+                .value(QStringLiteral("BackendName"))
+                .compare(QLatin1String("smtp"), Qt::CaseInsensitive) != 0)
+            continue;
+        Setup setup;
+        setup.Server =
+            transport.value(QStringLiteral("Authentication")).value(QStringLiteral("Host"));
+        if (setup.Server.isEmpty()) continue;
+        const auto &who = identity[QStringLiteral("Mail Identity")];
+        setup.Name = who.value(QStringLiteral("Name"));
+        setup.Email = who.value(QStringLiteral("ReplyTo"));
+        if (setup.Email.isEmpty()) setup.Email = who.value(QStringLiteral("Address"));
+        setup.Account =
+            QStringLiteral("[Evolution] ") + (setup.Name.isEmpty() ? setup.Server : setup.Name);
         m_setups << setup;
     }
 }
@@ -114,6 +162,7 @@ void cls_DialUpConnections::readGit() {
 int cls_DialUpConnections::of_Get() {
     m_setups.clear();
     readThunderbird();
+    readEvolution();
     readMsmtp();
     readGit();
     return int(m_setups.size()) - 1;

@@ -4,7 +4,7 @@
 #include <QString>
 
 // Mail setups already made on this computer, to fill in the connection: Thunderbird
-// profiles, msmtp's "~/.msmtprc" and git's send-email settings.
+// profiles, Evolution's mail transports, msmtp's "~/.msmtprc" and git's send-email settings.
 class cls_DialUpConnections {
 public:
     struct Setup {
@@ -22,6 +22,7 @@ public:
 
 private:
     void readThunderbird();
+    void readEvolution();
     void readMsmtp();
     void readGit();
 

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -61,6 +62,24 @@ QString cls_Mail::sentItemsFolder() {
 
 void cls_Mail::status(const QString &text) {
     if (onStatus) onStatus(text);
+}
+
+int cls_Mail::of_Connect() {
+    status(platform::messageText(QStringLiteral("msg_ConnectingToMailServer")));
+    SmtpTransport transport(connection);
+    transport.onTrace = [this](const QString &text) { m_log.Add(text); };
+    QString error;
+    const int code = transport.check(error);
+    status(QString());
+    if (code == 0) {
+        m_log.Add(QStringLiteral("Connected to ") + transport.url());
+        return 0;
+    }
+    m_log.Add(QStringLiteral("Error: ") + error);
+    platform::showMessage(QStringLiteral("msg_FailedToConnect"),
+                          {QString::number(code), connection.MailHost, connection.UserEMail, error},
+                          platform::MsgIcon::Exclamation);
+    return -1;
 }
 
 int cls_Mail::of_Send(const QString &package, bool confirm) {
@@ -159,6 +178,8 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
                                        !viaMapi) != 0)
         return -1;
     const QString fileName = QFileInfo(package).fileName();
+    // The status line comes back however the package ends.
+    const auto restoreStatus = qScopeGuard([this] { status(QString()); });
     bool passedOver = false;
     for (qsizetype i = 0; i < recipients.size(); ++i) {
         mail.parameters.SendTo = recipients[i];
@@ -182,7 +203,6 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
         if (sent == -1) return -1;
         passedOver |= sent != 0;
     }
-    status(QString());
     if (passedOver) return -2;
     const QFileInfo info(package);
     if (info.absoluteDir() == QDir(outboxFolder()))

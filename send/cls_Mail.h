@@ -30,8 +30,12 @@ public:
     bool viaMapi = false;
     // When not empty, the recipients of every package instead of its own lists.
     QString overrideTo;
-    // The status line.
+    // The status line; an empty text puts back what it showed before.
     std::function<void(const QString &)> onStatus;
+
+    // Reaches the server and logs in with the connection as it stands. 0, or -1 after
+    // msg_FailedToConnect.
+    int of_Connect();
 
     // Sends the package, or every "*.qlo" of the Outbox when it is empty; with confirm
     // asks first. As of_SendList.

@@ -1,11 +1,13 @@
 #include "send/cls_MailConnectionParm.h"
 
 #include "document/cls_IOItem.h"
+#include "document/cls_Profile.h"
 #include "platform/AppFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "send/frm_MailConnectionParm.h"
+#include "send/PasswordStore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +18,10 @@ const QString Section = QStringLiteral("Connection");
 
 QString cls_MailConnectionParm::settingsFile() {
     return platform::appFolder() + QStringLiteral("User/User.INI");
+}
+
+bool cls_MailConnectionParm::makeSettingsFolder() {
+    return QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
 }
 
 int cls_MailConnectionParm::of_Load() {
@@ -33,11 +39,16 @@ int cls_MailConnectionParm::of_Load() {
     Security = security.isEmpty() ? QStringLiteral("auto") : security;
     CAFile = items.CAFile(Section);
     PlainAuthHost = items.PlainAuthHost(Section);
+    cls_Profile flags;
+    flags.of_Register(settingsFile());
+    RememberPassword = flags.of_Read(Section, QStringLiteral("RememberPassword")).toInt() != 0;
+    // A keyring that does not answer now leaves the box to be filled in by hand.
+    if (RememberPassword) passwordstore::load(passwordstore::keyFor(UserEMail, MailHost), Password);
     return 0;
 }
 
-int cls_MailConnectionParm::of_Save() const {
-    if (!QDir().mkpath(QFileInfo(settingsFile()).absolutePath())) return -1;
+int cls_MailConnectionParm::of_Save() {
+    if (!makeSettingsFolder()) return -1;
     cls_IOItem items;
     if (items.of_Register(settingsFile()) != 0) return -1;
     items.UserName(Section, UserName);
@@ -45,14 +56,38 @@ int cls_MailConnectionParm::of_Save() const {
     items.MailHost(Section, MailHost);
     items.SMTPPort(Section, SMTPPort);
     items.Security(Section, Security);
-    return items.hasWriteError() || items.of_FlushCache() != 0 ? -1 : 0;
+    if (items.hasWriteError() || items.of_FlushCache() != 0) return -1;
+    const QString key = passwordstore::keyFor(UserEMail, MailHost);
+    if (RememberPassword) {
+        QString why;
+        const passwordstore::Result saved = passwordstore::save(key, Password, &why);
+        if (saved != passwordstore::Result::Done) {
+            RememberPassword = false;
+            platform::showMessage(QStringLiteral("msg_PasswordNotRemembered"),
+                                  {saved == passwordstore::Result::NoKeyring
+                                       ? QStringLiteral("no desktop keyring answers.")
+                                       : why},
+                                  platform::MsgIcon::Exclamation);
+        }
+    } else {
+        passwordstore::remove(key);
+    }
+    cls_Profile flags;
+    flags.of_Register(settingsFile());
+    return flags.of_Write(Section, QStringLiteral("RememberPassword"),
+                          QString::number(RememberPassword ? 1 : 0));
 }
 
 int cls_MailConnectionParm::of_Edit() {
     if (of_Load() != 0) return -1;
     frm_MailConnectionParm dialog(*this);
     if (platform::dialogs().execModal(dialog) != QDialog::Accepted) return -1;
+    const QString oldKey = passwordstore::keyFor(UserEMail, MailHost);
+    const bool remembered = RememberPassword;
     *this = dialog.parameters();
+    // A password remembered for another account or server is not left behind.
+    if (remembered && oldKey != passwordstore::keyFor(UserEMail, MailHost))
+        passwordstore::remove(oldKey);
     if (of_Save() != 0) {
         platform::showMessage(QStringLiteral("msg_FailedToWriteToFile"), {settingsFile(), {}},
                               platform::MsgIcon::Exclamation);

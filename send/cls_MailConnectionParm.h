@@ -14,12 +14,18 @@ public:
     QString CAFile;
     QString PlainAuthHost; // the one server that may get a password without TLS
     QString Password;
+    // The password is kept in the desktop keyring between runs (never in a file).
+    bool RememberPassword = false;
 
     // "User/User.INI" under the program folder.
     static QString settingsFile();
-    // 0, or -1 after a warning.
+    // Makes the folder of the settings file; false when it cannot be made.
+    static bool makeSettingsFolder();
+    // 0, or -1 after a warning. A remembered password comes from the keyring.
     int of_Load();
-    int of_Save() const;
+    // The items; with RememberPassword the password goes to the keyring, else it is taken
+    // out of it. 0, or -1 when the items could not be written.
+    int of_Save();
     // Loads, lets the user confirm the parameters and stores them. 0, or -1 when cancelled
     // or failed.
     int of_Edit();

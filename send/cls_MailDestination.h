@@ -1,5 +1,8 @@
 #pragma once
 
+class QAbstractButton;
+class QLabel;
+
 // The send-via choice: the program's own SMTP sender, or the desktop's mail program.
 class cls_MailDestination {
 public:
@@ -13,7 +16,11 @@ public:
     int SaveValue(int value);
     int Value() const { return m_value; }
     bool IsMAPI() const { return m_value == MAPI; }
+    // Shows the desktop mail program in label and enables the MAPI option only when there is
+    // one; warns when MAPI was chosen but no such program is left. True when one is found.
+    bool HasMapi(QLabel *label, QAbstractButton *mapiOption) const;
 
 private:
     int m_value = MAPI;
+    bool m_chosen = false; // a send type was ever stored
 };

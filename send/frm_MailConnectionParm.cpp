@@ -11,12 +11,14 @@
 #include "util/FormButton.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -75,6 +77,11 @@ frm_MailConnectionParm::frm_MailConnectionParm(const cls_MailConnectionParm &sta
     form->addRow(QStringLiteral("&SMTP Port:"), txt_SMTPPort);
     form->addRow(QStringLiteral("Se&curity:"), cbo_Security);
     form->addRow(QStringLiteral("&Password:"), txt_Password);
+    chk_RememberPassword =
+        new QCheckBox(QStringLiteral("&Remember the password in the desktop keyring"), this);
+    chk_RememberPassword->setObjectName(QStringLiteral("chk_RememberPassword"));
+    chk_RememberPassword->setChecked(start.RememberPassword);
+    form->addRow(QString(), chk_RememberPassword);
 
     auto *existing =
         formButton(this, "cmd_GetExisting", QStringLiteral("Get from an e&xisting connection"));
@@ -101,6 +108,18 @@ frm_MailConnectionParm::frm_MailConnectionParm(const cls_MailConnectionParm &sta
 frm_MailConnectionParm::~frm_MailConnectionParm() {
     localization::localeMaster().of_unload(this);
     TraceDestroy(kFormName);
+}
+
+void frm_MailConnectionParm::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (m_shown) return;
+    m_shown = true;
+    auto *existing = findChild<QPushButton *>(QStringLiteral("cmd_GetExisting"));
+    if (!existing->isEnabled()) return;
+    for (QLineEdit *box : {txt_Name, txt_EMail, txt_SMTPServer})
+        if (!box->text().trimmed().isEmpty()) return;
+    // After the dialog is up, so that the chooser opens over it.
+    QTimer::singleShot(0, this, &frm_MailConnectionParm::cmd_GetExisting_Click);
 }
 
 void frm_MailConnectionParm::cmd_GetExisting_Click() {
@@ -145,5 +164,6 @@ cls_MailConnectionParm frm_MailConnectionParm::parameters() const {
     p.SMTPPort = txt_SMTPPort->text();
     p.Security = cbo_Security->currentData().toString();
     p.Password = txt_Password->text();
+    p.RememberPassword = chk_RememberPassword->isChecked();
     return p;
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
@@ -20,15 +21,21 @@ public:
     cls_MailConnectionParm parameters() const;
     void accept() override;
 
+protected:
+    // The first time it shows with no sender and no server, the setup chooser opens by itself.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void cmd_GetExisting_Click();
     void txt_SMTPPort_LostFocus();
 
     cls_MailConnectionParm m_start;
+    bool m_shown = false;
     QLineEdit *txt_Name = nullptr;
     QLineEdit *txt_EMail = nullptr;
     QLineEdit *txt_SMTPServer = nullptr;
     QLineEdit *txt_SMTPPort = nullptr;
     QComboBox *cbo_Security = nullptr;
     QLineEdit *txt_Password = nullptr;
+    QCheckBox *chk_RememberPassword = nullptr;
 };

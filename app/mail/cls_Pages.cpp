@@ -367,6 +367,10 @@ int cls_Pages::of_SlideshowSet() {
     return m_parts.setSlideShow(m_parameters);
 }
 
+int cls_Pages::of_SetSlideShow(MailParameters &parameters) {
+    return m_parts.setSlideShow(parameters);
+}
+
 int cls_Pages::of_SetReplyMailName(bool isForward) {
     const std::optional<QString> name =
         mailboxes::replyMailName(m_mailFile, isForward, QDateTime::currentDateTime());

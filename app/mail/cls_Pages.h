@@ -10,6 +10,7 @@
 #include "html/PageHtmlOutput.h"
 #include "page/IPageController.h"
 #include "player/IPlayerMail.h"
+#include "send/IMailParmHost.h"
 #include "sound/cls_Sound.h"
 #include "sound/ISoundMailState.h"
 
@@ -30,7 +31,8 @@ class IPageMusic;
 class cls_Pages final : public IMailController,
                         public IPageController,
                         public ISoundMailState,
-                        public IPlayerMail {
+                        public IPlayerMail,
+                        public IMailParmHost {
 public:
     // media: the media layer for the sound; null means the program-wide one.
     explicit cls_Pages(IMailParts &parts, media::IMediaControl *media = nullptr);
@@ -53,7 +55,9 @@ public:
     int of_SlideshowSet() override;
     MailParameters &of_MailGetParm() override { return m_parameters; }
     // Renames the unsaved mail for a reply or a forward.
-    int of_SetReplyMailName(bool isForward);
+    int of_SetReplyMailName(bool isForward) override;
+    int of_PageUbound() const override { return of_GetPageCount(); }
+    int of_SetSlideShow(MailParameters &parameters) override;
 
     QString of_GetMailFileName() const override { return m_mailFile; }
     QString of_GetWorkDir() const override { return m_workFolder; }

@@ -116,9 +116,17 @@ public:
         return QStringLiteral("a@example.org");
     }
     void showPlayer() override;
-    void setConnected(bool connect) override {
+    bool setConnected(bool connect) override {
         calls << QStringLiteral("setConnected(%1)").arg(connect);
+        return connectResult;
     }
+    void setMailStatusLine(std::function<void(const QString &)> show) override {
+        mailStatus = std::move(show);
+    }
+    bool isConnected() override { return stillConnected; }
+    bool connectResult = true;
+    bool stillConnected = true;
+    std::function<void(const QString &)> mailStatus;
     void sendOutbox() override { calls << "sendOutbox"; }
     void showMailActivity() override { calls << "showMailActivity"; }
     void reportActiveDialUp() override { calls << "reportActiveDialUp"; }

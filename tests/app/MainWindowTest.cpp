@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using platform::MsgButtons;
@@ -286,6 +287,35 @@ TEST_F(MainWindowTest, SendWithoutPageNeedsMailInOutboxAndConnection) {
     find<QToolButton>("cmd_Send")->click();
     EXPECT_EQ(parts.count("sendOutbox"), 1);
     EXPECT_FALSE(pages.calls.contains("of_MailSave(1)"));
+}
+
+// A connection that was not made, or is lost, raises the toggle again; sending reports on the
+// status line, and an empty report puts the mail's file back there.
+TEST_F(MainWindowTest, ALostOrFailedConnectionRaisesTheToggle) {
+    start();
+    parts.connectResult = false;
+    auto *toggle = find<lmTgl>("tgl_Connect");
+    toggle->setValue(-1);
+    EXPECT_EQ(parts.count("setConnected(1)"), 1);
+    EXPECT_EQ(toggle->Value(), 0);
+    EXPECT_EQ(parts.count("setConnected(0)"), 0);
+    parts.connectResult = true;
+    toggle->setValue(-1);
+    EXPECT_NE(toggle->Value(), 0);
+    // Going offline later raises it on the next tick of the connection watch.
+    auto *watch = window->findChild<QTimer *>("tm_Connect");
+    ASSERT_TRUE(watch && watch->isActive());
+    parts.stillConnected = false;
+    QTest::qWait(watch->interval() + 200);
+    EXPECT_EQ(toggle->Value(), 0);
+    EXPECT_EQ(parts.count("setConnected(0)"), 1);
+    EXPECT_FALSE(watch->isActive());
+
+    ASSERT_TRUE(parts.mailStatus);
+    parts.mailStatus(QStringLiteral("Sending 'trip.qlo'"));
+    EXPECT_EQ(find<QLabel>("lbl_Message")->text(), QStringLiteral("Sending 'trip.qlo'"));
+    parts.mailStatus(QString());
+    EXPECT_TRUE(find<QLabel>("lbl_Message")->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, SendMovesTheSavedMailIntoTheOutbox) {

@@ -5,6 +5,7 @@
 #include "tests/support/RecordingDialogs.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -91,5 +92,75 @@ TEST(SetupDiscovery, TheChooserFillsTheConnectionBoxes) {
               QStringLiteral("mail.b.example"));
     EXPECT_EQ(form.findChild<QLineEdit *>(QStringLiteral("txt_EMail"))->text(),
               QStringLiteral("b@b.example"));
+    qputenv("HOME", oldHome);
+}
+
+// An Evolution account is an identity that names its SMTP transport; a transport of another
+// kind, or an identity whose transport is missing, gives no setup.
+TEST(SetupDiscovery, EvolutionAccountsAreFound) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    const QString sources = home.filePath(QStringLiteral("config/evolution/sources/"));
+    write(sources + QStringLiteral("id1.source"),
+          "[Data Source]\nDisplayName=ann@evo.example\n\n[Mail Identity]\n"
+          "Address=ann@evo.example\nName=Ann Evo\nReplyTo=\n\n[Mail Submission]\n"
+          "TransportUid=tr1\n");
+    write(sources + QStringLiteral("tr1.source"),
+          "[Data Source]\nDisplayName=ann@evo.example\n\n[Mail Transport]\nBackendName=smtp\n\n"
+          "[Authentication]\nHost=smtp.evo.example\nPort=587\nUser=ann@evo.example\n");
+    write(sources + QStringLiteral("id2.source"),
+          "[Mail Identity]\nAddress=bob@evo.example\n\n[Mail Submission]\nTransportUid=tr2\n");
+    write(sources + QStringLiteral("tr2.source"),
+          "[Mail Transport]\nBackendName=sendmail\n\n[Authentication]\nHost=localhost\n");
+    write(sources + QStringLiteral("id3.source"),
+          "[Mail Identity]\nAddress=cy@evo.example\n\n[Mail Submission]\nTransportUid=gone\n");
+    cls_DialUpConnections found;
+    EXPECT_EQ(found.of_Get(), 0);
+    ASSERT_EQ(found.setups().size(), 1);
+    const cls_DialUpConnections::Setup &s = found.setups()[0];
+    EXPECT_EQ(s.Account, QStringLiteral("[Evolution] Ann Evo"));
+    EXPECT_EQ(s.Name, QStringLiteral("Ann Evo"));
+    EXPECT_EQ(s.Email, QStringLiteral("ann@evo.example"));
+    EXPECT_EQ(s.Server, QStringLiteral("smtp.evo.example"));
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    qputenv("HOME", oldHome);
+}
+
+// With no sender and no server yet, the chooser opens by itself the first time the
+// connection dialog shows; a dialog that has them does not ask.
+TEST(SetupDiscovery, TheChooserOpensByItselfForAnEmptyConnection) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    write(home.filePath(QStringLiteral(".msmtprc")),
+          "account a\nhost mail.a.example\nfrom a@a.example\n");
+    ASSERT_TRUE(localization::installMessageCatalogue());
+    testing_support::RecordingDialogs dialogs;
+    dialogs.answerModal([](QDialog &) { return int(QDialog::Accepted); });
+    {
+        cls_MailConnectionParm start;
+        start.UserName = QStringLiteral("Ann");
+        frm_MailConnectionParm form(start);
+        form.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.modalsShown().isEmpty());
+    }
+    cls_MailConnectionParm start;
+    frm_MailConnectionParm form(start);
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.modalsShown(), QStringList{QStringLiteral("frm_MailConnections")});
+    EXPECT_EQ(form.findChild<QLineEdit *>(QStringLiteral("txt_SMTPServer"))->text(),
+              QStringLiteral("mail.a.example"));
+    form.hide();
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.modalsShown().size(), 1);
     qputenv("HOME", oldHome);
 }

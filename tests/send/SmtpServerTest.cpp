@@ -2,6 +2,7 @@
 #include "document/cls_Zip.h"
 #include "document/MailDescription.h"
 #include "locale/MessageCatalogue.h"
+#include "platform/Messages.h"
 #include "send/cls_Mail.h"
 #include "send/IOutgoingFile.h"
 #include "send/OutgoingPackage.h"
@@ -391,4 +392,53 @@ TEST_F(SmtpServer, AMailWithTheRunnerGoesAsTheRunnerFile) {
     EXPECT_TRUE(appended.startsWith("PK\x03\x04"));
     EXPECT_TRUE(appended.contains("pic.bin"));
     EXPECT_TRUE(QFile::exists(cls_Mail::sentItemsFolder() + QStringLiteral("m.qlo")));
+}
+
+// Connecting goes as far as the login: a refused password or a missing server fails it with
+// msg_FailedToConnect, and the status line is put back either way.
+TEST_F(SmtpServer, ConnectLogsInOrSaysWhyNot) {
+    QTcpServer unused;
+    ASSERT_TRUE(unused.listen(QHostAddress::LocalHost));
+    s_ports[QStringLiteral("absent")] = unused.serverPort();
+    unused.close();
+    for (const char *listener : {"normal", "drop", "refuse", "absent"}) {
+        SCOPED_TRACE(listener);
+        const bool reachable = QByteArray(listener) == "normal" || QByteArray(listener) == "drop";
+        cls_Mail mail(asSaved);
+        connect(mail, QString::fromLatin1(listener));
+        QStringList statuses;
+        mail.onStatus = [&](const QString &text) { statuses << text; };
+        RecordingMessageBox boxes;
+        EXPECT_EQ(mail.of_Connect(), reachable ? 0 : -1);
+        EXPECT_EQ(statuses,
+                  (QStringList{platform::messageText(QStringLiteral("msg_ConnectingToMailServer")),
+                               QString()}));
+        EXPECT_EQ(boxes.keys(),
+                  reachable ? QStringList() : QStringList{QStringLiteral("msg_FailedToConnect")});
+        if (!reachable) EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("127.0.0.1")));
+        EXPECT_FALSE(mail.activityLog().Retrieve().contains(QStringLiteral("secret")));
+    }
+    EXPECT_TRUE(arrived().isEmpty());
+}
+
+// The status line names each mail while it goes out and comes back afterwards, also when
+// the server fails it.
+TEST_F(SmtpServer, StatusLineShowsTheMailBeingSent) {
+    for (const char *listener : {"normal", "refuse"}) {
+        SCOPED_TRACE(listener);
+        const QString package = outboxPackage(sample());
+        cls_Mail mail(asSaved);
+        connect(mail, QString::fromLatin1(listener));
+        QStringList statuses;
+        mail.onStatus = [&](const QString &text) { statuses << text; };
+        RecordingMessageBox boxes;
+        mail.of_Send(package, false);
+        const QString sending = platform::messageText(QStringLiteral("msg_Sending")) +
+                                QStringLiteral(" 'm.qlo' To bob@example.com");
+        ASSERT_FALSE(statuses.isEmpty());
+        EXPECT_TRUE(statuses.first().startsWith(sending)) << statuses.first().toStdString();
+        EXPECT_EQ(statuses.last(), QString());
+        QFile::remove(package);
+        QFile::remove(cls_Mail::sentItemsFolder() + QStringLiteral("m.qlo"));
+    }
 }

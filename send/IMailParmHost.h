@@ -1,0 +1,15 @@
+#pragma once
+
+struct MailParameters;
+
+// What the mail parameters dialog asks of the mail it edits: the page count, the new name
+// of a reply or forward and the slideshow settings.
+class IMailParmHost {
+public:
+    virtual ~IMailParmHost() = default;
+    virtual int of_PageUbound() const = 0; // the number of pages
+    // 0, or -1 when no new name could be made (the user was told).
+    virtual int of_SetReplyMailName(bool isForward) = 0;
+    // 0 after OK, -1 cancelled.
+    virtual int of_SetSlideShow(MailParameters &parameters) = 0;
+};
