@@ -123,9 +123,9 @@ QString ManageFiles::chooseFileTarget(const QString &extension) const {
 }
 
 void ManageFiles::offerTest(const QString &saved, const QString &toStart, bool isProgram) const {
-    const QString question =
-        platform::messageText(QStringLiteral("msg_SaveSuccessful"), {saved}) +
-        QStringLiteral("  ") + platform::messageText(QStringLiteral("msg_TestNow"));
+    const QString question = platform::messageText(QStringLiteral("msg_SaveSuccessful"), {saved}) +
+                             QStringLiteral("  ") +
+                             platform::messageText(QStringLiteral("msg_TestNow"));
     if (platform::showText(question, MsgIcon::Question, MsgButtons::YesNo) != platform::MsgYes)
         return;
     const QString file = toStart.trimmed();
@@ -175,8 +175,7 @@ int ManageFiles::copyAllFiles() {
     const QString target = chooseFolderTarget();
     if (target.isEmpty()) return -1;
     if (cls_File().of_CopyFiles(QStringLiteral("*.*"), m_folder, target) != 0) return -1;
-    platform::showMessage(QStringLiteral("msg_CopyAllSuccessful"), {target},
-                          MsgIcon::Information);
+    platform::showMessage(QStringLiteral("msg_CopyAllSuccessful"), {target}, MsgIcon::Information);
     return 0;
 }
 
@@ -185,8 +184,7 @@ int ManageFiles::deleteCurrentFile() {
     const QString deleted = fullCurrentFile();
     if (cls_File().of_Delete(deleted, true) != 0 || QFileInfo::exists(deleted)) return -1;
     m_file.clear();
-    platform::showMessage(QStringLiteral("msg_DeleteSuccessful"), {deleted},
-                          MsgIcon::Information);
+    platform::showMessage(QStringLiteral("msg_DeleteSuccessful"), {deleted}, MsgIcon::Information);
     return 0;
 }
 

@@ -1,5 +1,5 @@
-#include "DocumentTestSupport.h"
 #include "document/ManageFiles.h"
+#include "DocumentTestSupport.h"
 #include "html/cls_HTMLAttachFile.h"
 #include "platform/AppFolder.h"
 #include "platform/Services.h"
@@ -7,9 +7,9 @@
 #include "RecordingMessageBox.h"
 #include "TempHome.h"
 
+#include <memory>
 #include <QDir>
 #include <QDirIterator>
-#include <memory>
 #include <sys/fsuid.h>
 #include <unistd.h>
 
@@ -42,7 +42,8 @@ public:
             giveAway(folder);
             QDirIterator below(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                QDirIterator::Subdirectories);
-            while (below.hasNext()) giveAway(below.next());
+            while (below.hasNext())
+                giveAway(below.next());
         }
         setfsuid(kNobody);
         setfsgid(kNobody);
@@ -62,8 +63,8 @@ private:
     bool m_active = false;
 };
 
-const QStringList kPackageMembers = {"$QLO$_Mail.ini", "$QLO$_PGa1.INI", "$QLO$_Ext.dat",
-                                     "$QLO$_Index.htm", "$QLO$_ie1.htm", "my cake.gif"};
+const QStringList kPackageMembers = {"$QLO$_Mail.ini",  "$QLO$_PGa1.INI", "$QLO$_Ext.dat",
+                                     "$QLO$_Index.htm", "$QLO$_ie1.htm",  "my cake.gif"};
 
 class ManageFilesTest : public ::testing::Test {
 protected:
@@ -84,9 +85,7 @@ protected:
     }
 
     QString inbox() const { return home.path() + "User/Mail/Inbox/"; }
-    QString outside(const QString &relative = {}) const {
-        return scratch.path() + "/" + relative;
-    }
+    QString outside(const QString &relative = {}) const { return scratch.path() + "/" + relative; }
     void makeReadOnly(const QString &folder) {
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
@@ -154,8 +153,7 @@ TEST_F(ManageFilesTest, WebPagesAreThePackageWithoutDescriptionsAndOfferTheStart
     EXPECT_EQ(dialogs.fileRequests()[0].startPath,
               platform::appFolder() + "User/Private/msg_AllFiles");
     ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown()[0].text,
-              "msg_SaveSuccessful(" + inbox() + "Letter.qlo)  msg_TestNow");
+    EXPECT_EQ(boxes.shown()[0].text, "msg_SaveSuccessful(" + inbox() + "Letter.qlo)  msg_TestNow");
     EXPECT_EQ(boxes.shown()[0].icon, MsgIcon::Question);
     EXPECT_EQ(started, QStringList({"open " + outside("site/") + "$QLO$_Index.htm"}));
 }
@@ -210,7 +208,8 @@ TEST_F(ManageFilesTest, CopyRefusesItselfAsksBeforeReplacingAndAddsTheExtension)
     EXPECT_EQ(boxes.keys(), QStringList({"msg_CannotCopyToSameFile"}));
     ASSERT_EQ(dialogs.fileRequests().size(), 1);
     EXPECT_EQ(dialogs.fileRequests()[0].title, "msg_ChooseAFileName");
-    EXPECT_EQ(dialogs.fileRequests()[0].startPath, platform::appFolder() + "User/Private/Letter.qlo");
+    EXPECT_EQ(dialogs.fileRequests()[0].startPath,
+              platform::appFolder() + "User/Private/Letter.qlo");
 
     writeFile(outside("old.qlo"), "older mail");
     boxes.clear();
@@ -303,7 +302,8 @@ TEST_F(RunnerTest, TheRunnerFileCarriesThePackageAndIsOfferedForATest) {
     EXPECT_TRUE(made.startsWith("#!/bin/sh\necho runner\n"));
     EXPECT_TRUE(made.contains(package));
     EXPECT_FALSE(QFileInfo::exists(outside("gift.exe")));
-    EXPECT_EQ(dialogs.fileRequests()[0].startPath, platform::appFolder() + "User/Private/Letter.run");
+    EXPECT_EQ(dialogs.fileRequests()[0].startPath,
+              platform::appFolder() + "User/Private/Letter.run");
     EXPECT_EQ(started, QStringList({"program " + outside("gift.run")}));
 }
 
