@@ -208,6 +208,7 @@ TEST_F(PrintTest, HelpButtonAndF1ShowThePrintingTopic) {
     frm_Print dialog(*page, [&topics](const QString &topic) { topics.append(topic); });
     dialog.show();
     QApplication::setActiveWindow(&dialog);
+    EXPECT_TRUE(dialog.grab().save(QStringLiteral(QUILLO_PRINT_SCREENSHOT)));
     dialog.findChild<QPushButton *>(QStringLiteral("cmd_Help"))->click();
     QTest::keyClick(&dialog, Qt::Key_F1);
     EXPECT_EQ(topics,

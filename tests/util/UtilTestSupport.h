@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeOpener.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <ostream>
 
@@ -69,33 +69,7 @@ inline QByteArray readFile(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// A recording xdg-open first on PATH, exiting with the given status.
-class FakeOpener {
-public:
-    explicit FakeOpener(int exitStatus)
-        : m_path("PATH", m_dir.path() + ':' + qEnvironmentVariable("PATH")) {
-        QFile script(m_dir.path() + "/xdg-open");
-        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QString("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1/args'; "
-                             "done\nexit %2\n")
-                         .arg(m_dir.path())
-                         .arg(exitStatus)
-                         .toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QByteArray arguments() const { return readFile(m_dir.path() + "/args"); }
-    // Each argument received, in order.
-    QStringList opened() const {
-        const QByteArray all = arguments();
-        return all == "<missing>" ? QStringList()
-                                  : QString::fromUtf8(all).split('\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QTemporaryDir m_dir;
-    ScopedEnv m_path;
-};
+using testing_support::FakeOpener;
 
 // The box as "key icon buttons default" so a whole box is checked in one comparison.
 inline std::string describe(const platform::MessageBoxRequest &box) {
