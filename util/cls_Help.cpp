@@ -106,14 +106,16 @@ const QRegularExpression &referencePattern() {
 
 } // namespace
 
-bool cls_Help::of_IsHelp(const QString &text) {
-    return referencePattern().match(text).hasMatch();
+std::optional<QString> cls_Help::of_ReferencedTopic(const QString &text) {
+    const QRegularExpressionMatch match = referencePattern().match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    return match.captured(1).trimmed();
 }
 
 int cls_Help::of_RunHelp(const QString &text) const {
-    const QRegularExpressionMatch match = referencePattern().match(text);
-    if (!match.hasMatch()) return 1;
-    const QString topic = match.captured(1).trimmed();
+    const std::optional<QString> reference = of_ReferencedTopic(text);
+    if (!reference) return 1;
+    const QString &topic = *reference;
     if (topic.isEmpty()) {
         of_ShowContents();
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QList>
 #include <QString>
 
@@ -30,7 +31,10 @@ public:
     void of_ShowTopic(int number) const { of_ShowTopic(QString::number(number)); }
     void of_ShowContents() const;
     // ".hlp" (any case) followed by nothing or by a blank.
-    static bool of_IsHelp(const QString &text);
+    static bool of_IsHelp(const QString &text) { return of_ReferencedTopic(text).has_value(); }
+    // What a help reference names after ".hlp", trimmed (empty for the contents); none
+    // when the text is no help reference.
+    static std::optional<QString> of_ReferencedTopic(const QString &text);
     // 1 when the text is no help reference; otherwise shows the topic it names (the
     // contents when it names none, nothing for a word) and returns 0.
     int of_RunHelp(const QString &text) const;
