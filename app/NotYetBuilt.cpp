@@ -1,13 +1,19 @@
 #include "app/NotYetBuilt.h"
 
 #include "app/frm_About.h"
+#include "app/PartnerPanel.h"
 #include "app/SpecialDays.h"
 #include "app/UserFolders.h"
 #include "document/cls_ProductInfo.h"
+#include "html/cls_HTMLAttachFile.h"
 #include "html/cls_HTMLWebPublish.h"
 #include "lists/cls_ListOrder.h"
 #include "lists/cls_ScanEMails.h"
 #include "lists/frm_ListEdit.h"
+#include "locale/cls_LOCALMaster.h"
+#include "locale/MessageCatalogue.h"
+#include "page/frm_Print.h"
+#include "picture/frm_ManageFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "player/frm_MailSlideshow.h"
@@ -16,10 +22,43 @@
 #include "send/frm_MailParm.h"
 #include "tray/cls_StartUp.h"
 #include "tray/frm_StartupOption.h"
+#include "util/cls_Help.h"
 #include "util/cls_ShellExecute.h"
 #include "util/ProgramValues.h"
 
 #include <QApplication>
+
+NotYetBuilt::NotYetBuilt() {
+    ChooserPartners partners;
+    partners.manageFiles = [](frm_Picture &chooser) {
+        frm_ManageFile::run(
+            chooser,
+            {cls_HTMLAttachFile::RunnerExtension, [](const QString &package, QString &target) {
+                 return cls_HTMLAttachFile().of_AddRunner(QString(), package, target);
+             }});
+    };
+    partners.webTemplates = chooserPartners().webTemplates;
+    partners.showHelp = [this](const QString &topic) { showHelp(topic); };
+    m_previousChooserPartners = setChooserPartners(std::move(partners));
+}
+
+NotYetBuilt::~NotYetBuilt() {
+    setChooserPartners(std::move(m_previousChooserPartners));
+}
+
+void NotYetBuilt::showHelp(const QString &topic) {
+    const cls_Help help(localization::localeMaster().LocaleIndex(),
+                        PartnerPanel::read().supportPage());
+    if (topic.isEmpty())
+        help.of_ShowContents();
+    else
+        help.of_ShowTopic(topic);
+}
+
+void NotYetBuilt::showPrint() {
+    if (auto *page = qobject_cast<QWidget *>(gfrm_Caller))
+        frm_Print::run(*page, [this](const QString &topic) { showHelp(topic); });
+}
 
 void NotYetBuilt::runListEdit() {
     frm_ListEdit::run(&m_specialDays, nullptr, [this](const QString &topic) { showHelp(topic); });
@@ -69,6 +108,10 @@ void NotYetBuilt::showPlayer() {
     QWidget *mainWindow = qobject_cast<QWidget *>(gfrm_Caller);
     frm_QLOPlayer::Start start;
     start.mode = gv_DialogResult.toInt();
+    start.showHelp = [this](const QString &topic) { showHelp(topic); };
+    start.printPage = [this](QWidget &page) {
+        frm_Print::run(page, [this](const QString &topic) { showHelp(topic); });
+    };
     if (start.mode == 2 && mainWindow)
         QMetaObject::invokeMethod(mainWindow, "of_GetGroupFileName",
                                   Q_RETURN_ARG(QString, start.groupFile));

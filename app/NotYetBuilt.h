@@ -4,6 +4,7 @@
 #include "app/mail/IMailParts.h"
 #include "app/MainTextEffects.h"
 #include "page/IPageMusic.h"
+#include "picture/ChoosePicture.h"
 #include "player/frm_QLOPlayer.h"
 #include "send/SendParts.h"
 #include "tray/cls_SpecialDay.h"
@@ -15,14 +16,18 @@
 class IMailParmHost;
 class IPlayerMail;
 
-// Where the calls go whose owners are still to be written: the print and help dialogs,
-// and the mail controller's pads and music lists. Each call does nothing and answers as a
-// program without that part would: a dialog is cancelled. The lists, the special days, the
-// tray, the start-up options, the address scan, the page order, web-card mode, the player,
-// the slideshow dialog and sending (the mail parameters, how to send, the connection, the
-// Outbox, the activity log) are built and answer from here.
+// Where the calls go whose owners are still to be written: the mail controller's pads and
+// music lists. Each call does nothing and answers as a program without that part would: a
+// dialog is cancelled. The lists, the special days, the tray, the start-up options, the
+// address scan, the page order, web-card mode, the player, the slideshow dialog, printing,
+// the help, the chooser's Manage Files window and sending (the mail parameters, how to send,
+// the connection, the Outbox, the activity log) are built and answer from here.
 class NotYetBuilt final : public IProgramParts, public IMailParts {
 public:
+    // Gives the file chooser its Manage Files window and its help.
+    NotYetBuilt();
+    ~NotYetBuilt() override;
+
     // What the mail controller asks of the parts still to come: there are no pads or
     // music lists. The mail parameters dialog is built.
     int setMailParameters(MailParameters &parameters, bool firstTime) override;
@@ -35,11 +40,11 @@ public:
     // The other parts
     void runListEdit() override;
     void runSystray() override;
-    void showPrint() override {}
+    void showPrint() override;
     void showStartupOptions() override;
     void loadMailDestination() override { m_send.loadMailDestination(); }
     void showMailDestination() override;
-    void showHelp(const QString &) override {}
+    void showHelp(const QString &topic) override;
     void closeHelp() override {}
     QString scanEMails() override;
     // The controller the player borrows while it plays.
@@ -77,4 +82,5 @@ private:
     IMailParmHost *m_mailParmHost = nullptr;
     QPointer<frm_QLOPlayer> m_player; // deletes itself when closed
     SendParts m_send;
+    ChooserPartners m_previousChooserPartners;
 };

@@ -18,3 +18,8 @@ PartnerPanel PartnerPanel::read() {
     if (!logo.isEmpty()) panel.logoFile = folder + logo;
     return panel;
 }
+
+QString PartnerPanel::supportPage() const {
+    if (!isShown()) return {};
+    return platform::appFolder() + QStringLiteral("_OEM/frm_OEMTechSupport.htm");
+}

@@ -11,4 +11,6 @@ struct PartnerPanel {
 
     static PartnerPanel read();
     bool isShown() const { return !message.isEmpty(); }
+    // The partner's own support page for the help; empty when there is no partner.
+    QString supportPage() const;
 };

@@ -29,6 +29,7 @@
 #include "util/cls_ControlPanel.h"
 #include "util/cls_ObjTrace.h"
 #include "util/cls_ShellExecute.h"
+#include "util/HelpKey.h"
 #include "util/ProgramValues.h"
 
 #include <QAction>
@@ -108,6 +109,7 @@ frm_Quillo::frm_Quillo(IMailController &pages, IProgramParts &parts, StartFacts 
     m_connectTimer->setObjectName(QStringLiteral("tm_Connect"));
     buildRoutes();
     wireControls();
+    installHelpKey(this, [this] { of_Command(Command::HelpMainWindow); });
     SetMailChangedListener([this] { of_EnableDisable(); });
 }
 

@@ -16,6 +16,7 @@
 #include "platform/Services.h"
 #include "util/cls_ObjTrace.h"
 #include "util/FormButton.h"
+#include "util/HelpKey.h"
 #include "util/ProgramValues.h"
 
 #include <QApplication>
@@ -197,6 +198,7 @@ void frm_ListEdit::build() {
         emit helpRequested(m_addressBook ? QStringLiteral("AddressBook")
                                          : QStringLiteral("SpecialDayReminder"));
     });
+    installHelpKey(this, [this] { cmd_Help->click(); });
 
     cmd_Option->setVisible(!m_addressBook);
     if (!m_addressBook) {

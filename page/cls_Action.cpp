@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "sound/cls_MCI.h"
 #include "sound/cls_Sound.h"
+#include "util/cls_Help.h"
 #include "util/cls_ShellExecute.h"
 #include "util/InvalidPropertyValue.h"
 #include "util/PathNames.h"
@@ -163,12 +164,9 @@ int cls_Action::of_ShowMessage() {
 }
 
 bool cls_Action::runHelp(const QString &text) const {
-    static const QRegularExpression reference(QStringLiteral("\\.hlp(\\s.*)?$"),
-                                              QRegularExpression::CaseInsensitiveOption |
-                                                  QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = reference.match(text);
-    if (!match.hasMatch()) return false;
-    const QString topic = match.captured(1).trimmed();
+    const std::optional<QString> reference = cls_Help::of_ReferencedTopic(text);
+    if (!reference) return false;
+    const QString &topic = *reference;
     bool isNumber = false;
     topic.toInt(&isNumber);
     IPageOwner *owner = m_controller ? m_controller->of_GetOwnerForm() : nullptr;

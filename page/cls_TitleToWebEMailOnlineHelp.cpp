@@ -1,5 +1,7 @@
 #include "page/cls_TitleToWebEMailOnlineHelp.h"
 
+#include "util/cls_Help.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -26,9 +28,7 @@ bool cls_TitleToWebEMailOnlineHelp::of_IsEMail(const QString &text) {
 }
 
 bool cls_TitleToWebEMailOnlineHelp::of_IsOnlineHelp(const QString &text) {
-    static const QRegularExpression reference(QStringLiteral("\\.hlp(\\s|$)"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    return reference.match(text).hasMatch();
+    return cls_Help::of_IsHelp(text);
 }
 
 bool cls_TitleToWebEMailOnlineHelp::of_IsWebOrEmailOrOnlineHelp(const QString &text) {

@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "util/cls_ObjTrace.h"
 #include "util/FormButton.h"
+#include "util/HelpKey.h"
 #include "util/PathNames.h"
 #include "util/ProgramValues.h"
 
@@ -206,6 +207,7 @@ void frm_ActionParm::build() {
         if (IPageOwner *owner = m_controller ? m_controller->of_GetOwnerForm() : nullptr)
             owner->showHelp(HelpTopic);
     });
+    installHelpKey(this, [this] { cmd_Help->click(); });
 }
 
 void frm_ActionParm::load() {

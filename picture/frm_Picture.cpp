@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "platform/Shell.h"
 #include "util/cls_ObjTrace.h"
+#include "util/HelpKey.h"
 #include "util/PathNames.h"
 #include "util/ProgramValues.h"
 
@@ -35,7 +36,7 @@ namespace {
 // Where more pictures, sounds and music can be had; the template gallery is the
 // template kind's own.
 const QString kDownloadPage = QStringLiteral("https://quillo.example.org/download/");
-const QString kHelpTopic = QStringLiteral("frm_Picture");
+const QString kHelpTopic = QStringLiteral("FileChooser");
 constexpr int kAttachmentWidth = 96;
 constexpr QSize kPreviewSize(240, 200);
 
@@ -188,9 +189,11 @@ void frm_Picture::createControls() {
     connect(m_zoom, &QCheckBox::toggled, this, &frm_Picture::tileToggled);
     connect(m_ok, &QPushButton::clicked, this, &frm_Picture::okClicked);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_help, &QPushButton::clicked, this, [] {
+    const auto help = [] {
         if (chooserPartners().showHelp) chooserPartners().showHelp(kHelpTopic);
-    });
+    };
+    connect(m_help, &QPushButton::clicked, this, help);
+    installHelpKey(this, help);
     connect(m_manage, &QPushButton::clicked, this, [this] {
         if (chooserPartners().manageFiles) chooserPartners().manageFiles(*this);
     });

@@ -102,10 +102,10 @@ std::optional<QFont> DesktopDialogs::chooseFont(const QString &title, const QFon
     return font;
 }
 
-bool DesktopDialogs::printerSetup()
+bool DesktopDialogs::printerSetup(QPrinter *printer)
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QPrinter defaultPrinter;
+    QPrintDialog dialog(printer ? printer : &defaultPrinter, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -16,7 +16,7 @@ public:
     QString chooseFile(const FileDialogRequest &request) override;
     std::optional<QColor> chooseColor(const QString &title, const QColor &start) override;
     std::optional<QFont> chooseFont(const QString &title, const QFont &start) override;
-    bool printerSetup() override;
+    bool printerSetup(QPrinter *printer) override;
     int execModal(QDialog &dialog) override;
 };
 

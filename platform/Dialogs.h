@@ -6,6 +6,7 @@
 #include <optional>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -27,7 +28,9 @@ public:
     virtual QString chooseFile(const FileDialogRequest &request) = 0;
     virtual std::optional<QColor> chooseColor(const QString &title, const QColor &start) = 0;
     virtual std::optional<QFont> chooseFont(const QString &title, const QFont &start) = 0;
-    virtual bool printerSetup() = 0;
+    // The printer set-up dialog for printer (the default printer when none); the choices
+    // stay in printer. False when cancelled.
+    virtual bool printerSetup(QPrinter *printer) = 0;
     // Runs a modal dialog of the program and returns its result code (QDialog::Accepted...).
     virtual int execModal(QDialog &dialog) = 0;
 };

@@ -24,7 +24,7 @@ public:
     QString chooseFile(const FileDialogRequest &) override { return {}; }
     std::optional<QColor> chooseColor(const QString &, const QColor &) override { return {}; }
     std::optional<QFont> chooseFont(const QString &, const QFont &) override { return {}; }
-    bool printerSetup() override { return false; }
+    bool printerSetup(QPrinter *) override { return false; }
     int execModal(QDialog &) override { return QDialog::Rejected; }
 };
 

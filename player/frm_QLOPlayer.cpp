@@ -10,6 +10,7 @@
 #include "player/cls_MailGroup.h"
 #include "player/IPlayerMail.h"
 #include "util/cls_ObjTrace.h"
+#include "util/HelpKey.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -89,6 +90,7 @@ void frm_QLOPlayer::buildControls() {
     lbl_SlideCountDown->setMinimumWidth(24);
     tgl_Mute = barButton(this, "tgl_Mute", QStringLiteral("Mute Sound"), true);
     cmd_About = barButton(this, "cmd_About", QStringLiteral("About"), false);
+    cmd_Print = barButton(this, "cmd_Print", QStringLiteral("Print page"), false);
     cmd_Help = barButton(this, "cmd_Help", QStringLiteral("Help"), false);
     lbl_Speed = new QLabel(QStringLiteral("Set Run Speed"), this);
     lbl_Speed->setObjectName(QStringLiteral("lbl_Speed"));
@@ -118,9 +120,9 @@ void frm_QLOPlayer::buildControls() {
     lists->addWidget(spn_Speed, 2, 2, Qt::AlignLeft);
     lists->setColumnStretch(2, 1);
     auto *bar = new QHBoxLayout;
-    const QList<QWidget *> barControls{
-        tgl_RunMail,        cmd_PreviousPage, cmd_NextPage, tgl_Slide,
-        lbl_SlideCountDown, tgl_Mute,         cmd_About,    cmd_Help};
+    const QList<QWidget *> barControls{tgl_RunMail, cmd_PreviousPage,   cmd_NextPage,
+                                       tgl_Slide,   lbl_SlideCountDown, tgl_Mute,
+                                       cmd_About,   cmd_Print,          cmd_Help};
     for (QWidget *control : barControls)
         bar->addWidget(control);
     bar->addStretch();
@@ -152,10 +154,17 @@ void frm_QLOPlayer::buildControls() {
         if (m_shownPage) m_shownPage->of_SetSpeed(speed);
     });
     connect(cmd_About, &QToolButton::clicked, this, &frm_QLOPlayer::about);
+    connect(cmd_Print, &QToolButton::clicked, this, [this] {
+        if (!m_start.printPage || !m_shownPage) return;
+        if (m_shownPage->isMinimized()) m_shownPage->showNormal();
+        m_start.printPage(*m_shownPage);
+    });
+    cmd_Print->setVisible(bool(m_start.printPage));
     connect(cmd_Help, &QToolButton::clicked, this, [this] {
         if (m_start.showHelp) m_start.showHelp(QStringLiteral("Player"));
     });
     cmd_Help->setVisible(bool(m_start.showHelp));
+    installHelpKey(this, [this] { cmd_Help->click(); });
 }
 
 bool frm_QLOPlayer::of_Start() {

@@ -32,6 +32,7 @@ public:
         QString groupFile; // mode 2
         quint32 seed = 0;  // of the random slideshow; 0 takes one from the system
         std::function<void(const QString &)> showHelp; // none hides Help
+        std::function<void(QWidget &page)> printPage;  // none hides Print
     };
 
     frm_QLOPlayer(IPlayerMail &mail, QWidget *mainWindow, Start start);
@@ -66,6 +67,7 @@ public:
     QLabel *lbl_SlideCountDown = nullptr;
     QToolButton *tgl_Mute = nullptr;
     QToolButton *cmd_About = nullptr;
+    QToolButton *cmd_Print = nullptr;
     QToolButton *cmd_Help = nullptr;
     QLabel *lbl_Speed = nullptr;
     QSpinBox *spn_Speed = nullptr;

@@ -11,6 +11,10 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$root/usr"
 "$usr/bin/qlotool" --help >/dev/null
 "$usr/bin/qlotool" info "$usr/share/quillo/Starter/Mail/Template/Birthday.qlo" >/dev/null
+# The help pages of both languages and their stylesheet.
+for page in help/help.css help/en/Index.htm help/en/frm_Quillo.htm help/ja/Index.htm; do
+    test -s "$usr/share/quillo/$page"
+done
 # The installed program opens the sample mail, shows its window and quits; the picture of
 # its screen is the metainfo's screenshot.
 mkdir -p "$root/home" "$build/screenshots"

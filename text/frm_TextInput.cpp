@@ -8,6 +8,7 @@
 #include "text/TitleText.h"
 #include "util/cls_ObjTrace.h"
 #include "util/FormButton.h"
+#include "util/HelpKey.h"
 #include "util/ProgramValues.h"
 
 #include <QApplication>
@@ -114,6 +115,7 @@ void frm_TextInput::build() {
     connect(cmd_OK, &QPushButton::clicked, this, &frm_TextInput::cmd_OK_Click);
     connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmd_Help, &QPushButton::clicked, this, [this] { emit helpRequested(kHelpTopic); });
+    installHelpKey(this, [this] { emit helpRequested(kHelpTopic); });
     connect(cmd_SpellCheck, &QPushButton::clicked, this, &frm_TextInput::cmd_SpellCheck_Click);
 }
 

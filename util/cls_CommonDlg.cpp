@@ -80,5 +80,5 @@ int cls_CommonDlg::of_Font(QWidget *control, const QString &title) const {
 }
 
 int cls_CommonDlg::of_Printer() const {
-    return platform::dialogs().printerSetup() ? 0 : -1;
+    return platform::dialogs().printerSetup(nullptr) ? 0 : -1;
 }

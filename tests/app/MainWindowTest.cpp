@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QFileInfo>
@@ -206,6 +207,13 @@ TEST_F(MainWindowTest, F2FlipsTheWizard) {
     // With Ctrl held F2 is no wizard key.
     QTest::keyClick(window.get(), Qt::Key_F2, Qt::ControlModifier);
     EXPECT_TRUE(wizard->isVisible());
+}
+
+TEST_F(MainWindowTest, F1ShowsTheMainWindowsHelp) {
+    start();
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(parts.count("showHelp(MainWindow)"), 1);
 }
 
 TEST_F(MainWindowTest, AltPPopsThePageMenuBelowItsLabel) {

@@ -1,9 +1,11 @@
+#include "FakeOpener.h"
 #include "PlayerFixture.h"
 
 #include "player/frm_MailSlideshow.h"
 #include "text/frm_TextInput.h"
 #include "util/ProgramValues.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -160,6 +162,33 @@ TEST_F(PlayerFixture, AMailOfOnePageHasNoSlideshow) {
     ASSERT_NE(player, nullptr);
     EXPECT_FALSE(player->tgl_Slide->isVisible());
     EXPECT_FALSE(player->slideShow().isOn());
+}
+
+// Print page prints the page on show; Help and F1 open the player's help page.
+TEST_F(PlayerFixture, PrintAndHelpButtonsReachTheirDialogs) {
+    makeMail(box("Inbox") + QStringLiteral("Card.qlo"), {"Front", "Inside"});
+    frm_QLOPlayer *player = runMail();
+    ASSERT_NE(player, nullptr);
+    press(player, Qt::Key_Right);
+    ASSERT_EQ(player->shownPage(), pages->of_GetPage(1));
+
+    frm_Page *printed = nullptr;
+    dialogs.answerModal([&printed](QDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Print - ") + printed->windowTitle());
+        return int(QDialog::Rejected);
+    });
+    printed = player->shownPage();
+    EXPECT_TRUE(player->cmd_Print->isVisibleTo(player));
+    player->cmd_Print->click();
+    ASSERT_FALSE(dialogs.modalsShown().isEmpty());
+    EXPECT_EQ(dialogs.modalsShown().last(), "frm_Print");
+
+    testing_support::FakeOpener opener(0);
+    player->cmd_Help->click();
+    QApplication::setActiveWindow(player); // F1 belongs to the active window
+    QTest::keyClick(player, Qt::Key_F1);
+    const QString page = home.path() + QStringLiteral("help/en/frm_QLOPlayer.htm");
+    EXPECT_EQ(opener.opened(), QStringList({page, page}));
 }
 
 // The dialog shows the settings, enables its other controls only with Run, and OK stores

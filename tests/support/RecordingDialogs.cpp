@@ -37,7 +37,12 @@ std::optional<QFont> RecordingDialogs::chooseFont(const QString &, const QFont &
     return takeFront(m_fonts, std::optional<QFont>());
 }
 
-bool RecordingDialogs::printerSetup() { return takeFront(m_printers, false); }
+bool RecordingDialogs::printerSetup(QPrinter *printer)
+{
+    ++m_printerRequests;
+    PrinterHandler handler = takeFront(m_printers, PrinterHandler());
+    return handler && handler(printer);
+}
 
 int RecordingDialogs::execModal(QDialog &dialog)
 {

@@ -9,28 +9,6 @@ using namespace util_test;
 
 namespace {
 
-// A recording xdg-open first on PATH, exiting with the given status.
-class FakeOpener {
-public:
-    explicit FakeOpener(int exitStatus)
-        : m_path("PATH", m_dir.path() + ':' + qEnvironmentVariable("PATH")) {
-        QFile script(m_dir.path() + "/xdg-open");
-        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QString("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1/args'; "
-                             "done\nexit %2\n")
-                         .arg(m_dir.path())
-                         .arg(exitStatus)
-                         .toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QByteArray arguments() const { return readFile(m_dir.path() + "/args"); }
-
-private:
-    QTemporaryDir m_dir;
-    ScopedEnv m_path;
-};
-
 TEST(ShellExecute, SuccessIsAbove32AndTheCommandIsOneArgument) {
     FakeOpener opener(0);
     testing_support::RecordingMessageBox boxes;

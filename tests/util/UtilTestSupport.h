@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeOpener.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 
@@ -67,6 +68,8 @@ inline QByteArray readFile(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
+
+using testing_support::FakeOpener;
 
 // The box as "key icon buttons default" so a whole box is checked in one comparison.
 inline std::string describe(const platform::MessageBoxRequest &box) {

@@ -1,0 +1,84 @@
+#include "page/PrintSheet.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QStyle>
+#include <QWidget>
+
+namespace printsheet {
+
+namespace {
+
+constexpr int kBorder = 4;
+const QColor kFrameColor(0x3b, 0x5b, 0x80);
+const QColor kTitleColor(0x2f, 0x6f, 0xa8);
+
+} // namespace
+
+PageSnapshot snapshot(QWidget &page) {
+    return framed(page.grab().toImage(), page.windowTitle());
+}
+
+PageSnapshot framed(const QImage &inside, const QString &caption) {
+    const int titleHeight = qMax(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), 18);
+    PageSnapshot shot;
+    shot.inner = QRect(QPoint(kBorder, kBorder + titleHeight), inside.size());
+    shot.image = QImage(inside.width() + 2 * kBorder, inside.height() + titleHeight + 2 * kBorder,
+                        QImage::Format_RGB32);
+    shot.image.fill(kFrameColor);
+    QPainter painter(&shot.image);
+    const QRect title(kBorder, kBorder, inside.width(), titleHeight);
+    painter.fillRect(title, kTitleColor);
+    QFont font = QApplication::font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(title.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     painter.fontMetrics().elidedText(caption, Qt::ElideRight, title.width() - 12));
+    painter.drawImage(shot.inner.topLeft(), inside);
+    return shot;
+}
+
+QRect sourceRect(const PageSnapshot &shot, bool withTitleAndBorder) {
+    return withTitleAndBorder ? shot.image.rect() : shot.inner;
+}
+
+QSizeF sheetSize(const QSizeF &base, const QSizeF &paper) {
+    if (paper.width() <= 0 || paper.height() <= 0) return base;
+    const double ratio = paper.height() / paper.width();
+    const bool portrait = ratio >= 1;
+    QSizeF sheet = portrait ? QSizeF(base.width(), base.width() * ratio)
+                            : QSizeF(base.width() / ratio, base.width());
+    if (sheet.height() > base.height()) sheet *= base.height() / sheet.height();
+    return sheet;
+}
+
+QRectF onPaper(const QRectF &onSheet, double sheetWidth, const QSizeF &paper) {
+    const double scale = sheetWidth > 0 ? paper.width() / sheetWidth : 0;
+    return QRectF(onSheet.topLeft() * scale, onSheet.size() * scale);
+}
+
+QSizeF paperSize(const QPrinter &printer) {
+    return printer.pageLayout().fullRectPixels(printer.resolution()).size();
+}
+
+QString printPicture(QPrinter &printer, const QImage &picture, const QRectF &target) {
+    if (picture.isNull()) return QStringLiteral("there is no picture of the page");
+    // The painter covers the whole paper, so the sheet maps onto it edge to edge.
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return printer.outputFileName().isEmpty()
+                   ? QStringLiteral("the printer could not be started")
+                   : QStringLiteral("the file '%1' could not be written")
+                         .arg(printer.outputFileName());
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture);
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return QStringLiteral("the printer reported an error");
+    return {};
+}
+
+} // namespace printsheet
