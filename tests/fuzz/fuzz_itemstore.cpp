@@ -62,14 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     const QString target = sections.isEmpty() ? QStringLiteral("Mail") : sections.first();
     if (!plainName(target)) return 0;
-    const QHash<QString, QString> before = readAll(profile);
+    const QString written = target.toLower() + QChar(0) + QStringLiteral("comment");
+    QHash<QString, QString> before = readAll(profile);
     const QString value = QStringLiteral("one`~two");
     if (items.Comment(target, value) != 0) return 0; // written through the store's own key
     if (items.Comment(target) != value) std::abort();
     QHash<QString, QString> after = readAll(profile);
-    after.remove(target.toLower() + QChar(0) + QStringLiteral("comment"));
-    QHash<QString, QString> expected = before;
-    expected.remove(target.toLower() + QChar(0) + QStringLiteral("comment"));
-    if (after != expected) std::abort();
+    before.remove(written);
+    after.remove(written);
+    if (after != before) std::abort();
     return 0;
 }
