@@ -1,14 +1,17 @@
 // Packing and unpacking a generated 50-page mail of about 40 MB of mixed media with the
 // program's package classes, side by side with Debian's `zip -r -q` and `unzip -q` on the
-// same folder. The Policy cases pack the same folder with libzip alone under three
-// compression choices, to show what storing already-compressed media gains. Every case
-// reports the archive size as a counter; times are wall-clock (the tools run as child
-// processes).
+// same folder; saving and opening it as a mail, timed against the tools in the same run. The Policy
+// cases pack the same folder with libzip alone under three compression choices, to show what
+// storing already-compressed media gains. Every case reports the archive size as a counter; times
+// are wall-clock (the tools run as child processes).
+#include "document/cls_IOMail.h"
 #include "document/cls_Unzip.h"
 #include "document/cls_Zip.h"
+#include "document/MailParameters.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -94,8 +97,13 @@ struct MailFolder {
         add("$QLO$_ExtData.dat", script(0).repeated(6));
         for (int page = 0; page < 50; ++page) {
             const QString n = QString::number(page);
-            add("$QLO$_PG" + n + ".INI", "[Page]\nProduct=QLO\nVersion=1.01\nText=Page " +
-                                             n.toUtf8() + "\n" + QByteArray(800, 'c'));
+            // Each page names its media, as saving keeps only the files pages name.
+            const QByteArray m = QByteArray::number(page % 10), p = QByteArray::number(page % 5);
+            add("$QLO$_PG" + n + ".INI",
+                "[Page]\nProduct=QLO\nVersion=1.01\nText=Page " + n.toUtf8() + "\nSound=snd" +
+                    n.toUtf8() + ".wav\nPicture=pic" + n.toUtf8() + ".jpg\nMusicFile=music" + m +
+                    ".mp3\n[Control_0]\nPicture=photo" + p + ".bmp\n[Control_1]\nPicture=anim" +
+                    QByteArray::number(page % 20) + ".gif\n" + QByteArray(800, 'c'));
             add("$QLO$_" + n + ".js", script(page));
             add("$QLO$_ie" + n + ".htm", script(page).left(8000));
             add("$QLO$_nc" + n + ".htm", script(page).left(6000));
@@ -184,6 +192,87 @@ void Unpack_UnzipTool(benchmark::State &state) {
     report(state, archive);
 }
 
+// The generated mail as an open mail's work folder, as the program keeps it.
+struct OpenMail {
+    cls_IOMail io;
+    QString folder = io.of_Create();
+    QStringList pages;
+
+    OpenMail() {
+        if (folder.isEmpty()) qFatal("no work folder");
+        for (const QString &name : QDir(mail().path).entryList(QDir::Files)) {
+            QFile::remove(folder + name);
+            if (!QFile::copy(mail().path + name, folder + name))
+                qFatal("cannot copy %s", qPrintable(name));
+            if (name.startsWith("$QLO$_PG")) pages.append(name);
+        }
+    }
+    ~OpenMail() { io.of_Close(folder); }
+};
+
+double seconds(const QElapsedTimer &timer) {
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// Saving the mail (its description written, unnamed files removed, the folder packed)
+// against `zip -r` of the same work folder; ratio_to_zip is the goal's measure.
+void SaveMail_AgainstZip(benchmark::State &state) {
+    OpenMail open;
+    QString mailFile = scratch("saved.qlo");
+    const QString archive = scratch("saved-tool.zip");
+    double save = 0, zip = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (open.io.of_Save(open.folder, mailFile, MailParameters{}, open.pages) != 0)
+            state.SkipWithError("saving failed");
+        const double took = seconds(timer);
+        state.SetIterationTime(took);
+        save += took;
+        QFile::remove(archive);
+        timer.restart();
+        if (runTool("zip", {"-r", "-q", archive, "."}, open.folder) != 0)
+            state.SkipWithError("zip failed");
+        zip += seconds(timer);
+    }
+    state.counters["ratio_to_zip"] = save / zip;
+    report(state, mailFile);
+}
+
+// Opening the saved mail (unpacked into a fresh work folder, its description checked and
+// read) against `unzip` of the same package; ratio_to_unzip is the goal's measure.
+void OpenMail_AgainstUnzip(benchmark::State &state) {
+    QString mailFile = scratch("opened.qlo");
+    {
+        OpenMail open;
+        if (open.io.of_Save(open.folder, mailFile, MailParameters{}, open.pages) != 0)
+            qFatal("cannot save the mail");
+    }
+    const QString out = scratch("out-opened");
+    double opening = 0, unzip = 0;
+    for (auto _ : state) {
+        cls_IOMail io;
+        MailParameters parameters;
+        bool compressed = false;
+        QElapsedTimer timer;
+        timer.start();
+        const QString folder = io.of_Open(mailFile, parameters, false, compressed);
+        const double took = seconds(timer);
+        if (folder.isEmpty()) state.SkipWithError("opening failed");
+        state.SetIterationTime(took);
+        opening += took;
+        io.of_Close(folder);
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
+        timer.restart();
+        if (runTool("unzip", {"-q", mailFile, "-d", out}, mail().path) != 0)
+            state.SkipWithError("unzip failed");
+        unzip += seconds(timer);
+    }
+    state.counters["ratio_to_unzip"] = opening / unzip;
+    report(state, mailFile);
+}
+
 // Compression choices for already-compressed media (jpg, gif, mp3); everything else is
 // deflated at level 6 in every case.
 enum Policy { StoreCompressedMedia = 0, DeflateAllLevel6 = 1, DeflateMediaLevel1 = 2 };
@@ -220,6 +309,8 @@ BENCHMARK(Pack_Quillo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations
 BENCHMARK(Pack_ZipTool)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(Unpack_Quillo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(Unpack_UnzipTool)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(SaveMail_AgainstZip)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(OpenMail_AgainstUnzip)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(Policy_LibzipOnly)
     ->Arg(StoreCompressedMedia)
     ->Arg(DeflateAllLevel6)

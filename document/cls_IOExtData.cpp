@@ -32,7 +32,9 @@ QString cls_IOExtData::of_GetData(const QString &address) const {
     if (!positionOk || !lengthOk || position < 0 || length <= 0) return {};
     QFile file(m_file);
     const qint64 offset = qMax<qint64>(position - 1, 0);
-    if (!file.open(QIODevice::ReadOnly) || offset + length > file.size() || !file.seek(offset))
+    // Compared without adding: an address from a damaged file may be near the number's limit.
+    if (!file.open(QIODevice::ReadOnly) || offset > file.size() || length > file.size() - offset ||
+        !file.seek(offset))
         return {};
     const QByteArray bytes = file.read(length);
     return bytes.size() == length ? filetext::decode(bytes) : QString();

@@ -4,6 +4,7 @@
 #include "document/cls_IOItem.h"
 #include "document/cls_IOPage.h"
 #include "document/cls_ObjType.h"
+#include "document/cls_Profile.h"
 #include "document/WorkFolderName.h"
 #include "page/ColorNumber.h"
 #include "page/ObjectLook.h"
@@ -55,7 +56,12 @@ std::optional<PageModel> read(const QString &workFolder, const QString &pageFile
         page.voiceLength = std::max(0, items.SoundLength(PageSection).trimmed().toInt());
     }
 
-    const int count = items.Count(PageSection).toInt();
+    // Sections past the last one in the file would be empty: a damaged count cannot make the
+    // reader walk them by the billion.
+    cls_Profile file;
+    file.of_Register(path);
+    const int count =
+        std::min(items.Count(PageSection).toInt(), int(file.of_SectionNames().size()));
     for (int i = 0; i < count; ++i) {
         const QString section = QStringLiteral("Control_") + QString::number(i);
         const int kind = cls_ObjType::of_GetType(items.ObjType(section));

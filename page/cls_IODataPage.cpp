@@ -209,10 +209,13 @@ int cls_IODataPage::of_Load(const QString &workFolder, const QString &pageFile) 
     m_items.of_Register(pageFile);
     m_extData.of_Register(folder);
     frm_Page &page = *m_page;
-    bool countOk = false;
-    const int count = m_items.Count(PageSection).toInt(&countOk);
     cls_Profile file;
     file.of_Register(pageFile);
+    bool countOk = false;
+    // Sections past the last one in the file would be empty: a damaged count cannot make
+    // the page walk them by the billion, with a box for each.
+    const int count =
+        std::min(m_items.Count(PageSection).toInt(&countOk), int(file.of_SectionNames().size()));
     const bool hasMusic = page.icls_Music != nullptr;
     m_foreign = ForeignItems::read(file, [&](const QString &section, const QString &key) {
         return isCarriedByPage(section, key, countOk ? count : 0, hasMusic);

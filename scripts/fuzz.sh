@@ -8,9 +8,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 
+# Line tables are all a sanitizer report needs, and -O1 is what libFuzzer is tuned for;
+# both keep the build of the instrumented libraries short.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
     -DQUILLO_FUZZ=ON -DQUILLO_TESTS=OFF -DQUILLO_BENCH=OFF >/dev/null
+started=$SECONDS
 cmake --build "$build" --target fuzzers -j "${JOBS:-$(nproc)}"
+echo "fuzz build: $((SECONDS - started)) s"
 
 mkdir -p "$build/artifacts"
 passed=0

@@ -6,8 +6,8 @@
 #include "document/cls_IORemoveOldResource.h"
 #include "document/cls_ObjType.h"
 #include "document/cls_ProductInfo.h"
-#include "util/cls_Dir.h"
 #include "platform/Services.h"
+#include "util/cls_Dir.h"
 
 using namespace document_test;
 
@@ -27,7 +27,8 @@ TEST(IOExtData, AddressesCountBytesFromOneWithZeroForTheStart) {
     EXPECT_EQ(readFile(dir.path() + "/$QLO$_ExtData.dat"), "HelloGr\xC3\xBC\xC3\x9F"
                                                            "ex");
 
-    for (const char *bad : {"", "5", "0:0", "-4:2", "0:-1", "a:b", "10:99", "99999999999:1"})
+    for (const char *bad : {"", "5", "0:0", "-4:2", "0:-1", "a:b", "10:99", "99999999999:1",
+                            "9223372036854775807:9223372036854775807", "2:9223372036854775807"})
         EXPECT_EQ(data.of_GetData(bad), "") << bad;
 
     EXPECT_EQ(data.of_DeleteFile(), 0);

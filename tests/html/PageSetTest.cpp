@@ -1,6 +1,7 @@
 #include "HtmlTestSupport.h"
 
 #include "document/MailParameters.h"
+#include "document/cls_ObjType.h"
 #include "html/cls_HTMLPage.h"
 #include "html/cls_HTMLRichText.h"
 #include "html/cls_HTMLSlide.h"
@@ -141,6 +142,20 @@ TEST_F(PageSet, ClickActionObjectsShowTheHand) {
     ASSERT_EQ(PageSetWriter::of_WritePage(work(), *model, home.path() + QStringLiteral("html/")),
               0);
     EXPECT_EQ(ie(2), fromWindow);
+}
+
+// A damaged object count in a received page neither stalls the reader nor invents objects.
+TEST_F(PageSet, HugeObjectCountReadsTheObjectsThatExist) {
+    QFile file(work() + QStringLiteral("$QLO$_PGcount.INI"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Page]\nProduct=QLO\nVersion=1.01\nCount=2000000000\n"
+               "[Control_0]\nObjType=lbl_ObjTitle\nObject=300`~300`~3000`~600\n");
+    file.close();
+    const std::optional<PageModel> model =
+        pagedescription::read(work(), QStringLiteral("$QLO$_PGcount.INI"), 1, 1);
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->objects.size(), 1);
+    EXPECT_EQ(model->objects[0].kind, cls_ObjType::Title);
 }
 
 // Every text of the mail is escaped and every file name URL-encoded.

@@ -300,6 +300,19 @@ TEST_F(PageFileTest, UnknownObjectTypeIsReportedAndTheOthersLoad) {
     EXPECT_EQ(page->windowTitle(), QStringLiteral("Hand made"));
 }
 
+// A received page whose object count runs to billions loads the objects it has, at once.
+TEST_F(PageFileTest, HugeObjectCountLoadsTheObjectsThatExist) {
+    const QString pageFile = writePageFile(
+        work(), QStringLiteral("Count=2000000000\n"
+                               "[Control_0]\nObjType=lbl_ObjTitle\nObject=300`~300`~900`~600\n"));
+    auto page = newPage();
+    page->of_Load(pageFile);
+    EXPECT_LE(boxes.shown().size(), 1);
+    const QList<QWidget *> objects = objectsFrontToBack(*page);
+    ASSERT_EQ(objects.size(), 1);
+    EXPECT_EQ(objects[0]->objectName(), QStringLiteral("lbl_ObjTitle"));
+}
+
 TEST_F(PageFileTest, BehaviourFlagsRoundTrip) {
     const QString pageFile = writePageFile(
         work(), QStringLiteral("Count=2\n"
