@@ -169,9 +169,9 @@ int cls_Explore::of_Save(cls_IOItem &items, const QString &section, cls_IOExtDat
     return result;
 }
 
-QString cls_Explore::pixelList(bool horizontal, double sizePixels) const {
+QString cls_Explore::pixelList(const QList<QPointF> &points, bool horizontal, double sizePixels) {
     QStringList values;
-    for (const QPointF &p : m_points)
+    for (const QPointF &p : points)
         values << QString::number(std::lround((horizontal ? p.x() : p.y()) * sizePixels));
     return values.join(QStringLiteral(", "));
 }

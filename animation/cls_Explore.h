@@ -48,7 +48,7 @@ public:
     bool busy() const { return m_busy; }
 
     // What the page's script needs: the points scaled to pixels and rounded, joined by ", ".
-    QString pixelList(bool horizontal, double sizePixels) const;
+    static QString pixelList(const QList<QPointF> &points, bool horizontal, double sizePixels);
     // The stored point text and back (pairs "0.000", each followed by the delimiter).
     static QString pointText(const QList<QPointF> &points);
     static QList<QPointF> readPoints(const QString &text, int count);

@@ -172,10 +172,9 @@ TEST(ExploreKey, LoadReadsExactlyCountPairsAndCapsThePath) {
 }
 
 TEST(ExploreHtml, PixelListsAreRoundedAndJoined) {
-    cls_Explore explore;
-    explore.setPoints({{0.1, 0.5}, {0.333, 0.0}});
-    EXPECT_EQ(explore.pixelList(true, 600), "60, 200");
-    EXPECT_EQ(explore.pixelList(false, 400), "200, 0");
+    const QList<QPointF> points{{0.1, 0.5}, {0.333, 0.0}};
+    EXPECT_EQ(cls_Explore::pixelList(points, true, 600), "60, 200");
+    EXPECT_EQ(cls_Explore::pixelList(points, false, 400), "200, 0");
 }
 
 } // namespace
