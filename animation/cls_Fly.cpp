@@ -92,7 +92,8 @@ void cls_Fly::of_Reset() {
 }
 
 void cls_Fly::of_Resize() {
-    m_resized = true;
+    // Before the first tick there is nothing to plan again: that tick measures afresh.
+    if (m_distance != 0) m_resized = true;
 }
 
 void cls_Fly::startPhase(qint64 now) {

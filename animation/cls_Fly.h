@@ -43,8 +43,8 @@ public:
     void of_Fly();
     // Home with the remembered visibility; the next tick starts afresh.
     void of_Reset();
-    // The page was resized or the object moved: the next tick puts the object home and
-    // the flight after it plans again from there.
+    // The page was resized or the object moved: a flight in progress is put home at the
+    // next tick and plans again from there.
     void of_Resize();
     // Milliseconds between ticks (the page's run clock); a flight in progress keeps its step.
     void setTickInterval(int milliseconds);

@@ -215,7 +215,7 @@ int cls_ObjData::of_Load(const cls_IOItem &items, const QString &section,
     int result = 0;
     m_fly.reset();
     if (itemvalues::isTrue(flags[0])) {
-        m_fly = std::make_unique<cls_Fly>();
+        m_fly = std::make_unique<cls_Fly>(*m_clock);
         m_fly->of_Register(&m_target);
         m_fly->setTickInterval(m_tickInterval);
         if (m_fly->of_Load(items, section) != 0) result = -1;

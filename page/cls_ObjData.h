@@ -76,8 +76,9 @@ public:
     // One sample of the path being recorded: its count, -1 when full, 0 without a path.
     int of_ExploreRecord();
     cls_Explore *explore() const { return m_explore.get(); }
-    // Milliseconds between run ticks.
+    // Milliseconds between run ticks, and the clock a flight measures them by.
     void setTickInterval(int milliseconds);
+    void setClock(const IAnimationClock &clock) { m_clock = &clock; }
     // One run tick.
     void of_Timer();
     void of_Reset();
@@ -105,6 +106,7 @@ private:
     std::unique_ptr<cls_RandomMove> m_roam;
     std::unique_ptr<cls_Explore> m_explore;
     int m_tickInterval = cls_Fly::DefaultTickInterval;
+    const IAnimationClock *m_clock = &SteadyAnimationClock::shared();
     cls_MoveResize m_mover;
     bool m_clickAction = false;
     // Named relative to the object's section: "" for the section itself, "_ClickAction"...

@@ -79,6 +79,8 @@ public:
     // Sets the animation speed of every object, and the run clock's interval (ms).
     void applySpeed(int speed);
     void applyTickInterval(int milliseconds);
+    // The clock flights measure their ticks by (tests turn it by hand).
+    void setClock(const IAnimationClock &clock);
     bool resetting() const { return m_resetting; }
 
 private:
@@ -93,4 +95,5 @@ private:
     bool m_resetting = false;
     bool m_walking = false;
     int m_tickInterval = cls_Fly::DefaultTickInterval;
+    const IAnimationClock *m_clock = &SteadyAnimationClock::shared();
 };
