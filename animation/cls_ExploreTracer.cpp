@@ -20,7 +20,8 @@ void cls_ExploreTracer::of_Show(QWidget *target) {
     const QSize size = m_tracer->size();
     QPoint at = t.width() < size.width() && t.height() < size.height()
                     ? t.topLeft() - QPoint(size.width(), size.height())
-                    : t.center() - QPoint(size.width() / 2, size.height() / 2);
+                    : t.topLeft() +
+                          QPoint((t.width() - size.width()) / 2, (t.height() - size.height()) / 2);
     at.setX(std::clamp(at.x(), 0, std::max(0, page->width() - size.width())));
     at.setY(std::clamp(at.y(), 0, std::max(0, page->height() - size.height())));
     m_tracer->move(at);

@@ -13,7 +13,10 @@
 
 #include <cmath>
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -252,6 +255,80 @@ TEST_F(AnimationOnPage, RemovingThePathDropsExplore) {
     profile.of_Register(save(*page));
     EXPECT_EQ(profile.of_Read(QStringLiteral("Control_0"), QStringLiteral("Action")), "0`~0`~0`~0");
     EXPECT_TRUE(profile.of_Read(QStringLiteral("Control_0"), QStringLiteral("Explore")).isEmpty());
+}
+
+// A fly-in from the left and a zigzag explore path side by side, six moments of one run
+// on a contact sheet for people to look at; and the explore dialog.
+TEST_F(AnimationOnPage, ContactSheetOfAFlyInAndAnExploreReplay) {
+    QStringList zigzag;
+    for (int i = 0; i < 14; ++i)
+        zigzag << QString::number(0.45 + i * 0.035, 'f', 3)
+               << QString::number(i % 2 ? 0.25 : 0.55, 'f', 3);
+    zigzag << QString();
+    const QString objects =
+        QStringLiteral("Count=2\n[Control_0]\nObjType=lbl_ObjTitle\nAction=-1`~0`~0`~0\n"
+                       "Object=600`~2400`~2400`~700\nText=") +
+        textAddress() +
+        QStringLiteral("\nFly=1`~100`~180`~0`~0`~`~0`~0`~0`~0\n"
+                       "[Control_1]\nObjType=lbl_ObjTitle\nAction=0`~0`~-1`~0\n"
+                       "Object=5400`~3300`~1500`~600\nText=") +
+        textAddress() + QStringLiteral("\nExplore=14`~") + pathAddress(zigzag.join(D)) +
+        QStringLiteral("`~0`~0`~0`~-1\n");
+    auto page = newPage();
+    page->icls_Objects.setClock(clock);
+    ASSERT_EQ(page->of_Load(writeTestPage(objects)), 0);
+    page->resize(640, 440);
+    page->show();
+    QWidget *flyer = objectsFrontToBack(*page).value(0);
+    QWidget *explorer = objectsFrontToBack(*page).value(1);
+    ASSERT_TRUE(page->icls_Objects.of_FlyCanFly(flyer));
+    ASSERT_TRUE(page->icls_Objects.of_ExploreCanExplore(explorer));
+
+    const QSize cell(320, 220);
+    QImage sheet(cell.width() * 3, (cell.height() + 20) * 2, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    page->of_Go(-1, 0, 0);
+    int done = 0;
+    int cellIndex = 0;
+    QList<int> flyerLefts;
+    for (int tick : {1, 2, 4, 7, 10, 14}) {
+        ticks(*page, tick - done);
+        done = tick;
+        QCoreApplication::processEvents();
+        flyerLefts << flyer->x();
+        const QPoint at((cellIndex % 3) * cell.width(), (cellIndex / 3) * (cell.height() + 20));
+        const QRect frame(at + QPoint(0, 20), cell);
+        painter.drawImage(frame, page->grab().toImage());
+        painter.setPen(Qt::gray);
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(at, QSize(cell.width(), 20)), Qt::AlignCenter,
+                         QStringLiteral("tick %1").arg(tick));
+        ++cellIndex;
+    }
+    painter.end();
+    page->of_Go(0, 0, 0);
+    EXPECT_TRUE(sheet.save(QStringLiteral(QUILLO_ANIMATION_SHEET)));
+    // The flyer comes in from the left and is home from tick 10.
+    for (int i = 1; i < 5; ++i)
+        EXPECT_GT(flyerLefts[i], flyerLefts[i - 1]);
+    EXPECT_EQ(flyerLefts[4], flyerLefts[5]);
+    EXPECT_EQ(flyerLefts[5], twips::toPixels(600, flyer));
+
+    // The dialog's pictures are drawn by the build into the program's folder.
+    for (const QFileInfo &picture :
+         QDir(QCoreApplication::applicationDirPath()).entryInfoList({"explore_*"}))
+        QFile::copy(picture.filePath(), home.path() + picture.fileName());
+    cls_Explore explore;
+    explore.setPoints({{0.1, 0.1}, {0.2, 0.2}, {0.3, 0.1}});
+    explore.of_Apply(3, 2, 1, false);
+    frm_ExploreParm dialog(explore, nullptr, [] {});
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.grab().save(QStringLiteral(QUILLO_EXPLORE_DIALOG_SCREENSHOT)));
+    EXPECT_TRUE(dialog.cmd_Remove->isEnabled());
+    EXPECT_TRUE(dialog.tgl_AfterRepeat[1]->isEnabled());
 }
 
 } // namespace
