@@ -80,6 +80,40 @@ TEST_F(PageScript, ClickActionsAndRoamWriteTheirLines) {
 
 // Line breaks in a message would end the script's string and stop the page: they are
 // written escaped.
+// The explore pattern and the after-repeat choice become the browser's action, repeat time
+// and what happens at the end: patterns 0 and 1 make one pass; 1 and "then leave" hide.
+TEST_F(PageScript, ExplorePatternsBecomeActionRepeatAndFinish) {
+    struct Case {
+        int pattern, repeat, after;
+        const char *action;
+        int repeatTime;
+        const char *finish;
+    };
+    const Case cases[] = {{0, 5, -1, "REPEAT", 1, "STAY"}, {1, 5, 0, "REPEAT", 1, "HIDE"},
+                          {2, 0, -1, "REPEAT", 0, "STAY"}, {2, 3, 1, "REPEAT", 3, "HIDE"},
+                          {3, 2, 0, "SWING", 2, "STAY"},   {3, 4, 1, "SWING", 4, "HIDE"}};
+    cls_HTMLAnimation script;
+    ASSERT_EQ(script.of_Open(work(), 1, 400, 300, int(std::size(cases)), 0), 0);
+    for (int m = 0; m < int(std::size(cases)); ++m) {
+        script.ControlId(m);
+        script.of_DivExplore(1, QStringLiteral("10, 20"), QStringLiteral("30, 40"),
+                             cases[m].pattern, cases[m].repeat, cases[m].after);
+    }
+    ASSERT_EQ(script.of_Close(0, QString()), 0);
+    const QString text = scriptOf(work(), 1);
+    for (int m = 0; m < int(std::size(cases)); ++m) {
+        const Case &c = cases[m];
+        const QString d = QStringLiteral("iarAniDivData[%1].").arg(m);
+        EXPECT_TRUE(text.contains(
+            d + "iExploreUBound = 1\r\n" + d + "iExploreIndex = 0\r\n" + d +
+            "iExploreLeft = new Array(10, 20)\r\n" + d + "iExploreTop = new Array(30, 40)\r\n" + d +
+            "iExploreAction = aniEXPLORE_ACTION_" + c.action + "\r\n" + d +
+            "iExploreRepeatTime = " + QString::number(c.repeatTime) + "\r\n" + d +
+            "iExploreWhenFinish = aniEXPLORE_WHENFINISH_" + c.finish + "\r\n"))
+            << m << text.toStdString();
+    }
+}
+
 TEST_F(PageScript, MessageLineBreaksStayInsideTheString) {
     cls_HTMLAnimation script;
     ASSERT_EQ(script.of_Open(work(), 1, 100, 100, 1, 0), 0);
