@@ -69,9 +69,12 @@ struct Sample {
     void repaint() { page->repaint(); }
 };
 
+// Made on first use and gone before the application object.
+std::unique_ptr<Sample> g_sample;
+
 Sample &sample() {
-    static Sample s;
-    return s;
+    if (!g_sample) g_sample = std::make_unique<Sample>();
+    return *g_sample;
 }
 
 void BM_FlyTick(benchmark::State &state) {
@@ -108,6 +111,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_sample.reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "document/WorkFolderName.h"
 #include "page/ControlProperties.h"
 #include "page/IPageController.h"
+#include "page/IPageOwner.h"
 #include "page/ObjectLook.h"
 #include "util/PathNames.h"
 
@@ -91,7 +92,11 @@ int cls_ObjData::of_ExploreRegister(QWidget *parent) {
         m_explore = std::make_unique<cls_Explore>();
         m_explore->of_Register(&m_target);
     }
-    const int result = frm_ExploreParm::of_SetParm(*m_explore, parent);
+    IPageController *controller = m_controller;
+    const int result = frm_ExploreParm::of_SetParm(*m_explore, parent, [controller] {
+        if (IPageOwner *owner = controller ? controller->of_GetOwnerForm() : nullptr)
+            owner->showHelp(frm_ExploreParm::HelpTopic);
+    });
     if (!m_explore->of_HasParm()) m_explore.reset();
     return result;
 }

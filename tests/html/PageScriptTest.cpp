@@ -1,8 +1,11 @@
 #include "HtmlTestSupport.h"
 
+#include "document/cls_IOExtData.h"
 #include "html/cls_HTMLAnimation.h"
 #include "html/PageDescription.h"
 #include "html/PageSetWriter.h"
+
+#include <cmath>
 
 namespace html_test {
 namespace {
@@ -112,6 +115,54 @@ TEST_F(PageScript, ExplorePatternsBecomeActionRepeatAndFinish) {
             "iExploreWhenFinish = aniEXPLORE_WHENFINISH_" + c.finish + "\r\n"))
             << m << text.toStdString();
     }
+}
+
+// A recorded path reaches the script in pixels of the page from a page window as from its
+// description; fly data never does.
+TEST_F(PageScript, ExplorePathFromWindowAndDescriptionAlike) {
+    cls_IOExtData extData;
+    extData.of_Register(work());
+    const QString path = extData.of_SetData(QStringLiteral("0.250`~0.500`~0.500`~0.125`~"));
+    const QString pageFile = work() + QStringLiteral("$QLO$_PGpath.INI");
+    {
+        QFile file(pageFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((QStringLiteral("[Page]\nProduct=QLO\nVersion=1.01\nText=Path\n"
+                                   "Object=0`~0`~6000`~4000\nCount=1\n"
+                                   "[Control_0]\nObjType=lbl_ObjTitle\nAction=-1`~0`~-1`~0\n"
+                                   "Text=Go\nObject=300`~300`~3000`~600`~255`~1\n"
+                                   "Fly=1`~100`~180`~0`~0`~`~0`~0`~0`~0\nExplore=2`~") +
+                    path + QStringLiteral("`~2`~0`~0`~-1\n"))
+                       .toUtf8());
+    }
+    auto page = newPage();
+    ASSERT_EQ(page->of_Load(pageFile), 0);
+    page->of_SetHtmlOutput(&output);
+    ASSERT_EQ(page->of_Save(0, 0, pageFile), 0);
+    const QString script = scriptOf(work(), 1);
+    const double width = std::nearbyint(page->ii_ScaleWidth / 15);
+    const double height = std::nearbyint(page->ii_ScaleHeight / 15);
+    EXPECT_TRUE(script.contains(
+        QStringLiteral("iarAniDivData[0].iExploreUBound = 1\r\n"
+                       "iarAniDivData[0].iExploreIndex = 0\r\n"
+                       "iarAniDivData[0].iExploreLeft = new Array(%1, %2)\r\n"
+                       "iarAniDivData[0].iExploreTop = new Array(%3, %4)\r\n"
+                       "iarAniDivData[0].iExploreAction = aniEXPLORE_ACTION_REPEAT\r\n"
+                       "iarAniDivData[0].iExploreRepeatTime = 0\r\n"
+                       "iarAniDivData[0].iExploreWhenFinish = aniEXPLORE_WHENFINISH_STAY\r\n")
+            .arg(std::lround(0.25 * width))
+            .arg(std::lround(0.5 * width))
+            .arg(std::lround(0.5 * height))
+            .arg(std::lround(0.125 * height))))
+        << script.toStdString();
+    EXPECT_FALSE(script.contains(QStringLiteral("Fly"), Qt::CaseInsensitive));
+
+    const std::optional<PageModel> model =
+        pagedescription::read(work(), QStringLiteral("$QLO$_PGpath.INI"), 1, 1);
+    ASSERT_TRUE(model);
+    ASSERT_EQ(PageSetWriter::of_WritePage(work(), *model, home.path() + QStringLiteral("html/")),
+              0);
+    EXPECT_EQ(scriptOf(work(), 1), script);
 }
 
 TEST_F(PageScript, MessageLineBreaksStayInsideTheString) {
