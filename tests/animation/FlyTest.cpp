@@ -20,7 +20,7 @@ double flyDistance() {
     return std::hypot(300, 200) + std::hypot(4500, 3000);
 }
 
-// Where the Part's formulas put the object: d on the angle from home.
+// Where a flight puts the object: d on the angle from home.
 QPointF expected(double angle, double d) {
     double x = 0, y = 0;
     cls_Math::of_GetAngleDistXY(Home.x(), Home.y(), angle, d, x, y);
