@@ -1,5 +1,6 @@
 #include "html/PageDescription.h"
 
+#include "animation/cls_Explore.h"
 #include "document/cls_IOExtData.h"
 #include "document/cls_IOItem.h"
 #include "document/cls_IOPage.h"
@@ -72,6 +73,11 @@ std::optional<PageModel> read(const QString &workFolder, const QString &pageFile
         // The flags of fly, roam, explore and click action; the last shows the hand.
         const QStringList flags = itemvalues::split(items.Action(section), 4);
         object.roam = itemvalues::isTrue(flags[1]);
+        if (itemvalues::isTrue(flags[2])) {
+            cls_Explore explore;
+            explore.of_Load(items, section, extData);
+            object.takeExplore(explore);
+        }
         object.clickAction = itemvalues::isTrue(flags[3]);
         if (object.clickAction) {
             const QString action = section + QStringLiteral("_ClickAction");

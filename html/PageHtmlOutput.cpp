@@ -51,6 +51,7 @@ int PageHtmlOutput::of_WriteObject(QWidget *control, int kind, const QString &) 
     if (auto *page = qobject_cast<frm_Page *>(control->parentWidget()))
         if (const cls_ObjData *data = page->icls_Objects.find(control)) {
             object.roam = data->behaviours().roam;
+            if (const cls_Explore *explore = data->explore()) object.takeExplore(*explore);
             const cls_Action *action = data->clickAction();
             object.clickAction = data->behaviours().clickAction && action;
             if (object.clickAction) {

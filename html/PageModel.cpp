@@ -1,5 +1,6 @@
 #include "html/PageModel.h"
 
+#include "animation/cls_Explore.h"
 #include "document/cls_ObjType.h"
 #include "page/ColorNumber.h"
 #include "page/ObjectLook.h"
@@ -67,4 +68,11 @@ PageObject PageObject::fromItems(int kind, const QString &object, const QString 
     const QStringList display = itemvalues::split(imageDisplay, 2);
     o.copyStyle = whole(display[0], 0);
     return o;
+}
+
+void PageObject::takeExplore(const cls_Explore &explore) {
+    explorePath = explore.points();
+    explorePattern = explore.Pattern();
+    exploreRepeat = explore.Repeat();
+    exploreAfterRepeat = explore.AfterRepeat();
 }

@@ -2,10 +2,13 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+class cls_Explore;
 
 // What the page set shows of one object, read from the object's stored items (the same
 // items the page description keeps), so that a page window and a description give the
@@ -29,12 +32,19 @@ struct PageObject {
     QSize pictureSize;   // natural size in pixels, for the centred style
     bool clickAction = false;
     bool roam = false;
+    // A recorded path: points as fractions of the page's inner size (none: no path), and
+    // its pattern, repeat count and after-repeat choice as the explore object keeps them.
+    QList<QPointF> explorePath;
+    int explorePattern = -1;
+    int exploreRepeat = 0;
+    int exploreAfterRepeat = -1;
     // The click action's parts; written only with clickAction.
     QString clickSound; // bare name in the work folder, empty for none
     int clickSoundRepeat = 1;
     QString clickMessage;
     QString clickTarget; // Web or e-mail address, or an attached file's bare name
 
+    void takeExplore(const cls_Explore &explore);
     // items: the stored `Object`, `Font`, `Group1` and `ImageDisplay` values.
     // An attached file in the work folder is named bare, beside the pages; addresses stay.
     static QString clickTargetName(const QString &workFolder, const QString &target);

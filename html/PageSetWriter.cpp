@@ -1,5 +1,6 @@
 #include "html/PageSetWriter.h"
 
+#include "animation/cls_Explore.h"
 #include "document/cls_ObjType.h"
 #include "html/cls_HTMLAnimation.h"
 #include "html/cls_HTMLDiv.h"
@@ -64,9 +65,10 @@ void describeObject(cls_HTMLDiv &div, const PageObject &object, int m) {
 int PageSetWriter::of_WritePage(const QString &workFolder, const PageModel &model,
                                 const QString &staticFolder, double twipsPerPixel) {
     const int objects = int(model.objects.size());
+    const int widthPixels = pixels(model.innerWidth, twipsPerPixel);
+    const int heightPixels = pixels(model.innerHeight, twipsPerPixel);
     cls_HTMLAnimation script;
-    if (script.of_Open(workFolder, model.number, pixels(model.innerWidth, twipsPerPixel),
-                       pixels(model.innerHeight, twipsPerPixel), objects,
+    if (script.of_Open(workFolder, model.number, widthPixels, heightPixels, objects,
                        int(model.music.size())) != 0)
         return -1;
     cls_HTMLPage page;
@@ -100,6 +102,12 @@ int PageSetWriter::of_WritePage(const QString &workFolder, const PageModel &mode
         if (object.clickAction)
             script.of_DivMouseClickAction(object.clickSound, object.clickSoundRepeat,
                                           object.clickMessage, object.clickTarget);
+        if (!object.explorePath.isEmpty())
+            script.of_DivExplore(int(object.explorePath.size()) - 1,
+                                 cls_Explore::pixelList(object.explorePath, true, widthPixels),
+                                 cls_Explore::pixelList(object.explorePath, false, heightPixels),
+                                 object.explorePattern, object.exploreRepeat,
+                                 object.exploreAfterRepeat);
         cls_HTMLDiv div(twipsPerPixel);
         describeObject(div, object, m);
         if (cls_ObjType::IsPicture(object.kind) || div.BackColor.isValid()) {

@@ -60,6 +60,22 @@ void cls_HTMLAnimation::of_DivRoam() {
     of_Write(object() + QStringLiteral("bRoam = true"));
 }
 
+void cls_HTMLAnimation::of_DivExplore(int lastIndex, const QString &xs, const QString &ys,
+                                      int pattern, int repeat, int afterRepeat) {
+    of_Write(object() + QStringLiteral("iExploreUBound = ") + QString::number(lastIndex));
+    of_Write(object() + QStringLiteral("iExploreIndex = 0"));
+    of_Write(object() + QStringLiteral("iExploreLeft = new Array(") + xs + QLatin1Char(')'));
+    of_Write(object() + QStringLiteral("iExploreTop = new Array(") + ys + QLatin1Char(')'));
+    of_Write(object() + QStringLiteral("iExploreAction = ") +
+             (pattern == 3 ? QStringLiteral("aniEXPLORE_ACTION_SWING")
+                           : QStringLiteral("aniEXPLORE_ACTION_REPEAT")));
+    of_Write(object() + QStringLiteral("iExploreRepeatTime = ") +
+             QString::number(pattern < 2 ? 1 : repeat));
+    of_Write(object() + QStringLiteral("iExploreWhenFinish = ") +
+             (afterRepeat == 1 || pattern == 1 ? QStringLiteral("aniEXPLORE_WHENFINISH_HIDE")
+                                               : QStringLiteral("aniEXPLORE_WHENFINISH_STAY")));
+}
+
 void cls_HTMLAnimation::of_DivMouseClickAction(const QString &sound, int repeat,
                                                const QString &message, const QString &target) {
     QString text = message;

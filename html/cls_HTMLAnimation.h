@@ -6,7 +6,7 @@
 // The page's script file "$QLO$_<n>.js": the function fvAniInit with the data of the
 // page's objects, and fvMusicInit. The object savers add their lines between the head and
 // the end (position, text frames here; random move, path and click action come with
-// their own savers).
+// their own savers). Flying is not reproduced in the browser.
 class cls_HTMLAnimation {
 public:
     // Creates the file and writes its head: 0, or -1 after an error box.
@@ -18,6 +18,9 @@ public:
     // The click lines, and the click sound's element when there is a sound (bare name).
     void of_DivMouseClickAction(const QString &sound, int repeat, const QString &message,
                                 const QString &target);
+    // The path lines: xs and ys are the points in pixels, joined by ", ".
+    void of_DivExplore(int lastIndex, const QString &xs, const QString &ys, int pattern, int repeat,
+                       int afterRepeat);
     void of_DivMaster(bool hasBackground, bool has3D, int lastFrame, int frameBorderWidth);
     void of_Write(const QString &line);
     // Ends fvAniInit (starting the slideshow when slideShowPage is not 0), adds the event

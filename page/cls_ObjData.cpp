@@ -1,5 +1,6 @@
 #include "page/cls_ObjData.h"
 
+#include "animation/frm_ExploreParm.h"
 #include "document/cls_IOExtData.h"
 #include "document/cls_IOItem.h"
 #include "document/cls_ObjType.h"
@@ -7,6 +8,7 @@
 #include "document/WorkFolderName.h"
 #include "page/ControlProperties.h"
 #include "page/IPageController.h"
+#include "page/IPageOwner.h"
 #include "page/ObjectLook.h"
 #include "util/PathNames.h"
 
@@ -16,11 +18,16 @@
 cls_ObjData::cls_ObjData(QWidget *control, IPageController *controller)
     : m_control(control), m_controller(controller) {
     m_reset.of_Register(control);
+    m_target.rebind(control);
     m_mover.of_Register(control);
     if (controller) m_mover.setChangedHandler([controller] { controller->markMailChanged(); });
 }
 
 cls_ObjData::~cls_ObjData() = default;
+
+cls_ObjData::Behaviours cls_ObjData::behaviours() const {
+    return {m_fly != nullptr, m_roam != nullptr, m_explore != nullptr, m_clickAction};
+}
 
 void cls_ObjData::of_MouseDown(int button, double x, double y) {
     // The action may let window events run that remove this object: it is the last step.
@@ -37,6 +44,7 @@ bool cls_ObjData::of_MouseMove(int button, double x, double y) {
 void cls_ObjData::rebind(QWidget *control) {
     m_control = control;
     m_reset.of_Register(control);
+    m_target.rebind(control);
     m_mover.of_Register(control);
     if (m_action) m_action->of_Register(control);
 }
@@ -65,17 +73,49 @@ void cls_ObjData::of_ClickActionRegister(const QString &workFolder) {
 
 void cls_ObjData::of_ClickActionUnRegister() {
     m_action.reset();
-    m_behaviours.clickAction = false;
+    m_clickAction = false;
 }
 
 void cls_ObjData::keepActionWithParameters() {
     if (m_action && !m_action->of_HasParm()) m_action.reset();
-    m_behaviours.clickAction = m_action != nullptr;
+    m_clickAction = m_action != nullptr;
+}
+
+void cls_ObjData::of_RandomMoveRegister(double speed, double x, double y, double width,
+                                        double height) {
+    if (!m_roam) m_roam = std::make_unique<cls_RandomMove>();
+    m_roam->of_Register(&m_target, speed, x, y, width, height, m_target.outerSize());
+}
+
+int cls_ObjData::of_ExploreRegister(QWidget *parent) {
+    if (!m_explore) {
+        m_explore = std::make_unique<cls_Explore>();
+        m_explore->of_Register(&m_target);
+    }
+    IPageController *controller = m_controller;
+    const int result = frm_ExploreParm::of_SetParm(*m_explore, parent, [controller] {
+        if (IPageOwner *owner = controller ? controller->of_GetOwnerForm() : nullptr)
+            owner->showHelp(frm_ExploreParm::HelpTopic);
+    });
+    if (!m_explore->of_HasParm()) m_explore.reset();
+    return result;
+}
+
+int cls_ObjData::of_ExploreRecord() {
+    return m_explore ? m_explore->of_Record() : 0;
+}
+
+void cls_ObjData::setTickInterval(int milliseconds) {
+    m_tickInterval = milliseconds;
+    if (m_fly) m_fly->setTickInterval(milliseconds);
 }
 
 void cls_ObjData::of_MouseUp(int button, double x, double y) {
     // An object the user moved starts its next run from its new place.
-    if (!m_started && m_reset.hasMoved()) m_reset.of_Remember();
+    if (!m_started && m_reset.hasMoved()) {
+        m_reset.of_Remember();
+        if (m_fly) m_fly->of_Resize();
+    }
     m_mover.of_MouseUp(button, x, y);
 }
 
@@ -88,7 +128,10 @@ void cls_ObjData::of_Timer() {
         QCoreApplication::processEvents();
         m_started = true;
     }
-    advanceFrames();
+    if (m_roam) m_roam->of_Move();
+    if (m_fly) m_fly->of_Fly();
+    if (m_explore && m_control) m_explore->of_Play();
+    if (m_control) advanceFrames();
 }
 
 void cls_ObjData::advanceFrames() {
@@ -111,6 +154,8 @@ void cls_ObjData::advanceFrames() {
 
 void cls_ObjData::of_Reset() {
     if (!m_control) return;
+    if (m_fly) m_fly->of_Reset();
+    if (m_explore) m_explore->of_Rewind();
     m_reset.of_Reset();
     controlprops::set(m_control, "Frame", 0);
     m_frameCounter = 0;
@@ -119,8 +164,14 @@ void cls_ObjData::of_Reset() {
 }
 
 void cls_ObjData::of_Resize(bool pageResized) {
-    // The page's new size matters only to roaming objects, which come with their own class.
-    if (!pageResized) m_reset.of_Remember();
+    if (pageResized) {
+        const QSizeF page = m_target.containerSize();
+        if (m_roam) m_roam->of_Resize(0, 0, page.width(), page.height(), m_target.outerSize());
+    } else {
+        m_reset.of_Remember();
+    }
+    // A flight plans again from home on its next tick.
+    if (m_fly) m_fly->of_Resize();
 }
 
 namespace {
@@ -130,29 +181,17 @@ bool isOwnedKey(const QString &key) {
     static const QStringList owned = {QStringLiteral("ObjType"),      QStringLiteral("Object"),
                                       QStringLiteral("Picture"),      QStringLiteral("Text"),
                                       QStringLiteral("Font"),         QStringLiteral("Group1"),
-                                      QStringLiteral("ImageDisplay"), QStringLiteral("Action")};
+                                      QStringLiteral("ImageDisplay"), QStringLiteral("Action"),
+                                      QStringLiteral("Fly"),          QStringLiteral("Explore")};
     return owned.contains(key, Qt::CaseInsensitive);
 }
-
-const QString ExploreKey = QStringLiteral("Explore");
-constexpr int ExploreAddressField = 1;
 
 } // namespace
 
 int cls_ObjData::of_Save(cls_IOItem &items, const QString &section, cls_IOExtData &extData) const {
     using itemvalues::flag;
-    ForeignItems carried = m_carried;
-    Behaviours behaviours = m_behaviours;
+    Behaviours behaviours = this->behaviours();
     int result = 0;
-    if (!m_explorePath.isEmpty()) {
-        QStringList fields =
-            carried.value({}, ExploreKey).value_or(QString()).split(cls_IOItem::DELIMITOR);
-        while (fields.size() <= ExploreAddressField)
-            fields.append(QString());
-        fields[ExploreAddressField] = extData.of_SetData(m_explorePath);
-        if (fields[ExploreAddressField].isEmpty()) result = -1;
-        carried.setValue({}, ExploreKey, fields.join(cls_IOItem::DELIMITOR));
-    }
     const QString attachment =
         m_control ? m_control->property(AttachmentProperty).toString() : QString();
     behaviours.clickAction = m_action || !attachment.isEmpty();
@@ -160,7 +199,9 @@ int cls_ObjData::of_Save(cls_IOItem &items, const QString &section, cls_IOExtDat
                                                 flag(behaviours.explore),
                                                 flag(behaviours.clickAction)})) != 0)
         result = -1;
+    if (m_fly && m_fly->of_Save(items, section) != 0) result = -1;
     if (m_action && m_action->of_Save(items, section) != 0) result = -1;
+    if (m_explore && m_explore->of_Save(items, section, extData) != 0) result = -1;
     // A name that already gives the attached file, in any letter case, is kept as written.
     if (!attachment.isEmpty() &&
         (!m_action || m_action->Application().compare(attachment, Qt::CaseInsensitive) != 0) &&
@@ -168,17 +209,33 @@ int cls_ObjData::of_Save(cls_IOItem &items, const QString &section, cls_IOExtDat
         result = -1;
     cls_Profile file;
     file.of_Register(items.of_File());
-    if (carried.writeTo(file, section) != 0) result = -1;
+    if (m_carried.writeTo(file, section) != 0) result = -1;
     return result;
 }
 
 int cls_ObjData::of_Load(const cls_IOItem &items, const QString &section,
                          const cls_IOExtData &extData, const QString &workFolder) {
     const QStringList flags = itemvalues::split(items.Action(section), 4);
-    m_behaviours.fly = itemvalues::isTrue(flags[0]);
-    m_behaviours.roam = itemvalues::isTrue(flags[1]);
-    m_behaviours.explore = itemvalues::isTrue(flags[2]);
-    m_behaviours.clickAction = itemvalues::isTrue(flags[3]);
+    m_clickAction = itemvalues::isTrue(flags[3]);
+    int result = 0;
+    m_fly.reset();
+    if (itemvalues::isTrue(flags[0])) {
+        m_fly = std::make_unique<cls_Fly>(*m_clock);
+        m_fly->of_Register(&m_target);
+        m_fly->setTickInterval(m_tickInterval);
+        if (m_fly->of_Load(items, section) != 0) result = -1;
+    }
+    m_roam.reset();
+    if (itemvalues::isTrue(flags[1])) {
+        const QSizeF page = m_target.containerSize();
+        of_RandomMoveRegister(cls_RandomMove::PageSpeed, 0, 0, page.width(), page.height());
+    }
+    m_explore.reset();
+    if (itemvalues::isTrue(flags[2])) {
+        m_explore = std::make_unique<cls_Explore>();
+        m_explore->of_Register(&m_target);
+        if (m_explore->of_Load(items, section, extData) != 0) result = -1;
+    }
 
     cls_Profile file;
     file.of_Register(items.of_File());
@@ -192,13 +249,8 @@ int cls_ObjData::of_Load(const cls_IOItem &items, const QString &section,
     });
     m_carried.dropPrefix(section.size());
 
-    m_explorePath.clear();
-    if (const std::optional<QString> explore = m_carried.value({}, ExploreKey))
-        m_explorePath =
-            extData.of_GetData(explore->split(cls_IOItem::DELIMITOR).value(ExploreAddressField));
-
     m_action.reset();
-    if (m_behaviours.clickAction) {
+    if (m_clickAction) {
         m_action = std::make_unique<cls_Action>(m_controller);
         m_action->of_Register(m_control);
         m_action->of_Load(items, section, workFolder);
@@ -211,5 +263,5 @@ int cls_ObjData::of_Load(const cls_IOItem &items, const QString &section,
         if (const std::optional<QString> file = WorkFolderName::resolve(workFolder, application))
             m_control->setProperty(AttachmentProperty, pathnames::fileName(*file));
     }
-    return 0;
+    return result;
 }

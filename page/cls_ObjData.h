@@ -1,9 +1,13 @@
 #pragma once
 
+#include "animation/cls_Explore.h"
+#include "animation/cls_Fly.h"
+#include "animation/cls_RandomMove.h"
 #include "document/ForeignItems.h"
 #include "page/cls_Action.h"
 #include "page/cls_MoveResize.h"
 #include "page/cls_ObjReset.h"
+#include "page/ObjectTarget.h"
 
 #include <memory>
 #include <QPointer>
@@ -15,11 +19,10 @@ class cls_IOItem;
 class IPageController;
 
 // One object of a page: its control (the frame of a message), its place before a run, its
-// run state and the behaviours the user gave it. The behaviours themselves (fly, roam,
-// explore, click action) belong to their own classes; until those take part, an object
-// keeps the flags and the items it was loaded with so that saving gives them back
-// unchanged, under whatever number the object has then. An attached file is the
-// application of its click action.
+// run state and the behaviours the user gave it (fly, roam, explore, click action), each
+// present only when set. Items of its sections that it does not own are carried and
+// written back unchanged, under whatever number the object has then. An attached file is
+// the application of its click action.
 class cls_ObjData {
 public:
     struct Behaviours {
@@ -35,7 +38,7 @@ public:
 
     QWidget *control() const { return m_control; }
     cls_ObjReset &reset() { return m_reset; }
-    const Behaviours &behaviours() const { return m_behaviours; }
+    Behaviours behaviours() const;
     bool started() const { return m_started; }
 
     cls_MoveResize &mover() { return m_mover; }
@@ -60,6 +63,22 @@ public:
     // when it has none with parameters, and an action left without parameters goes.
     QString of_GetApplicationString() const;
     void of_SetApplicationString(const QString &text);
+    // Roam inside the area (twips) at the speed; drop it.
+    void of_RandomMoveRegister(double speed, double x, double y, double width, double height);
+    void of_RandomMoveUnRegister() { m_roam.reset(); }
+    void of_FlyUnRegister() { m_fly.reset(); }
+    cls_Fly *fly() const { return m_fly.get(); }
+    cls_RandomMove *roam() const { return m_roam.get(); }
+    // The explore path: asks for its parameters (parent: the dialog's owner) and keeps it
+    // only when it has some; the dialog's result (1: record now).
+    int of_ExploreRegister(QWidget *parent);
+    void of_ExploreUnRegister() { m_explore.reset(); }
+    // One sample of the path being recorded: its count, -1 when full, 0 without a path.
+    int of_ExploreRecord();
+    cls_Explore *explore() const { return m_explore.get(); }
+    // Milliseconds between run ticks, and the clock a flight measures them by.
+    void setTickInterval(int milliseconds);
+    void setClock(const IAnimationClock &clock) { m_clock = &clock; }
     // One run tick.
     void of_Timer();
     void of_Reset();
@@ -82,12 +101,16 @@ private:
     IPageController *m_controller;
     std::unique_ptr<cls_Action> m_action;
     cls_ObjReset m_reset;
+    ObjectTarget m_target{nullptr, m_reset};
+    std::unique_ptr<cls_Fly> m_fly;
+    std::unique_ptr<cls_RandomMove> m_roam;
+    std::unique_ptr<cls_Explore> m_explore;
+    int m_tickInterval = cls_Fly::DefaultTickInterval;
+    const IAnimationClock *m_clock = &SteadyAnimationClock::shared();
     cls_MoveResize m_mover;
-    Behaviours m_behaviours;
+    bool m_clickAction = false;
     // Named relative to the object's section: "" for the section itself, "_ClickAction"...
     ForeignItems m_carried;
-    // The text of a carried explore path, whose extra-data address changes with every save.
-    QString m_explorePath;
     bool m_started = false;
     int m_frameCounter = 0;
 };

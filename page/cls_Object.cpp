@@ -18,6 +18,8 @@ int cls_Object::of_Register(QWidget *control, double x, double y) {
     m_slots[slot] =
         std::make_unique<cls_ObjData>(control, m_page ? m_page->of_GetController() : nullptr);
     if (m_page) controlprops::set(control, "Speed", m_page->of_GetCurrentSpeed());
+    m_slots[slot]->setTickInterval(m_tickInterval);
+    m_slots[slot]->setClock(*m_clock);
     return int(slot);
 }
 
@@ -45,6 +47,8 @@ void cls_Object::attach(std::unique_ptr<cls_ObjData> data) {
     while (slot < m_slots.size() && m_slots[slot])
         ++slot;
     if (slot == m_slots.size()) m_slots.emplace_back();
+    data->setTickInterval(m_tickInterval);
+    data->setClock(*m_clock);
     m_slots[slot] = std::move(data);
 }
 
@@ -110,6 +114,33 @@ void cls_Object::of_MouseUp(QWidget *control, int button, double x, double y) {
         data->of_MouseUp(button, x, y);
     else
         m_indicator.of_Remove();
+}
+
+void cls_Object::of_RandomMoveRegister(QWidget *control, double speed, double x, double y,
+                                       double width, double height) {
+    if (cls_ObjData *data = find(control)) data->of_RandomMoveRegister(speed, x, y, width, height);
+}
+
+void cls_Object::of_RandomMoveUnRegister(QWidget *control) {
+    if (cls_ObjData *data = find(control)) data->of_RandomMoveUnRegister();
+}
+
+void cls_Object::of_FlyUnRegister(QWidget *control) {
+    if (cls_ObjData *data = find(control)) data->of_FlyUnRegister();
+}
+
+void cls_Object::of_ExploreUnRegister(QWidget *control) {
+    if (cls_ObjData *data = find(control)) data->of_ExploreUnRegister();
+}
+
+int cls_Object::of_ExploreRegister(QWidget *control) {
+    cls_ObjData *data = find(control);
+    return data ? data->of_ExploreRegister(m_page) : 0;
+}
+
+int cls_Object::of_ExploreRecord(QWidget *control) {
+    cls_ObjData *data = find(control);
+    return data ? data->of_ExploreRecord() : -1;
 }
 
 bool cls_Object::of_FlyCanFly(const QWidget *control) const {
@@ -178,6 +209,18 @@ void cls_Object::applySpeed(int speed) {
     for (std::size_t i = 1; i < m_slots.size(); ++i)
         if (m_slots[i] && m_slots[i]->control())
             controlprops::set(m_slots[i]->control(), "Speed", speed);
+}
+
+void cls_Object::applyTickInterval(int milliseconds) {
+    m_tickInterval = milliseconds;
+    for (std::size_t i = 1; i < m_slots.size(); ++i)
+        if (m_slots[i]) m_slots[i]->setTickInterval(milliseconds);
+}
+
+void cls_Object::setClock(const IAnimationClock &clock) {
+    m_clock = &clock;
+    for (std::size_t i = 1; i < m_slots.size(); ++i)
+        if (m_slots[i]) m_slots[i]->setClock(clock);
 }
 
 int cls_Object::of_Save(QWidget *control, cls_IOItem &items, const QString &section,

@@ -44,6 +44,16 @@ public:
     void of_ClickActionRegister(QWidget *control);
     void of_ClickActionUnRegister(QWidget *control);
     bool of_ClickActionCanClick(const QWidget *control) const;
+    // Roam inside the area (twips) at the speed; drop roam, fly or explore.
+    void of_RandomMoveRegister(QWidget *control, double speed, double x, double y, double width,
+                               double height);
+    void of_RandomMoveUnRegister(QWidget *control);
+    void of_FlyUnRegister(QWidget *control);
+    void of_ExploreUnRegister(QWidget *control);
+    // Asks for the explore parameters; 1 when the user chose to record the path now.
+    int of_ExploreRegister(QWidget *control);
+    // One sample of the path being recorded: its count, -1 when full.
+    int of_ExploreRecord(QWidget *control);
     bool of_FlyCanFly(const QWidget *control) const;
     bool of_RandomMoveCanMove(const QWidget *control) const;
     bool of_ExploreCanExplore(const QWidget *control) const;
@@ -66,8 +76,11 @@ public:
     // The slot of the control, 0 when it is no object.
     int slotOf(const QWidget *control) const;
     int count() const;
-    // Sets the animation speed of every object.
+    // Sets the animation speed of every object, and the run clock's interval (ms).
     void applySpeed(int speed);
+    void applyTickInterval(int milliseconds);
+    // The clock flights measure their ticks by (tests turn it by hand).
+    void setClock(const IAnimationClock &clock);
     bool resetting() const { return m_resetting; }
 
 private:
@@ -81,4 +94,6 @@ private:
     std::vector<std::unique_ptr<cls_ObjData>> m_retired;
     bool m_resetting = false;
     bool m_walking = false;
+    int m_tickInterval = cls_Fly::DefaultTickInterval;
+    const IAnimationClock *m_clock = &SteadyAnimationClock::shared();
 };

@@ -1,5 +1,7 @@
 #include "page/frm_Page.h"
 
+#include "animation/ExploreRecorder.h"
+#include "animation/frm_ExploreParm.h"
 #include "controls/lmLabel.h"
 #include "controls/lmPic.h"
 #include "document/cls_ObjType.h"
@@ -87,6 +89,7 @@ frm_Page::frm_Page(QWidget *parent) : QWidget(parent, Qt::Window), m_menus(this)
     tm_Timer = new QTimer(this);
     tm_Timer->setObjectName(QStringLiteral("tm_Timer"));
     connect(tm_Timer, &QTimer::timeout, this, &frm_Page::tm_Timer_Timer);
+    m_exploreRecorder = new ExploreRecorder(this);
 
     createTemplates();
     connectMenus();
@@ -442,6 +445,7 @@ void frm_Page::of_SetSpeed(int relativeSpeed) {
 
 void frm_Page::applySpeed() {
     if (m_running) tm_Timer->start(of_GetSpeed(m_speed));
+    icls_Objects.applyTickInterval(of_GetSpeed(m_speed));
     icls_Objects.applySpeed(of_GetCurrentSpeed());
     controlprops::set(pic_Background, "Speed", of_GetCurrentSpeed());
 }
@@ -872,7 +876,13 @@ void frm_Page::connectMenus() {
         if (auto *frame = qobject_cast<MessageFrame *>(objectOf(ictl_Current)))
             frame->text()->setFocus();
     });
-    // Explore, roam and fly come with the behaviours; their items wait for them.
+    for (const char *menu : {"mn_Picture", "mn_Title", "mn_Message"}) {
+        const QString prefix = QLatin1String(menu) + QLatin1Char('_');
+        connect(m_menus.action(prefix + QStringLiteral("Roam")), &QAction::triggered, this,
+                [this] { flipRoam(); });
+        connect(m_menus.action(prefix + QStringLiteral("Explore")), &QAction::triggered, this,
+                [this] { setExplore(); });
+    }
 
     // Every pop-up menu begins with the page's Undo and Redo.
     QAction *undo = m_undo.createUndoAction(this, tr("&Undo"));
@@ -944,6 +954,29 @@ void frm_Page::setClickAction() {
     if (kindOf(control) <= cls_ObjType::BackgroundPicture) return;
     stopRunAndSound();
     icls_Objects.of_ClickActionRegister(control);
+}
+
+void frm_Page::flipRoam() {
+    QWidget *control = objectOf(ictl_Current);
+    if (kindOf(control) <= cls_ObjType::BackgroundPicture) return;
+    if (icls_Objects.of_RandomMoveCanMove(control))
+        icls_Objects.of_RandomMoveUnRegister(control);
+    else
+        icls_Objects.of_RandomMoveRegister(control, cls_RandomMove::PageSpeed, 0, 0, ii_ScaleWidth,
+                                           ii_ScaleHeight);
+    markChanged();
+}
+
+void frm_Page::setExplore() {
+    QWidget *control = objectOf(ictl_Current);
+    if (kindOf(control) <= cls_ObjType::BackgroundPicture) return;
+    stopRunAndSound();
+    const int result = icls_Objects.of_ExploreRegister(control);
+    markChanged();
+    if (result != frm_ExploreParm::Record || !icls_Objects.of_ExploreCanExplore(control)) return;
+    icls_Objects.of_GetSelectionIndicator()->of_Hide();
+    m_exploreRecorder->start(control, of_GetSpeed(DefaultSpeed),
+                             [this, control] { return icls_Objects.of_ExploreRecord(control); });
 }
 
 void frm_Page::changePageTitle() {

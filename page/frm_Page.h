@@ -17,6 +17,7 @@
 #include <QUndoStack>
 #include <QWidget>
 
+class ExploreRecorder;
 class IPageMusic;
 class IPageOwner;
 class lmLabel;
@@ -121,6 +122,8 @@ public:
     lmPic *pic_Background = nullptr;
     QTextEdit *rtxt_KillExtraKeyStroke = nullptr;
     QTimer *tm_Timer = nullptr;
+    // Shows the tracer and samples an explore path while it is dragged.
+    ExploreRecorder *m_exploreRecorder = nullptr;
     // The eight resize handles of the selection.
     std::array<QWidget *, cls_SelectionIndicator::HandleCount> pic_Indicator{};
 
@@ -192,6 +195,8 @@ private:
     void saveObjectPictureAs();
     void changeTitleText();
     void setClickAction();
+    void flipRoam();
+    void setExplore();
     void changePicture();
     void saveAttachmentAs();
     void saveMessageAs();

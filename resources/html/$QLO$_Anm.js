@@ -4,9 +4,12 @@ var aniEXPLORE_ACTION_REPEAT = 0;
 var aniEXPLORE_ACTION_SWING = 1;
 var aniEXPLORE_WHENFINISH_STAY = 0;
 var aniEXPLORE_WHENFINISH_HIDE = 1;
-var aniTICK = 50;      // milliseconds between moves
-var aniROAM_STEP = 3;  // pixels a roaming object moves each tick
-var aniEXPLORE_STEP = 4;
+// The page runs as the page window does at its relative speed: one move of every object
+// per tick, a recorded path one point per tick (the pace it was drawn at).
+var aniPAGE_SPEED = 50;
+var aniTICK = 100 + Math.round(1000 / aniPAGE_SPEED); // milliseconds between moves
+var aniROAM_SPEED = 50;  // twips: the page window's roaming step
+var aniTWIPS_PER_PIXEL = 15;
 var aniFRAME_TICKS = 10; // a title shows each text frame for ten ticks of 100 ms
 
 function fobjAniMakeDivData()
@@ -82,6 +85,16 @@ function fvAniHide(aiObject)
     for (var i = 0; i < lary.length; i++) lary[i].style.visibility = 'hidden';
 }
 
+// One step of a roaming object: legs of random direction and length that bounce off the
+// page's edges, as the page window roams (steps in twips turned into pixels).
+function fdAniRoamAxisStep(aobj, adOuter)
+{
+    var ldMagnitude = aobj.dMagnitude;
+    if (ldMagnitude != 0 && Math.random() < 0.5) return ldMagnitude;
+    aobj.dMagnitude = adOuter * ldMagnitude / 5000;
+    return Math.random() * aobj.dMagnitude;
+}
+
 function fvAniRoamStep(aiObject)
 {
     var lobj = iarAniDivData[aiObject];
@@ -89,15 +102,29 @@ function fvAniRoamStep(aiObject)
     var liMaxX = Math.max(0, iarAniDivData.iCardWidth - lobjSize.iWidth);
     var liMaxY = Math.max(0, iarAniDivData.iCardHeight - lobjSize.iHeight);
     if (lobj.iX === undefined) { lobj.iX = lobj.iLeft; lobj.iY = lobj.iTop; }
-    if (lobj.iDX === undefined || Math.random() < 0.02) {
-        var ldAngle = Math.random() * 2 * Math.PI;
-        lobj.iDX = Math.cos(ldAngle) * aniROAM_STEP;
-        lobj.iDY = Math.sin(ldAngle) * aniROAM_STEP;
+    if (lobj.dMagnitude === undefined) {
+        lobj.dMagnitude = aniROAM_SPEED;
+        lobj.bNewLeg = true;
+        lobj.dDX = 0;
+        lobj.dDY = 0;
     }
-    var liX = lobj.iX + lobj.iDX, liY = lobj.iY + lobj.iDY;
-    if (liX < 0 || liX > liMaxX) { lobj.iDX = -lobj.iDX; liX = Math.min(Math.max(liX, 0), liMaxX); }
-    if (liY < 0 || liY > liMaxY) { lobj.iDY = -lobj.iDY; liY = Math.min(Math.max(liY, 0), liMaxY); }
-    fvAniMoveTo(aiObject, liX, liY);
+    if (lobj.dMagnitude < 30 || lobj.dMagnitude > 100 || lobj.bNewLeg) {
+        var liSignX = Math.random() < 0.5 ? -1 : 1;
+        var liSignY = Math.random() < 0.5 ? -1 : 1;
+        lobj.bNewLeg = false;
+        lobj.dMagnitude = Math.min(Math.max(lobj.dMagnitude, 30), 100);
+        if (Math.random() < 0.5)
+            lobj.dDX = liSignX * fdAniRoamAxisStep(lobj, iarAniDivData.iCardWidth * aniTWIPS_PER_PIXEL);
+        if (Math.random() < 0.5)
+            lobj.dDY = liSignY * fdAniRoamAxisStep(lobj, iarAniDivData.iCardHeight * aniTWIPS_PER_PIXEL);
+    }
+    var ldX = lobj.iX + lobj.dDX / aniTWIPS_PER_PIXEL, ldY = lobj.iY + lobj.dDY / aniTWIPS_PER_PIXEL;
+    if (ldX < 0) { ldX = 0; lobj.bNewLeg = true; }
+    else if (ldX >= liMaxX) { ldX = liMaxX; lobj.bNewLeg = true; }
+    if (ldY < 0) { ldY = 0; lobj.bNewLeg = true; }
+    else if (ldY >= liMaxY) { ldY = liMaxY; lobj.bNewLeg = true; }
+    if (ldX == lobj.iX && ldY == lobj.iY) lobj.bNewLeg = true;
+    else fvAniMoveTo(aiObject, ldX, ldY);
 }
 
 // The point list of one pass: forward, and back again for a swing.
@@ -119,39 +146,41 @@ function fvAniExploreEnd(aiObject)
     if (lobj.iExploreWhenFinish == aniEXPLORE_WHENFINISH_HIDE) fvAniHide(aiObject);
 }
 
-// Moves the object along its path by a step; passes count against the repeat time, a
-// swing's pass being there and back.
+// One point of the path per tick. A swing runs there and back, which is one pass; the
+// object stays at (or leaves from) where the last pass ends. A repeat time of 0 runs for
+// ever.
 function fvAniExploreStep(aiObject)
 {
     var lobj = iarAniDivData[aiObject];
     if (lobj.bExploreDone) return;
-    if (!lobj.aryPoints) {
-        lobj.aryPoints = faryAniExplorePoints(lobj);
+    if (!lobj.iExploreDirection) {
+        lobj.iExploreDirection = 1;
         lobj.iExploreIndex = 0;
         lobj.iPass = 0;
-        fvAniMoveTo(aiObject, lobj.aryPoints[0].x, lobj.aryPoints[0].y);
     }
-    var lary = lobj.aryPoints;
-    var liNext = lobj.iExploreIndex + 1;
-    if (liNext >= lary.length) {
+    var liCount = lobj.iExploreUBound + 1;
+    var liIndex = lobj.iExploreIndex;
+    if (liIndex >= 0 && liIndex < liCount) {
+        fvAniMoveTo(aiObject, lobj.iExploreLeft[liIndex], lobj.iExploreTop[liIndex]);
+        lobj.iExploreIndex += lobj.iExploreDirection;
+        return;
+    }
+    var lbSwing = lobj.iExploreAction == aniEXPLORE_ACTION_SWING;
+    if (!lbSwing || liIndex < 0) {
         lobj.iPass++;
-        // A repeat time of 0 runs for ever.
         if (lobj.iExploreRepeatTime > 0 && lobj.iPass >= lobj.iExploreRepeatTime) {
             fvAniExploreEnd(aiObject);
             return;
         }
-        lobj.iExploreIndex = 0;
-        fvAniMoveTo(aiObject, lary[0].x, lary[0].y);
-        return;
     }
-    var ldX = lary[liNext].x - lobj.iX, ldY = lary[liNext].y - lobj.iY;
-    var ldDistance = Math.sqrt(ldX * ldX + ldY * ldY);
-    if (ldDistance <= aniEXPLORE_STEP) {
-        lobj.iExploreIndex = liNext;
-        fvAniMoveTo(aiObject, lary[liNext].x, lary[liNext].y);
-    } else {
-        fvAniMoveTo(aiObject, lobj.iX + ldX * aniEXPLORE_STEP / ldDistance,
-                    lobj.iY + ldY * aniEXPLORE_STEP / ldDistance);
+    lobj.iExploreIndex = 0;
+    if (lbSwing) {
+        if (lobj.iExploreDirection == 1) {
+            lobj.iExploreDirection = -1;
+            lobj.iExploreIndex = liCount - 1;
+        } else {
+            lobj.iExploreDirection = 1;
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 #include "HtmlTestSupport.h"
 
+#include "document/cls_IOExtData.h"
 #include "html/cls_HTMLAnimation.h"
 #include "html/PageDescription.h"
 #include "html/PageSetWriter.h"
+
+#include <cmath>
 
 namespace html_test {
 namespace {
@@ -80,6 +83,88 @@ TEST_F(PageScript, ClickActionsAndRoamWriteTheirLines) {
 
 // Line breaks in a message would end the script's string and stop the page: they are
 // written escaped.
+// The explore pattern and the after-repeat choice become the browser's action, repeat time
+// and what happens at the end: patterns 0 and 1 make one pass; 1 and "then leave" hide.
+TEST_F(PageScript, ExplorePatternsBecomeActionRepeatAndFinish) {
+    struct Case {
+        int pattern, repeat, after;
+        const char *action;
+        int repeatTime;
+        const char *finish;
+    };
+    const Case cases[] = {{0, 5, -1, "REPEAT", 1, "STAY"}, {1, 5, 0, "REPEAT", 1, "HIDE"},
+                          {2, 0, -1, "REPEAT", 0, "STAY"}, {2, 3, 1, "REPEAT", 3, "HIDE"},
+                          {3, 2, 0, "SWING", 2, "STAY"},   {3, 4, 1, "SWING", 4, "HIDE"}};
+    cls_HTMLAnimation script;
+    ASSERT_EQ(script.of_Open(work(), 1, 400, 300, int(std::size(cases)), 0), 0);
+    for (int m = 0; m < int(std::size(cases)); ++m) {
+        script.ControlId(m);
+        script.of_DivExplore(1, QStringLiteral("10, 20"), QStringLiteral("30, 40"),
+                             cases[m].pattern, cases[m].repeat, cases[m].after);
+    }
+    ASSERT_EQ(script.of_Close(0, QString()), 0);
+    const QString text = scriptOf(work(), 1);
+    for (int m = 0; m < int(std::size(cases)); ++m) {
+        const Case &c = cases[m];
+        const QString d = QStringLiteral("iarAniDivData[%1].").arg(m);
+        EXPECT_TRUE(text.contains(
+            d + "iExploreUBound = 1\r\n" + d + "iExploreIndex = 0\r\n" + d +
+            "iExploreLeft = new Array(10, 20)\r\n" + d + "iExploreTop = new Array(30, 40)\r\n" + d +
+            "iExploreAction = aniEXPLORE_ACTION_" + c.action + "\r\n" + d +
+            "iExploreRepeatTime = " + QString::number(c.repeatTime) + "\r\n" + d +
+            "iExploreWhenFinish = aniEXPLORE_WHENFINISH_" + c.finish + "\r\n"))
+            << m << text.toStdString();
+    }
+}
+
+// A recorded path reaches the script in pixels of the page from a page window as from its
+// description; fly data never does.
+TEST_F(PageScript, ExplorePathFromWindowAndDescriptionAlike) {
+    cls_IOExtData extData;
+    extData.of_Register(work());
+    const QString path = extData.of_SetData(QStringLiteral("0.250`~0.500`~0.500`~0.125`~"));
+    const QString pageFile = work() + QStringLiteral("$QLO$_PGpath.INI");
+    {
+        QFile file(pageFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((QStringLiteral("[Page]\nProduct=QLO\nVersion=1.01\nText=Path\n"
+                                   "Object=0`~0`~6000`~4000\nCount=1\n"
+                                   "[Control_0]\nObjType=lbl_ObjTitle\nAction=-1`~0`~-1`~0\n"
+                                   "Text=Go\nObject=300`~300`~3000`~600`~255`~1\n"
+                                   "Fly=1`~100`~180`~0`~0`~`~0`~0`~0`~0\nExplore=2`~") +
+                    path + QStringLiteral("`~2`~0`~0`~-1\n"))
+                       .toUtf8());
+    }
+    auto page = newPage();
+    ASSERT_EQ(page->of_Load(pageFile), 0);
+    page->of_SetHtmlOutput(&output);
+    ASSERT_EQ(page->of_Save(0, 0, pageFile), 0);
+    const QString script = scriptOf(work(), 1);
+    const double width = std::nearbyint(page->ii_ScaleWidth / 15);
+    const double height = std::nearbyint(page->ii_ScaleHeight / 15);
+    EXPECT_TRUE(script.contains(
+        QStringLiteral("iarAniDivData[0].iExploreUBound = 1\r\n"
+                       "iarAniDivData[0].iExploreIndex = 0\r\n"
+                       "iarAniDivData[0].iExploreLeft = new Array(%1, %2)\r\n"
+                       "iarAniDivData[0].iExploreTop = new Array(%3, %4)\r\n"
+                       "iarAniDivData[0].iExploreAction = aniEXPLORE_ACTION_REPEAT\r\n"
+                       "iarAniDivData[0].iExploreRepeatTime = 0\r\n"
+                       "iarAniDivData[0].iExploreWhenFinish = aniEXPLORE_WHENFINISH_STAY\r\n")
+            .arg(std::lround(0.25 * width))
+            .arg(std::lround(0.5 * width))
+            .arg(std::lround(0.5 * height))
+            .arg(std::lround(0.125 * height))))
+        << script.toStdString();
+    EXPECT_FALSE(script.contains(QStringLiteral("Fly"), Qt::CaseInsensitive));
+
+    const std::optional<PageModel> model =
+        pagedescription::read(work(), QStringLiteral("$QLO$_PGpath.INI"), 1, 1);
+    ASSERT_TRUE(model);
+    ASSERT_EQ(PageSetWriter::of_WritePage(work(), *model, home.path() + QStringLiteral("html/")),
+              0);
+    EXPECT_EQ(scriptOf(work(), 1), script);
+}
+
 TEST_F(PageScript, MessageLineBreaksStayInsideTheString) {
     cls_HTMLAnimation script;
     ASSERT_EQ(script.of_Open(work(), 1, 100, 100, 1, 0), 0);

@@ -1,8 +1,11 @@
 #include "HtmlTestSupport.h"
 
+#include "document/cls_IOExtData.h"
+#include "document/cls_IOItem.h"
 #include "document/cls_ObjType.h"
 #include "document/MailParameters.h"
 #include "html/cls_HTMLSlide.h"
+#include "html/PageDescription.h"
 #include "html/PageSetWriter.h"
 
 #include <QDataStream>
@@ -146,6 +149,52 @@ TEST_F(ScriptSample, WritesSlideShow) {
     }
     EXPECT_TRUE(readText(folder + QStringLiteral("$QLO$_2.js"))
                     .contains(QStringLiteral("istSlideDivData.iCurrentPage = 2")));
+}
+
+// The page of the animation browser test (tests/html/animation.test.js), written from its
+// page description as a saved mail holds it: a roaming picture that also flies (flying
+// stays out of the browser) and a picture that swings twice along a recorded path and
+// then leaves.
+TEST_F(ScriptSample, WritesAnimationPage) {
+    QString folder = sampleFolder("-anim");
+    if (folder.isEmpty()) folder = work();
+    writePicture(QStringLiteral("dot.png"), QColor(40, 90, 200), QSize(30, 30));
+    if (work() != folder) {
+        ASSERT_TRUE(QFile::copy(work() + QStringLiteral("dot.png"), folder + "dot.png"));
+    }
+    const QString d = cls_IOItem::DELIMITOR;
+    cls_IOExtData extData;
+    extData.of_Register(folder);
+    const QString path =
+        extData.of_SetData(QStringList{"0.100", "0.100", "0.300", "0.100", "0.500", "0.300",
+                                       "0.300", "0.500", "0.100", "0.500", ""}
+                               .join(d));
+    writeFile(folder + QStringLiteral("$QLO$_PGanim.INI"),
+              (QStringLiteral("[Page]\nProduct=QLO\nVersion=1.01\nText=Animation\n"
+                              "Object=0`~0`~6000`~4500`~0`~16777215\nCount=2\n"
+                              "[Control_0]\nObjType=pic_ObjPicture\nPicture=dot.png\n"
+                              "Object=3000`~1500`~450`~450\nAction=-1`~-1`~0`~0\n"
+                              "Fly=1`~100`~180`~0`~0`~`~0`~0`~0`~0\n"
+                              "[Control_1]\nObjType=pic_ObjPicture\nPicture=dot.png\n"
+                              "Object=600`~600`~450`~450\nAction=0`~0`~-1`~0\nExplore=5`~") +
+               path + QStringLiteral("`~3`~2`~0`~1\n"))
+                  .toUtf8());
+    const std::optional<PageModel> page =
+        pagedescription::read(folder, QStringLiteral("$QLO$_PGanim.INI"), 1, 1);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(PageSetWriter::of_WritePage(folder, *page, home.path() + QStringLiteral("html/")), 0);
+    const QString script = readText(folder + QStringLiteral("$QLO$_1.js"));
+    EXPECT_TRUE(script.contains(QStringLiteral("iarAniDivData[0].bRoam = true\r\n")));
+    EXPECT_FALSE(script.contains(QStringLiteral("Fly"), Qt::CaseInsensitive));
+    EXPECT_TRUE(script.contains(
+        QStringLiteral("iarAniDivData[1].iExploreUBound = 4\r\n"
+                       "iarAniDivData[1].iExploreIndex = 0\r\n"
+                       "iarAniDivData[1].iExploreLeft = new Array(40, 120, 200, 120, 40)\r\n"
+                       "iarAniDivData[1].iExploreTop = new Array(30, 30, 90, 150, 150)\r\n"
+                       "iarAniDivData[1].iExploreAction = aniEXPLORE_ACTION_SWING\r\n"
+                       "iarAniDivData[1].iExploreRepeatTime = 2\r\n"
+                       "iarAniDivData[1].iExploreWhenFinish = aniEXPLORE_WHENFINISH_HIDE\r\n")))
+        << script.toStdString();
 }
 
 } // namespace

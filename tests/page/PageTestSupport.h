@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -40,6 +41,16 @@ protected:
         image.fill(color);
         const QString path = work() + name;
         EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    // A page file in the work folder: the page section with its header and the given
+    // keys and sections after it.
+    QString writeTestPage(const QString &objects) const {
+        const QString path = work() + QStringLiteral("$QLO$_PGtest.INI");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(("[Page]\nProduct=QLO\nVersion=1.01\nText=Hand made\n" + objects).toUtf8());
         return path;
     }
 

@@ -1,0 +1,6 @@
+#include "animation/AnimationClock.h"
+
+SteadyAnimationClock &SteadyAnimationClock::shared() {
+    static SteadyAnimationClock clock;
+    return clock;
+}
