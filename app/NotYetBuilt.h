@@ -3,9 +3,9 @@
 #include "app/IProgramParts.h"
 #include "app/mail/IMailParts.h"
 #include "app/MainTextEffects.h"
-#include "page/IPageMusic.h"
 #include "player/frm_QLOPlayer.h"
 #include "send/SendParts.h"
+#include "sound/cls_Music.h"
 #include "tray/cls_SpecialDay.h"
 #include "tray/frm_Systray.h"
 
@@ -15,7 +15,7 @@
 class IPlayerMail;
 
 // Where the calls go whose owners are still to be written: the print, send-via and help
-// dialogs, and the mail controller's mail parameters dialog, pads and music lists. Each
+// dialogs, and the mail controller's mail parameters dialog and pads. Each
 // call does nothing and answers as a program without that part would: a dialog is
 // cancelled. The lists, the special days, the tray, the start-up options, the address
 // scan, the page order, web-card mode, the player, the slideshow dialog and sending (the
@@ -23,13 +23,13 @@ class IPlayerMail;
 class NotYetBuilt final : public IProgramParts, public IMailParts {
 public:
     // What the mail controller asks of the parts still to come: the mail parameters
-    // dialog is cancelled, and there are no pads or music lists.
+    // dialog is cancelled, and there are no pads yet.
     int setMailParameters(MailParameters &, bool) override { return -1; }
     int setSlideShow(MailParameters &parameters) override;
     std::optional<QList<int>> choosePageOrder(const QString &caption, const QStringList &titles,
                                               const QList<int> &slotNumbers, int current) override;
     QWidget *createPad(bool) override { return nullptr; }
-    std::unique_ptr<IPageMusic> newPageMusic() override { return nullptr; }
+    std::unique_ptr<IPageMusic> newPageMusic() override { return std::make_unique<cls_Music>(); }
 
     // The other parts
     void runListEdit() override;

@@ -4,8 +4,8 @@
 #include "app/mail/IMailParts.h"
 #include "app/mail/TextInput.h"
 #include "page/frm_Page.h"
-#include "page/IPageMusic.h"
 #include "platform/Messages.h"
+#include "sound/IPageMusic.h"
 #include "util/ProgramValues.h"
 
 #include <QFile>

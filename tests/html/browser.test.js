@@ -84,6 +84,21 @@ check('the arrows reach the other pages', async (page, state) => {
     await page.waitForURL(/_ie2\.htm$/);
 });
 
+check('the page script takes the music list as the page stores it', async (page, state) => {
+    await page.goto(pathToFileURL(path.join(sampleDir, '$QLO$_ie2.htm')).href);
+    await page.waitForFunction(() => typeof iarMusic !== 'undefined' && iarMusic[2] && iarMusic[2].objEmbed);
+    const found = await page.evaluate(() => ({
+        lengths: [iarMusic[1].lLength, iarMusic[2].lLength],
+        playCount: iarMusic.ilMusicPlayCount,
+        random: iarMusic.ibMusicPlayRandom,
+        count: iarMusic.iiMusicCount,
+        elements: [1, 2].map(i => iarMusic[i].objEmbed && iarMusic[i].objEmbed.getAttribute('src')),
+    }));
+    const music = state.expected.music;
+    assert.deepStrictEqual(found, { lengths: music.lengths, playCount: music.playCount,
+                                    random: music.random, count: 2, elements: ['a.wav', 'b.wav'] });
+});
+
 check('the layer page sends a current browser to the page for it', async (page) => {
     await page.goto(pathToFileURL(path.join(sampleDir, '$QLO$_nc2.htm')).href);
     await page.waitForURL(/_ie2\.htm$/);
