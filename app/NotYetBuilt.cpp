@@ -12,12 +12,18 @@
 #include "platform/Services.h"
 #include "player/frm_MailSlideshow.h"
 #include "player/frm_QLOPlayer.h"
+#include "sound/frm_sound.h"
 #include "tray/cls_StartUp.h"
 #include "tray/frm_StartupOption.h"
 #include "util/cls_ShellExecute.h"
 #include "util/ProgramValues.h"
 
 #include <QApplication>
+
+QWidget *NotYetBuilt::createPad(bool formatPad) {
+    if (formatPad) return nullptr;
+    return new frm_sound;
+}
 
 void NotYetBuilt::runListEdit() {
     frm_ListEdit::run(&m_specialDays, nullptr, [this](const QString &topic) { showHelp(topic); });

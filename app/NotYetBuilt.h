@@ -28,7 +28,7 @@ public:
     int setSlideShow(MailParameters &parameters) override;
     std::optional<QList<int>> choosePageOrder(const QString &caption, const QStringList &titles,
                                               const QList<int> &slotNumbers, int current) override;
-    QWidget *createPad(bool) override { return nullptr; }
+    QWidget *createPad(bool formatPad) override;
     std::unique_ptr<IPageMusic> newPageMusic() override { return std::make_unique<cls_Music>(); }
 
     // The other parts

@@ -5,7 +5,8 @@
 #include "app/mail/TextInput.h"
 #include "page/frm_Page.h"
 #include "platform/Messages.h"
-#include "sound/IPageMusic.h"
+#include "sound/cls_Music.h"
+#include "sound/frm_sound.h"
 #include "util/ProgramValues.h"
 
 #include <QFile>
@@ -237,6 +238,7 @@ void cls_Pages::of_PageActivate(frm_Page &page) {
     }
     m_owner.enableDisable();
     m_formatPad.of_PageActivate(&page);
+    if (m_audioPad.isUsed()) bindAudioPad();
     m_audioPad.of_PageActivate(&page);
 }
 
@@ -311,6 +313,16 @@ void cls_Pages::of_ToggleFormatPad(bool show) {
     m_formatPad.of_Toggle(show, currentPage());
 }
 
+void cls_Pages::bindAudioPad() {
+    auto *pad = dynamic_cast<frm_sound *>(m_audioPad.padForm());
+    if (!pad) return;
+    IPageMusic *music = m_current >= 0 && m_current < int(m_slots.size())
+                            ? m_slots[m_current].music.get()
+                            : nullptr;
+    pad->of_SetSoundClass(&m_sound, dynamic_cast<cls_Music *>(music));
+}
+
 void cls_Pages::of_ToggleAudioPad(bool show) {
+    if (show) bindAudioPad();
     m_audioPad.of_Toggle(show, currentPage());
 }
