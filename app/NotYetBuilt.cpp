@@ -8,6 +8,7 @@
 #include "lists/cls_ListOrder.h"
 #include "lists/cls_ScanEMails.h"
 #include "lists/frm_ListEdit.h"
+#include "page/frm_TextFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "player/frm_MailSlideshow.h"
@@ -21,7 +22,7 @@
 #include <QApplication>
 
 QWidget *NotYetBuilt::createPad(bool formatPad) {
-    if (formatPad) return nullptr;
+    if (formatPad) return new frm_TextFormat;
     return new frm_sound;
 }
 

@@ -15,7 +15,7 @@
 class IPlayerMail;
 
 // Where the calls go whose owners are still to be written: the print, send-via and help
-// dialogs, and the mail controller's mail parameters dialog and pads. Each
+// dialogs, and the mail controller's mail parameters dialog. Each
 // call does nothing and answers as a program without that part would: a dialog is
 // cancelled. The lists, the special days, the tray, the start-up options, the address
 // scan, the page order, web-card mode, the player, the slideshow dialog and sending (the
@@ -23,7 +23,7 @@ class IPlayerMail;
 class NotYetBuilt final : public IProgramParts, public IMailParts {
 public:
     // What the mail controller asks of the parts still to come: the mail parameters
-    // dialog is cancelled, and there are no pads yet.
+    // dialog is cancelled; the pads and the music lists are the real ones.
     int setMailParameters(MailParameters &, bool) override { return -1; }
     int setSlideShow(MailParameters &parameters) override;
     std::optional<QList<int>> choosePageOrder(const QString &caption, const QStringList &titles,
