@@ -34,14 +34,14 @@ QString catalogueText(const char *key, const char *fallback) {
 }
 
 // The pad's button pictures: a letter or a sign drawn in the button's face.
-QPixmap glyph(const QString &text, const QColor &ink = QColor(40, 40, 40), bool bold = true) {
+QPixmap glyph(const QString &text, const QColor &ink = QColor(40, 40, 40), int size = 14) {
     QPixmap pixmap(20, 20);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font = painter.font();
-    font.setBold(bold);
-    font.setPixelSize(14);
+    font.setBold(true);
+    font.setPixelSize(size);
     painter.setFont(font);
     painter.setPen(ink);
     painter.drawText(pixmap.rect(), Qt::AlignCenter, text);
@@ -131,7 +131,8 @@ void frm_TextFormat::build() {
     tgl_Alignment_0 = toggle("tgl_Alignment_0", alignmentPicture(0), "Align Left");
     tgl_Alignment_2 = toggle("tgl_Alignment_2", alignmentPicture(2), "Align Centered");
     tgl_Alignment_1 = toggle("tgl_Alignment_1", alignmentPicture(1), "Align Right");
-    tgl_Bullet = toggle("tgl_Bullet", glyph(QStringLiteral("\u2022")), "Add Bullet");
+    tgl_Bullet =
+        toggle("tgl_Bullet", glyph(QStringLiteral("\u2022"), QColor(40, 40, 40), 24), "Add Bullet");
     tgl_BorderStyle = toggle("tgl_BorderStyle", framePicture(false), "Show Border");
     tgl_BackStyle = toggle("tgl_BackStyle", framePicture(true), "Show Background");
     cmd_BackColor = button("cmd_BackColor", glyph(QStringLiteral("\u25a0"), QColor(250, 190, 40)),

@@ -7,6 +7,7 @@
 #include "controls/lmTgl.h"
 #include "page/ControlProperties.h"
 #include "page/MessageFrame.h"
+#include "page/Twips.h"
 
 #include <functional>
 #include <QCheckBox>
@@ -27,13 +28,19 @@ class FormatPadTest : public PageTest {
 protected:
     FormatPadTest() {
         page = newPage();
+        page->setWindowTitle(QStringLiteral("Birthday"));
         page->show();
+        page->setGeometry(40, 40, 560, 400);
         title =
             page->icls_DragDrop.of_CreateTitle(QStringLiteral("Happy Birthday"), 600, 300, false);
+        twips::setGeometry(title, 600, 300, 6600, 1000);
         frame = qobject_cast<MessageFrame *>(page->icls_DragDrop.of_CreateMessage(600, 2000, true));
+        twips::setGeometry(frame, 600, 1800, 4200, 2400);
         frame->text()->setPlainText(QStringLiteral("Dear Anna,\nsee you soon"));
         picture = page->icls_DragDrop.of_CreatePicture(
-            writePicture(QStringLiteral("sun.png"), Qt::yellow, QSize(40, 30)), 3000, 300);
+            writePicture(QStringLiteral("sun.png"), QColor(250, 200, 40), QSize(60, 60)), 5400,
+            1800);
+        twips::setGeometry(picture, 5400, 1800, 1800, 1800);
         page->undoStack().clear();
         controller.changed = false;
     }
