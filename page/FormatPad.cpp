@@ -143,33 +143,33 @@ QString FormatPad::caption() const {
     return text;
 }
 
-template <typename Change> bool FormatPad::change(const QString &text, bool mark, Change &&apply) {
+template <typename Change> bool FormatPad::change(const QString &text, Change &&apply) {
     frm_Page *owner = page();
     if (!owner) return false;
     const ObjectLookState before = ObjectLookState::of(*owner, m_object);
     apply();
     if (!before.looksDifferent(ObjectLookState::of(*owner, m_object))) return false;
     owner->undoStack().push(new ChangeLookCommand(*owner, m_object, before, text));
-    if (mark) owner->markChanged();
+    owner->markChanged();
     return true;
 }
 
 bool FormatPad::setAlignment(int alignment) {
     if (QTextEdit *box = textBox()) {
         const Qt::Alignment flags[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-        return change(QObject::tr("Align"), true, [&] {
+        return change(QObject::tr("Align"), [&] {
             box->setAlignment(flags[std::clamp(alignment, 0, 2)]);
             box->setFocus();
         });
     }
     if (kind() != Kind::Title) return false;
-    return change(QObject::tr("Align"), true,
+    return change(QObject::tr("Align"),
                   [&] { controlprops::set(m_object, "Alignment", alignment); });
 }
 
 bool FormatPad::setBorder(bool shown) {
     if (kind() != Kind::Title && kind() != Kind::Picture) return false;
-    return change(QObject::tr("Border"), true,
+    return change(QObject::tr("Border"),
                   [&] { controlprops::set(m_object, "BorderStyle", shown ? 1 : 0); });
 }
 
@@ -181,7 +181,7 @@ QColor FormatPad::messageBorderColor() const {
 bool FormatPad::setMessageBorderColor(const QColor &color) {
     auto *frame = kind() == Kind::Message ? qobject_cast<MessageFrame *>(m_object) : nullptr;
     if (!frame || !color.isValid()) return false;
-    return change(QObject::tr("Border Color"), true, [&] { frame->setBackColor(color); });
+    return change(QObject::tr("Border Color"), [&] { frame->setBackColor(color); });
 }
 
 QColor FormatPad::backColor() const {
@@ -191,7 +191,7 @@ QColor FormatPad::backColor() const {
 
 bool FormatPad::setBackColor(const QColor &color) {
     if (!enabling().backColor || !color.isValid()) return false;
-    return change(QObject::tr("Background Color"), true, [&] {
+    return change(QObject::tr("Background Color"), [&] {
         // A chosen colour shows: a transparent object becomes opaque.
         controlprops::set(m_object, "BackStyle", 1);
         if (auto *frame = qobject_cast<MessageFrame *>(m_object))
@@ -208,7 +208,7 @@ QColor FormatPad::foreColor() const {
 
 bool FormatPad::setForeColor(const QColor &color) {
     if (!enabling().alignment || !color.isValid()) return false;
-    return change(QObject::tr("Font Color"), true, [&] {
+    return change(QObject::tr("Font Color"), [&] {
         if (QTextEdit *box = textBox())
             box->setTextColor(color);
         else
@@ -223,7 +223,7 @@ QFont FormatPad::font() const {
 
 bool FormatPad::setFont(const QFont &font) {
     if (!enabling().alignment) return false;
-    return change(QObject::tr("Font"), true, [&] {
+    return change(QObject::tr("Font"), [&] {
         if (QTextEdit *box = textBox())
             box->setCurrentFont(font);
         else
@@ -234,7 +234,7 @@ bool FormatPad::setFont(const QFont &font) {
 bool FormatPad::setBullet(bool bullet) {
     QTextEdit *box = textBox();
     if (!box) return false;
-    return change(QObject::tr("Bullet"), true, [&] {
+    return change(QObject::tr("Bullet"), [&] {
         QTextCursor cursor = box->textCursor();
         QTextList *list = cursor.currentList();
         if (bullet && !list) {
@@ -258,31 +258,30 @@ bool FormatPad::setBullet(bool bullet) {
 
 bool FormatPad::setBackStyle(bool shown) {
     if (!enabling().backStyle) return false;
-    return change(QObject::tr("Background"), true,
+    return change(QObject::tr("Background"),
                   [&] { controlprops::set(m_object, "BackStyle", shown ? 1 : 0); });
 }
 
-bool FormatPad::setFont3D(int style, bool markChanged) {
+bool FormatPad::setFont3D(int style) {
+    // The keyboard picks through the list as the mouse does, and marks the change too.
     if (kind() != Kind::Title || controlprops::intValue(m_object, "Font3D") == style) return false;
-    return change(QObject::tr("3D Style"), markChanged,
-                  [&] { controlprops::set(m_object, "Font3D", style); });
+    return change(QObject::tr("3D Style"), [&] { controlprops::set(m_object, "Font3D", style); });
 }
 
 bool FormatPad::setCopyStyle(int style) {
     if (kind() != Kind::Picture) return false;
-    return change(QObject::tr("Image Display"), true,
+    return change(QObject::tr("Image Display"),
                   [&] { controlprops::set(m_object, "CopyStyle", style); });
 }
 
 bool FormatPad::setInvert(bool invert) {
     if (kind() != Kind::Picture) return false;
-    return change(QObject::tr("Negative"), true,
-                  [&] { controlprops::set(m_object, "Invert", invert); });
+    return change(QObject::tr("Negative"), [&] { controlprops::set(m_object, "Invert", invert); });
 }
 
 bool FormatPad::setFlip(bool leftRight, bool flipped) {
     if (!enabling().flip) return false;
-    return change(QObject::tr("Flip"), true, [&] {
+    return change(QObject::tr("Flip"), [&] {
         controlprops::set(m_object, leftRight ? "FlipLeftRight" : "FlipTopBottom", flipped);
     });
 }

@@ -66,7 +66,7 @@ public:
     bool setFont(const QFont &font);
     bool setBullet(bool bullet);
     bool setBackStyle(bool shown);
-    bool setFont3D(int style, bool markChanged = true);
+    bool setFont3D(int style);
     bool setCopyStyle(int style);
     bool setInvert(bool invert);
     bool setFlip(bool leftRight, bool flipped);
@@ -82,7 +82,7 @@ public:
 private:
     frm_Page *page() const;
     // Runs change on the object and records it as one undoable look change.
-    template <typename Change> bool change(const QString &text, bool mark, Change &&apply);
+    template <typename Change> bool change(const QString &text, Change &&apply);
 
     QPointer<QWidget> m_object;
     Kind m_kind = Kind::None;

@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {

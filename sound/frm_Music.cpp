@@ -3,7 +3,6 @@
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
 #include "platform/Messages.h"
-#include "sound/cls_MCI.h"
 #include "sound/cls_Music.h"
 #include "sound/cls_Sound.h"
 #include "sound/ISoundPadHost.h"
@@ -16,7 +15,6 @@
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>

@@ -7,7 +7,6 @@ class cls_Sound;
 class ISoundPadHost;
 class QCheckBox;
 class QListWidget;
-class QMenu;
 class QPushButton;
 class QSpinBox;
 

@@ -301,6 +301,12 @@ void frm_sound::of_SetSoundClass(cls_Sound *sound, cls_Music *music) {
     of_EnableDisable();
 }
 
+void frm_sound::of_ReleaseMusic(const cls_Music *music) {
+    if (!music || music != m_music) return;
+    m_music = nullptr;
+    of_EnableDisable();
+}
+
 int frm_sound::of_GetBookmarkPos() const {
     return int(m_bookmark.of_Get());
 }

@@ -37,6 +37,8 @@ public:
     // What the mail controller calls.
     void of_SetHost(ISoundPadHost *host) { m_host = host; }
     void of_SetSoundClass(cls_Sound *sound, cls_Music *music);
+    // The page of this list goes: the pad no longer shows or edits it.
+    void of_ReleaseMusic(const cls_Music *music);
     int of_Save();
     // Saves first when asked; -1 (the pad stays) when that save fails.
     int of_unload(bool save);

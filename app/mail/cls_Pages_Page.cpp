@@ -170,6 +170,9 @@ void cls_Pages::deleteSlot(int index) {
     slot.page = nullptr;
     slot.inUse = false;
     slot.file.clear();
+    // The audio pad lets go of the list before it goes.
+    if (auto *pad = dynamic_cast<frm_sound *>(m_audioPad.padForm()))
+        pad->of_ReleaseMusic(dynamic_cast<cls_Music *>(slot.music.get()));
     slot.music.reset();
     const int position = m_order.IndexForValue(qint16(index));
     if (position >= 0) m_order.Delete(position);

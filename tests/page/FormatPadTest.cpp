@@ -243,13 +243,20 @@ TEST_F(FormatPadTest, StackingOrderMovesTheObject) {
     pad.move(page->geometry().right() + 4, page->y());
     pad.show();
     pad.of_Clicked(title);
-    QImage shot(page->width() + pad.width() + 8, std::max(page->height(), pad.height()),
+    EXPECT_EQ(pad.windowTitle(), "[Title] Happy Birthday");
+    // The two windows side by side under their captions, as the desktop shows them.
+    constexpr int bar = 22;
+    QImage shot(page->width() + pad.width() + 8, bar + std::max(page->height(), pad.height()),
                 QImage::Format_RGB32);
     shot.fill(Qt::darkGray);
     {
         QPainter painter(&shot);
-        painter.drawPixmap(0, 0, page->grab());
-        painter.drawPixmap(page->width() + 8, 0, pad.grab());
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(4, 0, page->width(), bar), Qt::AlignVCenter, page->windowTitle());
+        painter.drawText(QRect(page->width() + 12, 0, pad.width(), bar), Qt::AlignVCenter,
+                         pad.windowTitle());
+        painter.drawPixmap(0, bar, page->grab());
+        painter.drawPixmap(page->width() + 8, bar, pad.grab());
     }
     EXPECT_TRUE(shot.save(QStringLiteral(QUILLO_FORMAT_PAD_SCREENSHOT)));
 }

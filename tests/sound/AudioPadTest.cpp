@@ -238,6 +238,12 @@ TEST_F(AudioPadTest, MusicCompressionAndHelpButtons) {
 
     pad.cmd_Help->click();
     EXPECT_EQ(host.help, QStringList{"frm_sound"});
+
+    // A deleted page's list is let go before it is freed.
+    pad.of_ReleaseMusic(&music);
+    pad.of_Refresh();
+    EXPECT_FALSE(pad.cmd_Music->isEnabled());
+    EXPECT_TRUE(pad.lbl_Music->text().isEmpty());
 }
 
 TEST_F(AudioPadTest, TheWaveformShowsTheRecording) {
