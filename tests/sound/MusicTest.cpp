@@ -236,6 +236,8 @@ TEST_F(MusicDialogTest, RemovingAsksAndMovingKeepsLengths) {
 
     dialog.spn_Repeat->setValue(5);
     dialog.cx_Random->setChecked(true);
+    dialog.show();
+    EXPECT_TRUE(dialog.grab().save(QStringLiteral(QUILLO_MUSIC_DIALOG_SCREENSHOT)));
     dialog.cmd_OK->click();
     EXPECT_EQ(music.MusicCount(), 2);
     EXPECT_EQ(music.MusicLength(2), 2);
