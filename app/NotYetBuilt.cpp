@@ -13,6 +13,7 @@
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
 #include "page/frm_Print.h"
+#include "page/frm_TextFormat.h"
 #include "picture/frm_ManageFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -20,6 +21,7 @@
 #include "player/frm_QLOPlayer.h"
 #include "send/frm_MailDestination.h"
 #include "send/frm_MailParm.h"
+#include "sound/frm_sound.h"
 #include "tray/cls_StartUp.h"
 #include "tray/frm_StartupOption.h"
 #include "util/cls_Help.h"
@@ -58,6 +60,11 @@ void NotYetBuilt::showHelp(const QString &topic) {
 void NotYetBuilt::showPrint() {
     if (auto *page = qobject_cast<QWidget *>(gfrm_Caller))
         frm_Print::run(*page, [this](const QString &topic) { showHelp(topic); });
+}
+
+QWidget *NotYetBuilt::createPad(bool formatPad) {
+    if (formatPad) return new frm_TextFormat;
+    return new frm_sound;
 }
 
 void NotYetBuilt::runListEdit() {

@@ -3,10 +3,10 @@
 #include "app/IProgramParts.h"
 #include "app/mail/IMailParts.h"
 #include "app/MainTextEffects.h"
-#include "page/IPageMusic.h"
 #include "picture/ChoosePicture.h"
 #include "player/frm_QLOPlayer.h"
 #include "send/SendParts.h"
+#include "sound/cls_Music.h"
 #include "tray/cls_SpecialDay.h"
 #include "tray/frm_Systray.h"
 
@@ -16,26 +16,23 @@
 class IMailParmHost;
 class IPlayerMail;
 
-// Where the calls go whose owners are still to be written: the mail controller's pads and
-// music lists. Each call does nothing and answers as a program without that part would: a
-// dialog is cancelled. The lists, the special days, the tray, the start-up options, the
-// address scan, the page order, web-card mode, the player, the slideshow dialog, printing,
-// the help, the chooser's Manage Files window and sending (the mail parameters, how to send,
-// the connection, the Outbox, the activity log) are built and answer from here.
+// Where the program's parts meet: the lists, the special days, the tray, the start-up
+// options, the address scan, the page order, web-card mode, the player, the slideshow
+// dialog, printing, the help, the chooser's Manage Files window, the pads and music lists,
+// and sending (the mail parameters, how to send, the connection, the Outbox, the activity
+// log) answer from here.
 class NotYetBuilt final : public IProgramParts, public IMailParts {
 public:
     // Gives the file chooser its Manage Files window and its help.
     NotYetBuilt();
     ~NotYetBuilt() override;
 
-    // What the mail controller asks of the parts still to come: there are no pads or
-    // music lists. The mail parameters dialog is built.
     int setMailParameters(MailParameters &parameters, bool firstTime) override;
     int setSlideShow(MailParameters &parameters) override;
     std::optional<QList<int>> choosePageOrder(const QString &caption, const QStringList &titles,
                                               const QList<int> &slotNumbers, int current) override;
-    QWidget *createPad(bool) override { return nullptr; }
-    std::unique_ptr<IPageMusic> newPageMusic() override { return nullptr; }
+    QWidget *createPad(bool formatPad) override;
+    std::unique_ptr<IPageMusic> newPageMusic() override { return std::make_unique<cls_Music>(); }
 
     // The other parts
     void runListEdit() override;

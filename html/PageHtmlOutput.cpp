@@ -26,6 +26,9 @@ int PageHtmlOutput::of_OpenPage(const QString &workFolder, const PageFrame &fram
     m_page.backgroundPicture = QFileInfo(frame.backgroundPicture).fileName();
     m_page.slideShow = m_slideShow;
     m_page.music = frame.music;
+    m_page.musicLengths = frame.musicLengths;
+    m_page.musicPlayCount = frame.musicPlayCount;
+    m_page.musicPlayRandom = frame.musicPlayRandom;
     m_page.voiceLength = frame.voiceLength;
     m_twipsPerPixel = 15;
     return 0;

@@ -61,8 +61,11 @@ struct PageModel {
     QColor backColor;
     QString backgroundPicture; // bare name, empty for none
     bool slideShow = false;
-    QString voiceFile;         // full path, empty for none
-    int voiceLength = 0;       // milliseconds, 0 when unknown
-    QStringList music;         // file names
+    QString voiceFile;       // full path, empty for none
+    int voiceLength = 0;     // milliseconds, 0 when unknown
+    QStringList music;       // file names
+    QList<int> musicLengths; // milliseconds, one for each of music
+    int musicPlayCount = 0;  // 0 for ever
+    bool musicPlayRandom = false;
     QList<PageObject> objects; // front-most first
 };

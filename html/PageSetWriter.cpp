@@ -128,8 +128,11 @@ int PageSetWriter::of_WritePage(const QString &workFolder, const PageModel &mode
     if (!script.EmbededSound().isEmpty()) page.of_WriteEx(script.EmbededSound(), false);
     int result = 0;
     if (model.number == 1 && of_CopySTDFiles(staticFolder, workFolder) != 0) result = -1;
-    const QString musicInit =
-        cls_HTMLAnimation::musicInit(model.voiceLength, int(model.music.size()));
+    // One length for each music element the page holds, 0 where none is known.
+    QList<int> lengths = model.musicLengths;
+    lengths.resize(model.music.size());
+    const QString musicInit = cls_HTMLAnimation::musicInit(
+        model.voiceLength, lengths, model.musicPlayCount, model.musicPlayRandom);
     if (script.of_Close(model.slideShow && model.total > 1 ? model.number : 0, musicInit) != 0)
         result = -1;
     if (page.of_Close() != 0) result = -1;

@@ -149,15 +149,20 @@ int cls_HTMLAnimation::of_Close(int slideShowPage, const QString &musicInit) {
     return result;
 }
 
-QString cls_HTMLAnimation::musicInit(int voiceLength, int musicCount) {
+QString cls_HTMLAnimation::musicInit(int voiceLength, const QList<int> &musicLengths, int playCount,
+                                     bool playRandom) {
+    const int musicCount = int(musicLengths.size());
     QStringList lines{QString(), QStringLiteral("function fvMusicInit()"), QStringLiteral("{")};
     lines << QStringLiteral("iarMusic[0].lLength = ") + QString::number(std::max(0, voiceLength));
-    // The page's music list keeps no lengths yet.
     for (int i = 1; i <= musicCount; ++i)
-        lines << QStringLiteral("iarMusic[%1].lLength = 0").arg(i);
+        lines << QStringLiteral("iarMusic[%1].lLength = %2")
+                     .arg(i)
+                     .arg(std::max(0, musicLengths[i - 1]));
     lines << QStringLiteral("iarMusic.iiMusicCount = ") + QString::number(musicCount)
-          << QStringLiteral("iarMusic.ilMusicPlayCount = 0")
-          << QStringLiteral("iarMusic.ibMusicPlayRandom = false")
+          << QStringLiteral("iarMusic.ilMusicPlayCount = ") +
+                 QString::number(std::max(0, playCount))
+          << QStringLiteral("iarMusic.ibMusicPlayRandom = ") +
+                 (playRandom ? QStringLiteral("true") : QStringLiteral("false"))
           << QStringLiteral("if(ibInOutlook)") << QStringLiteral("{");
     for (int i = 0; i <= musicCount; ++i)
         lines << QStringLiteral("iarMusic[%1].objEmbed = sndMusic_%1.src").arg(i)

@@ -31,9 +31,10 @@ public:
     const QString &EmbededSound() const { return m_embeds; }
     const QString &EmbededAudio() const { return m_audio; }
 
-    // The text of fvMusicInit for a page with its voice's length (milliseconds) and the
-    // given number of music entries.
-    static QString musicInit(int voiceLength, int musicCount);
+    // The text of fvMusicInit for a page with its voice's length and its music entries'
+    // lengths (milliseconds), the rounds the list plays (0 for ever) and its random order.
+    static QString musicInit(int voiceLength, const QList<int> &musicLengths, int playCount,
+                             bool playRandom);
 
 private:
     QString object() const;

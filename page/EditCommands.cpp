@@ -5,6 +5,7 @@
 #include "page/ControlProperties.h"
 #include "page/frm_Page.h"
 #include "page/MemoryBag.h"
+#include "page/MessageFrame.h"
 
 namespace {
 
@@ -75,6 +76,11 @@ ObjectLookState ObjectLookState::of(frm_Page &page, QWidget *object) {
     state.tag = object->property("Tag").toString();
     state.attachment = object->property(cls_ObjData::AttachmentProperty).toString();
     state.application = page.icls_DragDrop.of_GetApplicationString(object);
+    if (auto *picture = qobject_cast<lmPic *>(object)) state.invert = picture->Invert();
+    if (auto *frame = qobject_cast<MessageFrame *>(object)) {
+        state.messageRtf = frame->textRtf();
+        state.frameColor = frame->BackColor();
+    }
     return state;
 }
 
@@ -84,6 +90,12 @@ void ObjectLookState::applyTo(frm_Page &page, QWidget *object) const {
     if (auto *picture = qobject_cast<lmPic *>(object)) picture->ReadProperties(bag);
     if (auto *title = qobject_cast<lmLabel *>(object)) title->ReadProperties(bag);
     object->setGeometry(place);
+    if (auto *picture = qobject_cast<lmPic *>(object); picture && picture->Invert() != invert)
+        picture->setInvert(invert);
+    if (auto *frame = qobject_cast<MessageFrame *>(object)) {
+        if (frame->textRtf() != messageRtf) frame->setTextRtf(messageRtf);
+        frame->setBackColor(frameColor);
+    }
     controlprops::set(object, "CopyStyle", copyStyle);
     object->setProperty("Tag", tag);
     object->setProperty(cls_ObjData::AttachmentProperty, attachment);
@@ -100,6 +112,11 @@ bool ObjectLookState::differs(const ObjectLookState &other) const {
             return true;
     return place != other.place || copyStyle != other.copyStyle || tag != other.tag ||
            attachment != other.attachment || application != other.application;
+}
+
+bool ObjectLookState::looksDifferent(const ObjectLookState &other) const {
+    return differs(other) || settings != other.settings || messageRtf != other.messageRtf ||
+           frameColor != other.frameColor || invert != other.invert;
 }
 
 ChangeLookCommand::ChangeLookCommand(frm_Page &page, QWidget *object, ObjectLookState before,

@@ -2,6 +2,7 @@
 
 #include "page/ObjectPresence.h"
 
+#include <QColor>
 #include <QHash>
 #include <QPointer>
 #include <QRect>
@@ -65,11 +66,18 @@ struct ObjectLookState {
     QString tag;
     QString attachment;
     QString application;
+    // A message's text with its formatting, and its frame's colour.
+    QString messageRtf;
+    QColor frameColor;
+    // A picture's negative, which its stored settings do not carry.
+    bool invert = false;
 
     static ObjectLookState of(frm_Page &page, QWidget *object);
     void applyTo(frm_Page &page, QWidget *object) const;
     // Whether what the object shows or starts differs.
     bool differs(const ObjectLookState &other) const;
+    // Whether anything of the look differs, formatting included.
+    bool looksDifferent(const ObjectLookState &other) const;
 };
 
 // A changed picture, text or format.

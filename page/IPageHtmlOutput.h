@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +16,10 @@ public:
         int orderPosition = 0;
         int lastPageIndex = 0; // number of pages - 1
         QString caption;
-        QStringList music;     // file names in the work folder
+        QStringList music;       // file names in the work folder
+        QList<int> musicLengths; // milliseconds, one for each of music
+        int musicPlayCount = 0;  // rounds of the list, 0 for ever
+        bool musicPlayRandom = false;
         int voiceLength = 0;   // milliseconds, 0 when unknown
         double innerWidth = 0; // twips
         double innerHeight = 0;

@@ -1,9 +1,9 @@
 #include "page/PageVoice.h"
 
 #include "page/IPageController.h"
-#include "page/IPageMusic.h"
 #include "page/IPageOwner.h"
 #include "platform/Messages.h"
+#include "sound/IPageMusic.h"
 #include "util/cls_Dir.h"
 #include "util/cls_File.h"
 #include "util/FileCopy.h"

@@ -11,10 +11,10 @@
 #include "page/ControlProperties.h"
 #include "page/frm_Page.h"
 #include "page/IPageHtmlOutput.h"
-#include "page/IPageMusic.h"
 #include "page/MessageFrame.h"
 #include "page/ObjectLook.h"
 #include "platform/Messages.h"
+#include "sound/IPageMusic.h"
 #include "util/cls_Tag.h"
 #include "util/PathNames.h"
 
@@ -126,9 +126,14 @@ int cls_IODataPage::of_Save(const QString &workFolder, int orderPosition, int la
         frame.lastPageIndex = lastPageIndex;
         frame.caption = page.windowTitle();
         frame.voiceLength = voiceLength;
-        if (const IPageMusic *music = page.icls_Music)
-            for (int i = 1; i <= music->MusicCount(); ++i)
+        if (const IPageMusic *music = page.icls_Music) {
+            for (int i = 1; i <= music->MusicCount(); ++i) {
                 frame.music << music->MusicFile(i);
+                frame.musicLengths << music->MusicLength(i);
+            }
+            frame.musicPlayCount = music->PlayCount();
+            frame.musicPlayRandom = music->PlayRandom();
+        }
         frame.innerWidth = page.ii_ScaleWidth;
         frame.innerHeight = page.ii_ScaleHeight;
         frame.backColor = page.of_GetBackColor();

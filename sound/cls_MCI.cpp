@@ -287,3 +287,7 @@ int cls_MCI::of_Save() {
     m_modified = false;
     return 0;
 }
+
+QList<float> cls_MCI::of_GetLevels(int count) const {
+    return control().levels(alias(), count);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <QList>
 #include <QString>
 
 namespace media {
@@ -46,6 +47,8 @@ public:
     int of_GetLength();
     int of_Delete(bool toEnd);
     int of_Save();
+    // The recording's loudness in count slices (wave files only), for its picture.
+    QList<float> of_GetLevels(int count) const;
 
     bool of_IsModified() const { return m_modified; }
     bool of_IsBusy() const { return m_busy; }

@@ -188,3 +188,7 @@ int cls_Sound::of_RestoreStatus() {
     m_held = {};
     return 0;
 }
+
+QList<float> cls_Sound::of_GetLevels(int count) {
+    return device().of_GetLevels(count);
+}

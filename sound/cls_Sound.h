@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <QList>
 #include <QString>
 
 namespace media {
@@ -44,6 +45,8 @@ public:
     int of_GetLength();
     bool of_IsPlaying();
     int of_Save();
+    // The recording's loudness in count slices, for its picture; empty for other sounds.
+    QList<float> of_GetLevels(int count);
 
     // A new page voice in the work folder, holding the empty starting recording; its path,
     // or empty when it could not be made.

@@ -8,12 +8,16 @@
 #include "document/MailDescription.h"
 #include "html/cls_HTMLSlide.h"
 #include "page/frm_Page.h"
-#include "page/IPageMusic.h"
 #include "picture/ChoosePicture.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "send/cls_MailCompress.h"
+#include "send/frm_SoundCompress.h"
 #include "sound/cls_MCI.h"
+#include "sound/cls_Music.h"
+#include "sound/frm_sound.h"
+#include "sound/IPageMusic.h"
 #include "sound/ISoundPad.h"
 #include "util/cls_File.h"
 #include "util/ProgramValues.h"
@@ -98,6 +102,7 @@ int cls_Pages::of_Register(QWidget *owner, bool clearChanged) {
         m_audioPad.of_Register(owner, audioPad, false);
         // The audio pad shows and edits the sound the controller opens.
         m_sound.of_SetSoundPad(dynamic_cast<ISoundPad *>(audioPad));
+        if (auto *pad = dynamic_cast<frm_sound *>(audioPad)) pad->of_SetHost(this);
     }
     if (clearChanged) m_sound.of_Register();
     if (m_workFolder.isEmpty() && m_ioMail.of_Register().isEmpty()) return -1;
@@ -392,6 +397,15 @@ int cls_Pages::of_SetReplyMailName(bool isForward) {
 
 bool cls_Pages::of_HasMailFile() const {
     return of_HasMail() && !m_mailFile.isEmpty() && QFile::exists(m_mailFile);
+}
+
+void cls_Pages::showSoundCompress(const QString &recording) {
+    frm_SoundCompress dialog(recording, *this, &m_sound, m_owner.window());
+    platform::dialogs().execModal(dialog);
+}
+
+QString cls_Pages::chooseMedia(const QString &request, const QString &workFolder) {
+    return mailChooser(request, workFolder);
 }
 
 void cls_Pages::setCompressAudio(bool compress) {

@@ -11,8 +11,10 @@
 #include "page/IPageController.h"
 #include "player/IPlayerMail.h"
 #include "send/IMailParmHost.h"
+#include "send/ISoundCompressMail.h"
 #include "sound/cls_Sound.h"
 #include "sound/ISoundMailState.h"
+#include "sound/ISoundPadHost.h"
 
 #include <memory>
 #include <optional>
@@ -32,7 +34,9 @@ class cls_Pages final : public IMailController,
                         public IPageController,
                         public ISoundMailState,
                         public IPlayerMail,
-                        public IMailParmHost {
+                        public IMailParmHost,
+                        public ISoundPadHost,
+                        public ISoundCompressMail {
 public:
     // media: the media layer for the sound; null means the program-wide one.
     explicit cls_Pages(IMailParts &parts, media::IMediaControl *media = nullptr);
@@ -67,7 +71,7 @@ public:
     bool of_IsTemplate() const { return m_template; }
     bool of_HasSoundCard() const override { return m_soundCard; }
     bool CompressAudio() const override { return m_parameters.CompressAudio != 0; }
-    void setCompressAudio(bool compress);
+    void setCompressAudio(bool compress) override;
 
     // ---- Pages
     int of_PageNew(const QString &pageFile) override;
@@ -103,6 +107,13 @@ public:
     void of_SetAudioPadCaption() { m_audioPad.of_WindowCaption(); }
     cls_ToolPad &formatPad() { return m_formatPad; }
     cls_ToolPad &audioPad() { return m_audioPad; }
+    // What the audio pad and its music dialog ask of the mail.
+    void showSoundCompress(const QString &recording) override;
+    void showHelp(const QString &topic) override { m_owner.showHelp(topic); }
+    QString chooseMedia(const QString &request, const QString &workFolder) override;
+    void keyDown(int key, Qt::KeyboardModifiers modifiers) override {
+        m_owner.of_KeyDown(key, modifiers, false);
+    }
     cls_Sound &sound() { return m_sound; }
 
     // ---- IPageController
@@ -128,6 +139,8 @@ public:
     QString of_GetWorkFolder() const override { return m_workFolder; }
 
 private:
+    // Gives the audio pad the sound and the current page's music list.
+    void bindAudioPad();
     struct Slot {
         QPointer<frm_Page> page;
         bool inUse = false;

@@ -4,8 +4,9 @@
 #include "app/mail/IMailParts.h"
 #include "app/mail/TextInput.h"
 #include "page/frm_Page.h"
-#include "page/IPageMusic.h"
 #include "platform/Messages.h"
+#include "sound/cls_Music.h"
+#include "sound/frm_sound.h"
 #include "util/ProgramValues.h"
 
 #include <QFile>
@@ -169,6 +170,9 @@ void cls_Pages::deleteSlot(int index) {
     slot.page = nullptr;
     slot.inUse = false;
     slot.file.clear();
+    // The audio pad lets go of the list before it goes.
+    if (auto *pad = dynamic_cast<frm_sound *>(m_audioPad.padForm()))
+        pad->of_ReleaseMusic(dynamic_cast<cls_Music *>(slot.music.get()));
     slot.music.reset();
     const int position = m_order.IndexForValue(qint16(index));
     if (position >= 0) m_order.Delete(position);
@@ -237,6 +241,7 @@ void cls_Pages::of_PageActivate(frm_Page &page) {
     }
     m_owner.enableDisable();
     m_formatPad.of_PageActivate(&page);
+    if (m_audioPad.isUsed()) bindAudioPad();
     m_audioPad.of_PageActivate(&page);
 }
 
@@ -311,6 +316,16 @@ void cls_Pages::of_ToggleFormatPad(bool show) {
     m_formatPad.of_Toggle(show, currentPage());
 }
 
+void cls_Pages::bindAudioPad() {
+    auto *pad = dynamic_cast<frm_sound *>(m_audioPad.padForm());
+    if (!pad) return;
+    IPageMusic *music = m_current >= 0 && m_current < int(m_slots.size())
+                            ? m_slots[m_current].music.get()
+                            : nullptr;
+    pad->of_SetSoundClass(&m_sound, dynamic_cast<cls_Music *>(music));
+}
+
 void cls_Pages::of_ToggleAudioPad(bool show) {
+    if (show) bindAudioPad();
     m_audioPad.of_Toggle(show, currentPage());
 }

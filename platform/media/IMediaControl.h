@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace media {
@@ -25,6 +26,13 @@ public:
     virtual void setVolume(VolumeLine line, int value) = 0;
     // Files opened from now on that have more bytes than this are refused with FileTooLarge.
     virtual void setFileCeiling(qint64 bytes) = 0;
+    // The loudest sample (0 to 1) of each of count equal slices of the wave recording open
+    // under alias, for drawing it; empty when alias holds no wave recording.
+    virtual QList<float> levels(const QString &alias, int count) const {
+        Q_UNUSED(alias);
+        Q_UNUSED(count);
+        return {};
+    }
 };
 
 } // namespace media

@@ -65,6 +65,13 @@ void MediaControl::setVolume(VolumeLine line, int value) {
         if (open.line == line) open.device->setVolume(lineVolume(line));
 }
 
+QList<float> MediaControl::levels(const QString &alias, int count) const {
+    const auto found = m_devices.find(alias.toLower());
+    if (found == m_devices.end()) return {};
+    const auto *wave = dynamic_cast<const WaveDevice *>(found->second.device.get());
+    return wave ? wave->recording().levels(count) : QList<float>();
+}
+
 int MediaControl::sendString(const QString &text, QString &reply) {
     reply.clear();
     const MediaCommand command = MediaCommand::parse(text);

@@ -26,6 +26,7 @@ public:
     int volume(VolumeLine line) const override;
     void setVolume(VolumeLine line, int value) override;
     void setFileCeiling(qint64 bytes) override { m_fileCeiling = bytes; }
+    QList<float> levels(const QString &alias, int count) const override;
 
 private:
     struct Open {

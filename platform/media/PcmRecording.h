@@ -3,6 +3,7 @@
 #include "platform/media/PcmFormat.h"
 
 #include <QByteArray>
+#include <QList>
 
 namespace media {
 
@@ -24,6 +25,8 @@ public:
     void overwriteAt(qint64 frame, const QByteArray &bytes);
     // Removes the frames of [fromMs, toMs).
     void remove(qint64 fromMs, qint64 toMs);
+    // The loudest sample (0 to 1, all channels) of each of count equal slices.
+    QList<float> levels(int count) const;
 
 private:
     qint64 byteOffset(qint64 frame) const;

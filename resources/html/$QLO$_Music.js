@@ -93,7 +93,8 @@ function fvMusicNext()
     if (!ibMusicOn) return;
     if (!iarMusic.aryOrder || iarMusic.iiOrderIndex + 1 >= iarMusic.aryOrder.length) {
         iiMusicRound++;
-        if (iiMusicRound > Math.max(1, iarMusic.ilMusicPlayCount)) { iiMusicPlaying = -1; return; }
+        // A play count of 0 repeats the list for ever.
+        if (iarMusic.ilMusicPlayCount > 0 && iiMusicRound > iarMusic.ilMusicPlayCount) { iiMusicPlaying = -1; return; }
         iarMusic.aryOrder = faryMusicOrder();
         iarMusic.iiOrderIndex = -1;
         if (!iarMusic.aryOrder.length) { iiMusicPlaying = -1; return; }

@@ -3,6 +3,7 @@
 #include "document/MailParameters.h"
 #include "html/cls_HTMLSlide.h"
 #include "html/cls_HTMLWebPublish.h"
+#include "sound/cls_Music.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,7 +48,26 @@ TEST_F(BrowserSample, WritesThreePages) {
                                QStringLiteral("Hello %1~tSecond frame").arg(n));
         const QList<QWidget *> objects = objectsFrontToBack(*page);
         ASSERT_EQ(objects.size(), 3);
-        save(*page, n - 1, 3);
+        if (n == 2) {
+            // The second page's music list goes into its page script as it is stored.
+            const QString file = cls_IOPage().of_Create(work(), QString());
+            for (const char *name : {"a.wav", "b.wav"}) {
+                QFile wave(work() + QLatin1String(name));
+                ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+                wave.write(waveFile());
+            }
+            cls_Music music;
+            music.of_Register(file);
+            music.setEntries({{QStringLiteral("a.wav"), 1500}, {QStringLiteral("b.wav"), 2500}});
+            music.setPlayCount(3);
+            music.setPlayRandom(true);
+            page->of_SetMusic(&music);
+            page->of_SetHtmlOutput(&output);
+            ASSERT_EQ(page->of_Save(1, 2, file), 0);
+            page->of_SetMusic(nullptr);
+        } else {
+            save(*page, n - 1, 3);
+        }
         // The title's first frame is one pixel smaller for its 3-D copy.
         const QRect title = objects[2]->geometry().adjusted(0, 0, -1, -1);
         pages.append(QJsonObject{
@@ -67,7 +87,9 @@ TEST_F(BrowserSample, WritesThreePages) {
         EXPECT_TRUE(ie(n).contains(QStringLiteral("<title>Page %1</title>").arg(n))) << n;
     QFile expected(work() + QStringLiteral("expected.json"));
     ASSERT_TRUE(expected.open(QIODevice::WriteOnly));
-    expected.write(QJsonDocument(QJsonObject{{"pages", pages}}).toJson());
+    const QJsonObject music{
+        {"lengths", QJsonArray{1500, 2500}}, {"playCount", 3}, {"random", true}};
+    expected.write(QJsonDocument(QJsonObject{{"pages", pages}, {"music", music}}).toJson());
     expected.close();
     if (target.isEmpty()) return;
 

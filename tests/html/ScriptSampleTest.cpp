@@ -20,24 +20,6 @@ using ScriptSample = HtmlPageTest;
 
 constexpr int TuneNotes = 6;
 
-// Half a second of a quiet tone, as a WAVE file.
-QByteArray waveFile() {
-    const int rate = 8000, samples = rate / 2;
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2)
-        << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    for (int i = 0; i < samples; ++i)
-        out << qint16((i / 10) % 2 ? 800 : -800);
-    return data;
-}
-
 // A standard MIDI file of one track with TuneNotes notes, an eighth each.
 QByteArray midiFile() {
     QByteArray track;

@@ -84,6 +84,32 @@ check('the arrows reach the other pages', async (page, state) => {
     await page.waitForURL(/_ie2\.htm$/);
 });
 
+check('the page script takes the music list as the page stores it', async (page, state) => {
+    // A page of its own: the slideshow moves on from page 2 while its sounds may still be
+    // loading, and those aborted loads are no fault of the page.
+    const own = await page.context().browser().newPage({ viewport: { width: 800, height: 600 } });
+    const errors = [];
+    own.on('pageerror', error => errors.push(String(error)));
+    own.on('console', message => { if (message.type() === 'error') errors.push(message.text()); });
+    try {
+        await own.goto(pathToFileURL(path.join(sampleDir, '$QLO$_ie2.htm')).href);
+        await own.waitForFunction(() => typeof iarMusic !== 'undefined' && iarMusic[2] && iarMusic[2].objEmbed);
+        const found = await own.evaluate(() => ({
+            lengths: [iarMusic[1].lLength, iarMusic[2].lLength],
+            playCount: iarMusic.ilMusicPlayCount,
+            random: iarMusic.ibMusicPlayRandom,
+            count: iarMusic.iiMusicCount,
+            elements: [1, 2].map(i => iarMusic[i].objEmbed && iarMusic[i].objEmbed.getAttribute('src')),
+        }));
+        const music = state.expected.music;
+        assert.deepStrictEqual(found, { lengths: music.lengths, playCount: music.playCount,
+                                        random: music.random, count: 2, elements: ['a.wav', 'b.wav'] });
+        assert.deepStrictEqual(errors, [], 'script errors');
+    } finally {
+        await own.close();
+    }
+});
+
 check('the layer page sends a current browser to the page for it', async (page) => {
     await page.goto(pathToFileURL(path.join(sampleDir, '$QLO$_nc2.htm')).href);
     await page.waitForURL(/_ie2\.htm$/);

@@ -143,6 +143,8 @@ check('the voice and the MIDI tune start after the first click', async (page, st
     await page.waitForFunction(() => window.voicePlaying, null, { timeout: 5000 });
     await page.waitForFunction(() => iiMidiNotesScheduled > 0, null, { timeout: 5000 });
     assert.strictEqual(await page.evaluate(() => iiMidiNotesScheduled), state.expected.tuneNotes);
+    // The page stores no play count, which means for ever: the tune comes round again.
+    await page.waitForFunction(() => iiMusicRound >= 2 && iiMusicPlaying === 1, null, { timeout: 8000 });
     // The speaker bar's "off" stops the tune.
     await page.click('#divSound div:nth-child(2)');
     assert.strictEqual(await page.evaluate(() => ibMusicOn), false);

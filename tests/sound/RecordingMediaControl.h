@@ -28,6 +28,9 @@ public:
     int volume(media::VolumeLine line) const override { return m_real.volume(line); }
     void setVolume(media::VolumeLine line, int value) override { m_real.setVolume(line, value); }
     void setFileCeiling(qint64 bytes) override { m_real.setFileCeiling(bytes); }
+    QList<float> levels(const QString &alias, int count) const override {
+        return m_real.levels(alias, count);
+    }
 
 private:
     media::SilentAudio *m_silent;

@@ -27,12 +27,18 @@ public:
     int setSlideShow(MailParameters &) override { return -1; }
     std::optional<QList<int>> choosePageOrder(const QString &caption, const QStringList &titles,
                                               const QList<int> &slotNumbers, int current) override;
-    QWidget *createPad(bool) override { return nullptr; }
-    std::unique_ptr<IPageMusic> newPageMusic() override { return nullptr; }
+    QWidget *createPad(bool formatPad) override {
+        return realPads ? realPads->createPad(formatPad) : nullptr;
+    }
+    std::unique_ptr<IPageMusic> newPageMusic() override {
+        return realPads ? realPads->newPageMusic() : nullptr;
+    }
     void showHelp(const QString &) override {}
 
     // When set, the page order goes to these parts' real dialog.
     IMailParts *realOrder = nullptr;
+    // When set, the pads and the music lists are these parts' real ones.
+    IMailParts *realPads = nullptr;
     std::deque<int> parameterAnswers;
     QString subject;
     std::deque<std::optional<QList<int>>> orderAnswers;

@@ -15,4 +15,9 @@ public:
     virtual int MusicCount() const = 0;
     // i from 1; a name in the work folder.
     virtual QString MusicFile(int i) const = 0;
+    // i from 1; milliseconds.
+    virtual int MusicLength(int i) const = 0;
+    // Rounds of the whole list; 0 plays it for ever.
+    virtual int PlayCount() const = 0;
+    virtual bool PlayRandom() const = 0;
 };
