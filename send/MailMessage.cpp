@@ -34,6 +34,44 @@ template <typename T> struct Owned {
     Owned &operator=(const Owned &) = delete;
 };
 
+// A base64 part holding a file's bytes; null with the reason in error.
+GMimePart *filePart(const QString &path, const QString &mediaType, QString &error) {
+    GError *openError = nullptr;
+    Owned<GMimeStream> file(
+        g_mime_stream_fs_open(path.toLocal8Bit().constData(), O_RDONLY, 0, &openError));
+    if (!file.object) {
+        error = QStringLiteral("Cannot read %1: %2")
+                    .arg(path, QString::fromUtf8(openError ? openError->message : "unknown error"));
+        if (openError) g_error_free(openError);
+        return nullptr;
+    }
+    const QByteArray type = mediaType.section(QLatin1Char('/'), 0, 0).toUtf8();
+    const QByteArray subtype = mediaType.section(QLatin1Char('/'), 1).toUtf8();
+    GMimePart *part = g_mime_part_new_with_type(type.constData(), subtype.constData());
+    g_mime_part_set_content_encoding(part, GMIME_CONTENT_ENCODING_BASE64);
+    Owned<GMimeDataWrapper> content(
+        g_mime_data_wrapper_new_with_stream(file.object, GMIME_CONTENT_ENCODING_DEFAULT));
+    g_mime_part_set_content(part, content.object);
+    return part;
+}
+
+// Text outside ASCII travels as UTF-8 quoted-printable; plain ASCII stays 7bit.
+GMimeTextPart *textPart(const QString &text, const char *subtype) {
+    GMimeTextPart *part = g_mime_text_part_new_with_subtype(subtype);
+    const QByteArray utf8 = text.toUtf8();
+    Owned<GMimeStream> stream(
+        g_mime_stream_mem_new_with_buffer(utf8.constData(), size_t(utf8.size())));
+    Owned<GMimeDataWrapper> content(
+        g_mime_data_wrapper_new_with_stream(stream.object, GMIME_CONTENT_ENCODING_DEFAULT));
+    g_mime_part_set_content(GMIME_PART(part), content.object);
+    g_mime_object_set_content_type_parameter(GMIME_OBJECT(part), "charset",
+                                             isAscii(text) ? "us-ascii" : "utf-8");
+    g_mime_part_set_content_encoding(GMIME_PART(part),
+                                     isAscii(text) ? GMIME_CONTENT_ENCODING_7BIT
+                                                   : GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
+    return part;
+}
+
 } // namespace
 
 QString MailMessage::problem() const {
@@ -82,44 +120,42 @@ QByteArray MailMessage::compose(QString &error) const {
         g_mime_object_append_header(top, name.toUtf8().constData(), value.toUtf8().constData(),
                                     "utf-8");
 
-    Owned<GMimeMultipart> mixed(g_mime_multipart_new_with_subtype("mixed"));
+    Owned<GMimeMultipart> mixed(
+        g_mime_multipart_new_with_subtype(html.isEmpty() ? "mixed" : "related"));
     if (!boundary.isEmpty())
         g_mime_multipart_set_boundary(mixed.object, boundary.toUtf8().constData());
 
-    if (!attachmentPath.isEmpty()) {
-        GError *openError = nullptr;
-        Owned<GMimeStream> file(g_mime_stream_fs_open(attachmentPath.toLocal8Bit().constData(),
-                                                      O_RDONLY, 0, &openError));
-        if (!file.object) {
-            error = QStringLiteral("Cannot read %1: %2")
-                        .arg(attachmentPath,
-                             QString::fromUtf8(openError ? openError->message : "unknown error"));
-            if (openError) g_error_free(openError);
-            return {};
+    if (html.isEmpty()) {
+        if (!attachmentPath.isEmpty()) {
+            Owned<GMimePart> attachment(
+                filePart(attachmentPath, QStringLiteral("application/octet-stream"), error));
+            if (!attachment.object) return {};
+            g_mime_part_set_filename(attachment.object, attachmentName.toUtf8().constData());
+            g_mime_multipart_add(mixed.object, GMIME_OBJECT(attachment.object));
         }
-        Owned<GMimePart> attachment(g_mime_part_new_with_type("application", "octet-stream"));
-        g_mime_part_set_filename(attachment.object, attachmentName.toUtf8().constData());
-        g_mime_part_set_content_encoding(attachment.object, GMIME_CONTENT_ENCODING_BASE64);
-        Owned<GMimeDataWrapper> content(
-            g_mime_data_wrapper_new_with_stream(file.object, GMIME_CONTENT_ENCODING_DEFAULT));
-        g_mime_part_set_content(attachment.object, content.object);
-        g_mime_multipart_add(mixed.object, GMIME_OBJECT(attachment.object));
+        Owned<GMimeTextPart> body(textPart(text, "plain"));
+        g_mime_multipart_add(mixed.object, GMIME_OBJECT(body.object));
+    } else {
+        // The root of a related body is its first part, so the text comes before the files.
+        Owned<GMimeMultipart> alternative(g_mime_multipart_new_with_subtype("alternative"));
+        Owned<GMimeTextPart> plain(textPart(text, "plain"));
+        Owned<GMimeTextPart> page(textPart(html, "html"));
+        g_mime_part_set_content_encoding(GMIME_PART(page.object), GMIME_CONTENT_ENCODING_BASE64);
+        g_mime_multipart_add(alternative.object, GMIME_OBJECT(plain.object));
+        g_mime_multipart_add(alternative.object, GMIME_OBJECT(page.object));
+        g_mime_multipart_add(mixed.object, GMIME_OBJECT(alternative.object));
+        g_mime_object_set_content_type_parameter(GMIME_OBJECT(mixed.object), "type",
+                                                 "multipart/alternative");
+        for (const RelatedPart &file : related) {
+            Owned<GMimePart> part(filePart(file.path, file.mediaType, error));
+            if (!part.object) return {};
+            g_mime_object_set_content_type_parameter(GMIME_OBJECT(part.object), "name",
+                                                     file.fileName.toUtf8().constData());
+            g_mime_object_set_content_id(GMIME_OBJECT(part.object),
+                                         file.contentId.toUtf8().constData());
+            g_mime_multipart_add(mixed.object, GMIME_OBJECT(part.object));
+        }
     }
-
-    Owned<GMimeTextPart> body(g_mime_text_part_new_with_subtype("plain"));
-    // Text outside ASCII travels as UTF-8 quoted-printable; plain ASCII stays 7bit.
-    const QByteArray utf8 = text.toUtf8();
-    Owned<GMimeStream> textStream(
-        g_mime_stream_mem_new_with_buffer(utf8.constData(), size_t(utf8.size())));
-    Owned<GMimeDataWrapper> textContent(
-        g_mime_data_wrapper_new_with_stream(textStream.object, GMIME_CONTENT_ENCODING_DEFAULT));
-    g_mime_part_set_content(GMIME_PART(body.object), textContent.object);
-    g_mime_object_set_content_type_parameter(GMIME_OBJECT(body.object), "charset",
-                                             isAscii(text) ? "us-ascii" : "utf-8");
-    g_mime_part_set_content_encoding(GMIME_PART(body.object),
-                                     isAscii(text) ? GMIME_CONTENT_ENCODING_7BIT
-                                                   : GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
-    g_mime_multipart_add(mixed.object, GMIME_OBJECT(body.object));
     g_mime_message_set_mime_part(message.object, GMIME_OBJECT(mixed.object));
 
     GMimeFormatOptions *options = g_mime_format_options_new();

@@ -4,8 +4,18 @@
 #include <QString>
 #include <QStringList>
 
+// A file that travels inside an HTML mail, named by its content identifier.
+struct RelatedPart {
+    QString path;
+    QString fileName;
+    QString mediaType; // "type/subtype"
+    QString contentId; // without angle brackets
+};
+
 // One outgoing mail as the SMTP sender gives it: the headers, the attached file and the
-// text part, in that order in a multipart/mixed body.
+// text part, in that order in a multipart/mixed body. With html set it is a Web-page mail
+// instead: a multipart/related body whose first part is a multipart/alternative of the
+// text and the HTML, followed by the related parts.
 struct MailMessage {
     QString fromName;
     QString fromAddress;
@@ -19,6 +29,8 @@ struct MailMessage {
     QString attachmentPath;
     QString attachmentName;
     QString text;
+    QString html;
+    QList<RelatedPart> related;
 
     // Every envelope address: To, CC, then BCC.
     QStringList recipients() const { return to + cc + bcc; }

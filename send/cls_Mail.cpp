@@ -1,8 +1,11 @@
 #include "send/cls_Mail.h"
 
 #include "document/cls_ProductInfo.h"
+#include "document/cls_Unzip.h"
+#include "html/cls_HTMLOutlook.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
+#include "platform/Shell.h"
 #include "send/cls_CheckEmail.h"
 #include "send/cls_MAPI.h"
 #include "send/cls_TimeZone.h"
@@ -150,20 +153,14 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
         mail.parameters.CCTo.clear();
         mail.parameters.BCCTo.clear();
     }
-    if (mail.parameters.SendType != MailParameters::SendTypeAttachment) {
-        const QString why =
-            QStringLiteral("Sending as a Web page is not available in this version; "
-                           "choose File Attachment in the mail parameters.");
-        m_log.Add(QStringLiteral("Error: ") + why);
-        platform::showText(why, platform::MsgIcon::Exclamation);
-        return -1;
-    }
     QStringList recipients;
     if (mail.parameters.SendPersonal) recipients = cls_CheckEmail::of_Split(mail.parameters.SendTo);
     // Without addresses the mail still goes once: the mail program asks for them, and the
     // SMTP sender refuses it rather than report it sent.
     if (!mail.parameters.SendPersonal || recipients.isEmpty())
         recipients = {mail.parameters.SendTo};
+    if (mail.parameters.SendType != MailParameters::SendTypeAttachment)
+        return sendWebPage(package, mail, recipients, sentTime, last);
 
     const ScratchFolder temp;
     const QString copy = temp.path() + QFileInfo(package).fileName();
@@ -223,9 +220,7 @@ int cls_Mail::sendThroughMapi(const cls_MailParm &mail, const QString &attachmen
     return sent;
 }
 
-int cls_Mail::sendOne(cls_MailParm &mail, const QString &attachment, bool runner,
-                      const QString &sentTime, const QString &prefix, bool last) {
-    const MailParameters &p = mail.parameters;
+MailMessage cls_Mail::messageFor(const MailParameters &p, const QString &sentTime) const {
     MailMessage message;
     message.fromName = connection.UserName;
     message.fromAddress = connection.UserEMail;
@@ -240,27 +235,132 @@ int cls_Mail::sendOne(cls_MailParm &mail, const QString &attachment, bool runner
         message.extraHeaders.append({QStringLiteral("X-Confirm-Reading-To"), connection.UserEMail});
     message.boundary =
         QString::number(QRandomGenerator::global()->bounded(1000000)) + QStringLiteral("_Boundary");
+    return message;
+}
+
+int cls_Mail::sendOne(cls_MailParm &mail, const QString &attachment, bool runner,
+                      const QString &sentTime, const QString &prefix, bool last) {
+    const MailParameters &p = mail.parameters;
+    MailMessage message = messageFor(p, sentTime);
     message.attachmentPath = attachment;
     message.attachmentName = attachmentName(attachment);
     if (!p.Message.isEmpty())
         message.text = p.Message + CrLf + CrLf + QStringLiteral("* * *") + CrLf + CrLf;
     message.text += cls_ProductInfo::DownLoadInfoEx(runner);
+    return transmit(message, QFileInfo(attachment).fileName(), prefix, last);
+}
 
+int cls_Mail::transmit(const MailMessage &message, const QString &what, const QString &prefix,
+                       bool last) {
     QString error;
     const QByteArray bytes = message.compose(error);
-    if (bytes.isEmpty()) return failure(attachment, error, last, message) == 0 ? -2 : -1;
-    m_log.Add(QStringLiteral("Sending ") + QFileInfo(attachment).fileName() + prefix);
+    if (bytes.isEmpty()) return failure(what, error, last, message) == 0 ? -2 : -1;
+    m_log.Add(QStringLiteral("Sending ") + what + prefix);
     if (!m_transport) {
         m_transport = std::make_unique<SmtpTransport>(connection);
         m_transport->onTrace = [this](const QString &text) { m_log.Add(text); };
     }
     if (!m_transport->send(connection.UserEMail, message.recipients(), bytes, error))
-        return failure(prefix.trimmed() + QStringLiteral(" (") + QFileInfo(attachment).fileName() +
-                           QLatin1Char(')'),
-                       error, last, message) == 0
+        return failure(prefix.trimmed() + QStringLiteral(" (") + what + QLatin1Char(')'), error,
+                       last, message) == 0
                    ? -2
                    : -1;
-    m_log.Add(QStringLiteral("Sent ") + QFileInfo(attachment).fileName() + prefix);
+    m_log.Add(QStringLiteral("Sent ") + what + prefix);
+    return 0;
+}
+
+int cls_Mail::sendWebPage(const QString &package, cls_MailParm &mail, const QStringList &recipients,
+                          const QString &sentTime, bool last) {
+    const QString fileName = QFileInfo(package).fileName();
+    const auto fail = [this, &fileName](const QString &why) {
+        const QString text = fileName + QStringLiteral(": ") + why;
+        m_log.Add(QStringLiteral("Error: ") + text);
+        platform::showText(text, platform::MsgIcon::Exclamation);
+        return -1;
+    };
+    const ScratchFolder work;
+    if (work.path().isEmpty() || cls_Unzip().of_Unzip(package, work.path()) != 0)
+        return fail(QStringLiteral("the mail could not be unpacked."));
+    cls_HTMLOutlook page;
+    QString error;
+    if (page.of_Build(work.path(), mail.parameters.SendType, mail.parameters.FillPage != 0,
+                      error) != 0)
+        return fail(error);
+
+    const auto restoreStatus = qScopeGuard([this] { status(QString()); });
+    bool passedOver = false;
+    for (qsizetype i = 0; i < recipients.size(); ++i) {
+        MailParameters p = mail.parameters;
+        p.SendTo = recipients[i];
+        if (i > 0) {
+            p.CCTo.clear();
+            p.BCCTo.clear();
+        }
+        MailMessage message = messageFor(p, sentTime);
+        message.html = page.html();
+        for (const WebPageResource &file : page.resources())
+            message.related.append({file.path, file.fileName, file.mediaType, file.contentId});
+        message.text = (p.Message.isEmpty() ? QString() : p.Message + CrLf + CrLf) +
+                       QStringLiteral("This e-mail is a Web page. If you see only this text, "
+                                      "open it in a mail reader that shows HTML.");
+        if (viaMapi) return handToMailProgram(message, p.BCCTo);
+        const QString prefix = QLatin1Char(' ') + platform::messageText(QStringLiteral("msg_To")) +
+                               QLatin1Char(' ') + recipients[i];
+        status(platform::messageText(QStringLiteral("msg_Sending")) + QStringLiteral(" '") +
+               fileName + QLatin1Char('\'') + prefix.left(30));
+        const int sent = transmit(message, fileName, prefix, last);
+        if (sent == -1) return -1;
+        passedOver |= sent != 0;
+    }
+    return passedOver ? -2 : 0;
+}
+
+QString cls_Mail::mailFileFolder() {
+    return QDir::tempPath() + QStringLiteral("/Quillo/Web Page Mail/");
+}
+
+int cls_Mail::handToMailProgram(MailMessage message, const QString &bcc) {
+    // An unsent draft: the mail program shows it ready to send, blind copies included.
+    message.bcc.clear();
+    if (!bcc.trimmed().isEmpty()) message.extraHeaders.append({QStringLiteral("BCC"), bcc});
+    message.extraHeaders.append({QStringLiteral("X-Unsent"), QStringLiteral("1")});
+    QString error;
+    const QByteArray bytes = message.compose(error);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    QString name = mailFileFolder() + stamp + QStringLiteral(".eml");
+    // Two mails of one second must not overwrite each other.
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = mailFileFolder() + stamp + QStringLiteral("_%1.eml").arg(n);
+    QFile file(name);
+    if (bytes.isEmpty() || !QDir().mkpath(mailFileFolder()) || !file.open(QIODevice::WriteOnly) ||
+        file.write(bytes) != bytes.size() || !file.flush()) {
+        if (error.isEmpty()) error = file.errorString();
+        file.remove();
+        m_log.Add(QStringLiteral("Error: ") + error);
+        platform::showText(QStringLiteral("Failed to save to file '") + name +
+                               QStringLiteral("': ") + error,
+                           platform::MsgIcon::Critical);
+        return -1;
+    }
+    file.close();
+    if (!m_toldAboutMailFile) {
+        m_toldAboutMailFile = true;
+        platform::showText(
+            QStringLiteral("This e-mail is to be sent to your Outlook Express.  Please click the "
+                           "Preview tab at the bottom to view the e-mail properly.") +
+                CrLf + CrLf +
+                QStringLiteral("Tip: Choose menu View then Source Edit to show the tab if it's "
+                               "not visible.") +
+                CrLf + CrLf +
+                QStringLiteral("Note that the e-mail will display properly once received without "
+                               "the extra step.  This is how Outlook/Outlook Express works."),
+            platform::MsgIcon::Information);
+    }
+    if (platform::shellOpen(name) != 0) {
+        m_log.Add(QStringLiteral("Error: the mail program did not open ") + name);
+        return -1;
+    }
+    m_log.Add(QStringLiteral("Handed to the mail program: ") + name);
     return 0;
 }
 

@@ -24,6 +24,8 @@ public:
 
     static QString outboxFolder();
     static QString sentItemsFolder();
+    // Where Web-page mails for the desktop's mail program are written.
+    static QString mailFileFolder();
 
     cls_MailConnectionParm connection;
     // Hand each package to the desktop's mail program instead of the SMTP server.
@@ -57,6 +59,14 @@ private:
     int sendOne(cls_MailParm &mail, const QString &attachment, bool runner, const QString &sentTime,
                 const QString &prefix, bool last);
     // The failure dialog: 0 to go on, -1 to stop.
+    MailMessage messageFor(const MailParameters &p, const QString &sentTime) const;
+    // Composes and sends one message; as sendOne.
+    int transmit(const MailMessage &message, const QString &what, const QString &prefix, bool last);
+    // Send types 1 and 2: the first page in the body. As of_SendPackage.
+    int sendWebPage(const QString &package, cls_MailParm &mail, const QStringList &recipients,
+                    const QString &sentTime, bool last);
+    // Writes the message as an unsent ".eml" draft and opens it with the desktop's program.
+    int handToMailProgram(MailMessage message, const QString &bcc);
     int failure(const QString &what, const QString &error, bool last, const MailMessage &message);
     void status(const QString &text);
     bool moveToSentItems(const QString &package);
@@ -64,4 +74,5 @@ private:
     IOutgoingFile &m_outgoing;
     cls_FIFO m_log;
     std::unique_ptr<SmtpTransport> m_transport;
+    bool m_toldAboutMailFile = false;
 };

@@ -1,5 +1,8 @@
 #include "SendTestSupport.h"
 
+#include "document/cls_IOExtData.h"
+#include "document/MailDescription.h"
+
 #include "WaveBytes.h"
 
 #include <QDir>
@@ -49,6 +52,53 @@ void writeMail(const QString &folder, const MailSettings &settings,
     put(dir + "pic.gif", "GIF89a not really");
     for (const auto &[name, bytes] : members)
         put(dir + name, bytes);
+}
+
+void writeWebPageMail(const QString &folder, const MailParameters &parameters,
+                      qsizetype voiceBytes) {
+    QDir().mkpath(folder);
+    const QString dir = folder + '/';
+    EXPECT_EQ(MailDescription::write(dir, parameters, {"$QLO$_PG1.INI"}), 0);
+    for (const char *name : {"back.jpg", "my pic.gif", "click.wav", "tile.gif", "tune.mid",
+                             "$QLO$_mouse.gif", "$QLO$_SpeakerON.gif", "$QLO$_SpeakerOFF.gif"})
+        put(dir + name, QByteArray("bytes of ") + name);
+    put(dir + "snd1.wav", QByteArray(voiceBytes, 'v'));
+    for (const char *name : {"$QLO$_main.js", "$QLO$_Anm.js", "$QLO$_1.js", "$QLO$_Music.js"})
+        put(dir + name, QByteArray("var from_") + QByteArray(name + 6).replace('.', '_') + " = 1;");
+    cls_IOExtData extData;
+    extData.of_Register(dir);
+    const QString text = extData.of_SetData("Happy birthday~nfrom Ann");
+    const QString d = "`~";
+    put(dir + "$QLO$_PG1.INI",
+        ("[Page]\nProduct=QLO\nVersion=1.01\nObject=0" + d + "0" + d + "9000" + d + "6000" + d +
+         "0" + d +
+         "16777215\nPicture=back.jpg\nSound=snd1.wav\nCount=4\n"
+         "[Control_0]\nPicture=my pic.gif\n"
+         "[Control_1]\nPicture=my pic.gif\n[Control_1_ClickAction]\nSound=click.wav\n"
+         "[Control_2]\nPicture=tile.gif\n"
+         "[Control_3]\nText=" +
+         text + "\nFont=DejaVu Sans" + d + "1" + d + "0" + d + "12" + d + "0" + d + "0" + d +
+         "400\nGroup1=0" + d + "2\nObject=0" + d + "0" + d + "100" + d + "100" + d + "16777215" +
+         d +
+         "1\n"
+         "[Music]\nMusicCount=1\nMusic_1=tune.mid\n")
+            .toUtf8());
+    put(dir + "$QLO$_ie1.htm",
+        "<head>\n<meta charset=\"utf-8\">\n<title>Party</title>\n"
+        "<script src=\"$QLO$_main.js\"></script>\n<script src=\"$QLO$_Anm.js\"></script>\n"
+        "<script src=\"$QLO$_1.js\"></script>\n<script src=\"$QLO$_Music.js\"></script>\n"
+        "</head>\n\n"
+        "<BODY BGCOLOR=\"#FFFFFF\" onLoad=\"fvInit()\" onResize=\"fvResize()\">\n"
+        "<div ID=\"divPage\" style=\"position:absolute;left:10px;top:50px;width:600px;"
+        "height:400px;background-image:url('back.jpg');\">\n"
+        "<div ID=\"divObj0\"><img src=\"my%20pic.gif\" onclick=\"fvAniOnClick(0)\"></div>\n"
+        "<div ID=\"divObj1\"><img src=\"my%20pic.gif\"></div>\n"
+        "<div ID=\"divObj2\" style=\"background-image:url('tile.gif');\"></div>\n"
+        "<div ID=\"divObj3\"><p>Happy birthday<br>from Ann</p></div>\n"
+        "</div>\n"
+        "<div ID=\"divButtons1\"><a href=\"$QLO$_ie2.htm\"><img src=\"$QLO$_next.gif\"></a></div>\n"
+        "<img src=\"$QLO$_mouse.gif\">\n<img src=\"$QLO$_SpeakerON.gif\">\n"
+        "</body>\n");
 }
 
 QStringList membersOf(const QString &archive) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/MailParameters.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,13 @@ struct MailSettings {
 // members as they stand.
 void writeMail(const QString &folder, const MailSettings &settings,
                const QList<std::pair<QString, QByteArray>> &members);
+// Writes an unpacked mail whose first page is a Web page as the program writes it: a
+// background picture and voice, two objects sharing one picture (under two letter cases),
+// a click sound, a CSS-background object, music, a message and the next-page bar.
+// voiceBytes sets the voice's size.
+void writeWebPageMail(const QString &folder, const MailParameters &parameters,
+                      qsizetype voiceBytes = 4000);
+
 // The members of an archive, sorted.
 QStringList membersOf(const QString &archive);
 QByteArray memberOf(const QString &archive, const QString &name);

@@ -6,6 +6,7 @@
 #include "send/cls_Mail.h"
 #include "send/IOutgoingFile.h"
 #include "send/OutgoingPackage.h"
+#include "SendTestSupport.h"
 
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempHome.h"
@@ -17,6 +18,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -441,4 +444,123 @@ TEST_F(SmtpServer, StatusLineShowsTheMailBeingSent) {
         QFile::remove(package);
         QFile::remove(cls_Mail::sentItemsFolder() + QStringLiteral("m.qlo"));
     }
+}
+
+namespace {
+
+// Every "cid:" address of an HTML text.
+QSet<QString> cidsIn(const QString &html) {
+    QSet<QString> cids;
+    const QRegularExpression cid(QStringLiteral("cid:([^\"' )>]*)"));
+    for (auto match = cid.globalMatch(html); match.hasNext();)
+        cids << match.next().captured(1);
+    return cids;
+}
+
+// The received parts that are files, by content identifier (without the angle brackets).
+QMap<QString, QJsonObject> filesById(const QJsonObject &mail) {
+    QMap<QString, QJsonObject> files;
+    for (const QJsonValue &value : mail[QStringLiteral("parts")].toArray()) {
+        const QJsonObject part = value.toObject();
+        QString id = part[QStringLiteral("content_id")].toString();
+        if (id.isEmpty()) continue;
+        EXPECT_TRUE(id.startsWith('<') && id.endsWith('>')) << id.toStdString();
+        id = id.mid(1, id.size() - 2);
+        EXPECT_FALSE(files.contains(id)) << "two parts share " << id.toStdString();
+        files[id] = part;
+    }
+    return files;
+}
+
+QString htmlOf(const QJsonObject &mail) {
+    for (const QJsonValue &value : mail[QStringLiteral("parts")].toArray())
+        if (value.toObject()[QStringLiteral("type")].toString() == QStringLiteral("text/html"))
+            return value.toObject()[QStringLiteral("text")].toString();
+    return {};
+}
+
+QStringList fileNames(const QMap<QString, QJsonObject> &files) {
+    QStringList names;
+    for (const QJsonObject &part : files)
+        names << part[QStringLiteral("filename")].toString();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class WebPageMail : public SmtpServer {
+protected:
+    QString webPagePackage(const MailParameters &p, qsizetype voiceBytes = 4000) {
+        QTemporaryDir work;
+        send_test::writeWebPageMail(work.path(), p, voiceBytes);
+        const QString package = cls_Mail::outboxFolder() + QStringLiteral("web.qlo");
+        EXPECT_EQ(cls_Zip().of_Zip(work.path() + QStringLiteral("/*.*"), package, true), 0);
+        return package;
+    }
+};
+
+TEST_F(WebPageMail, FullPageTravelsAsRelatedPartsWithEveryCidResolved) {
+    MailParameters p = sample();
+    p.SendType = MailParameters::SendTypeWebPageOutlook;
+    const QString package = webPagePackage(p);
+    cls_Mail mail(asSaved);
+    connect(mail);
+    RecordingMessageBox boxes;
+    ASSERT_EQ(mail.of_Send(package, false), 0) << mail.activityLog().Retrieve().toStdString();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    const QList<QJsonObject> mails = arrived();
+    ASSERT_EQ(mails.size(), 1);
+    const QJsonObject &m = mails[0];
+
+    const QStringList structure = strings(m[QStringLiteral("structure")]);
+    ASSERT_GE(structure.size(), 4);
+    EXPECT_EQ(structure.mid(0, 4), QStringList({"multipart/related", "multipart/alternative",
+                                                "text/plain", "text/html"}));
+    // One part per distinct file: the picture two objects share goes once.
+    const QMap<QString, QJsonObject> files = filesById(m);
+    EXPECT_EQ(structure.size(), 4 + files.size());
+    EXPECT_EQ(fileNames(files), QStringList({"$QLO$_SpeakerOFF.gif", "$QLO$_SpeakerON.gif",
+                                             "$QLO$_mouse.gif", "back.jpg", "click.wav",
+                                             "my pic.gif", "snd1.wav", "tile.gif", "tune.mid"}));
+    for (const QJsonObject &part : files)
+        EXPECT_EQ(part[QStringLiteral("type")].toString().section('/', 0, 0),
+                  part[QStringLiteral("filename")].toString().endsWith(".gif") ||
+                          part[QStringLiteral("filename")].toString().endsWith(".jpg")
+                      ? QStringLiteral("image")
+                      : QStringLiteral("audio"));
+    EXPECT_EQ(QByteArray::fromBase64(files.first()[QStringLiteral("base64")].toString().toLatin1())
+                  .left(6),
+              QByteArray("bytes "));
+
+    const QString html = htmlOf(m);
+    const QSet<QString> cids = cidsIn(html);
+    EXPECT_FALSE(cids.isEmpty());
+    for (const QString &cid : cids)
+        EXPECT_TRUE(files.contains(cid)) << "unresolved cid:" << cid.toStdString();
+    // Both objects of the shared picture name its one part.
+    EXPECT_EQ(html.count(QRegularExpression(QStringLiteral("<img src=\"cid:[^\"]*mypic@gif\""))), 2)
+        << html.toStdString();
+
+    // Page 1 only, scripts inline, files by identifier only.
+    EXPECT_FALSE(html.contains(QStringLiteral("$QLO$_next.gif")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<script src")));
+    EXPECT_TRUE(html.contains(QStringLiteral("var from_main_js = 1;")));
+    EXPECT_TRUE(html.contains(QStringLiteral("var from_Music_js = 1;")));
+    EXPECT_TRUE(html.contains(
+        QStringLiteral("\tif(aiControlIndex == 1){fvPlayMusic(sndControlSound_1); return;}")));
+    EXPECT_TRUE(html.contains(QRegularExpression(
+        QStringLiteral("<BODY BGCOLOR='#FFFFFF' BACKGROUND=\"cid:\\d{14}back@jpg\">"))))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("ibInOutlook=true")));
+    EXPECT_FALSE(html.contains(QStringLiteral("back.jpg")));
+    EXPECT_FALSE(html.contains(QStringLiteral("tile.gif'")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<p>Happy birthday<br>from Ann</p>")));
+
+    // The blind copy travels in the envelope only.
+    EXPECT_FALSE(strings(m[QStringLiteral("header_names")]).contains(QStringLiteral("bcc")));
+    EXPECT_TRUE(
+        strings(m[QStringLiteral("rcpt_tos")]).contains(QStringLiteral("hidden@example.com")));
+    EXPECT_FALSE(QFile::exists(package));
+    EXPECT_TRUE(QFile::exists(cls_Mail::sentItemsFolder() + QStringLiteral("web.qlo")));
 }

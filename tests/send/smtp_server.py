@@ -33,6 +33,7 @@ class Keeper:
                 "type": part.get_content_type(),
                 "filename": part.get_filename(),
                 "cte": part.get("Content-Transfer-Encoding", ""),
+                "content_id": part.get("Content-ID"),
                 "charset": part.get_content_charset(),
                 "base64": base64.b64encode(payload).decode(),
                 "text": part.get_content() if part.get_content_maintype() == "text" else None,
@@ -47,6 +48,7 @@ class Keeper:
             "header_names": [k.lower() for k in message.keys()],
             "raw_subject": envelope.content.split(b"Subject:", 1)[1].split(b"\r\n", 1)[0].decode(),
             "parts": parts,
+            "structure": [p.get_content_type() for p in message.walk()],
         }
         with open(os.path.join(out_dir, "%04d.json" % next(counter)), "w") as f:
             json.dump(record, f)

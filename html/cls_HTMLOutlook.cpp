@@ -1,0 +1,239 @@
+#include "html/cls_HTMLOutlook.h"
+
+#include "document/MailParameters.h"
+#include "document/WorkFolderName.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+using Ref = cls_HTMLResourceReference;
+
+const QString Quote = QStringLiteral("\"");
+const QString ClickSoundRole = QStringLiteral("sndControlClickSound_");
+const QString MusicRole = QStringLiteral("sndBackgroundMusic_");
+const QString PictureRole = QStringLiteral("picControlPicture_");
+const QString TargetRole = QStringLiteral("appControlClickApplication_");
+
+bool readText(const QString &workFolder, const QString &name, QString &text, QString &error) {
+    const auto path = WorkFolderName::resolve(workFolder, name);
+    QFile file(path.value_or(workFolder + name));
+    if (!path || !file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Cannot read ") + name + QStringLiteral(" of the mail.");
+        return false;
+    }
+    text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
+bool contains(const QString &line, const QString &text) {
+    return line.contains(text, Qt::CaseInsensitive);
+}
+
+QString mediaType(const QString &fileName) {
+    const QString ext = QFileInfo(fileName).suffix().toLower();
+    static const QSet<QString> audio = {QStringLiteral("wav"), QStringLiteral("mp3"),
+                                        QStringLiteral("mid"), QStringLiteral("midi"),
+                                        QStringLiteral("rmi")};
+    return (audio.contains(ext) ? QStringLiteral("audio/") : QStringLiteral("image/")) + ext;
+}
+
+} // namespace
+
+int cls_HTMLOutlook::of_Build(const QString &workFolder, int sendType, bool fillPage,
+                              QString &error, const QDateTime &stamp) {
+    m_workFolder = workFolder;
+    m_head.clear();
+    m_body.clear();
+    m_resources.clear();
+    m_refs.of_Register(workFolder, false, stamp);
+    if (buildPage(fillPage, error) != 0) return -1;
+    if (sendType == MailParameters::SendTypeWebPageHotmail) return buildWebMail(error);
+
+    addResource(m_refs.of_GetFileName(Ref::BackgroundSound()));
+    addResource(m_refs.of_GetFileName(Ref::BackgroundPicture()));
+    addResource(m_refs.of_GetFileName(Ref::QLOMouse()));
+    addResource(m_refs.of_GetFileName(Ref::QLOSpeakerON()));
+    addResource(m_refs.of_GetFileName(Ref::QLOSpeakerOFF()));
+    for (const QString &prefix : {PictureRole, MusicRole, ClickSoundRole, TargetRole})
+        for (int i = 0; i < m_refs.Count(); ++i)
+            if (m_refs.of_GetProperty(i).startsWith(prefix) && !m_refs.of_IsDupAt(i))
+                addResource(m_refs.of_GetFileNameAt(i));
+    return 0;
+}
+
+int cls_HTMLOutlook::buildPage(bool fillPage, QString &error) {
+    QString page;
+    if (!readText(m_workFolder, QStringLiteral("$QLO$_ie1.htm"), page, error)) return -1;
+    QStringList lines = page.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+
+    qsizetype next = 0;
+    for (; next < lines.size() && !contains(lines[next], QStringLiteral("</head>")); ++next)
+        if (!contains(lines[next], QStringLiteral(".js"))) appendHead(lines[next]);
+    if (next < lines.size()) ++next;
+
+    QString scripts = QStringLiteral("<script>\n");
+    for (const QString &name : {QStringLiteral("$QLO$_main.js"), QStringLiteral("$QLO$_anm.js"),
+                                QStringLiteral("$QLO$_1.js"), QStringLiteral("$QLO$_Music.js")}) {
+        QString text;
+        if (!readText(m_workFolder, name, text, error)) return -1;
+        scripts += text + QLatin1Char('\n');
+    }
+    m_head += scripts + clickDispatcher() + QStringLiteral("</script>\n");
+    m_head += soundElements();
+    appendHead(QStringLiteral("</head>"));
+
+    QString backgroundPicture;
+    const QString colour = m_refs.of_GetPageInfo(backgroundPicture);
+    for (; next < lines.size(); ++next) {
+        QString line = lines[next];
+        if (contains(line, QStringLiteral("$QLO$_next.gif"))) {
+            line.clear();
+        } else if (contains(line, QStringLiteral("src")) ||
+                   contains(line, QStringLiteral("url("))) {
+            m_refs.of_SetResourceReference(line);
+        } else if (contains(line, QStringLiteral("ID=\"divPage\""))) {
+            line =
+                line.left(line.indexOf(QStringLiteral("background-"))) + Quote + QLatin1Char('>');
+        } else if (contains(line, QStringLiteral("<body "))) {
+            line = QStringLiteral("<BODY BGCOLOR='#") + colour + QLatin1Char('\'');
+            const QString back = reference(Ref::BackgroundPicture());
+            if (!back.isEmpty()) line += QStringLiteral(" BACKGROUND=") + Quote + back + Quote;
+            line += QLatin1Char('>');
+        } else if (contains(line, QStringLiteral("</body>"))) {
+            QStringList close = {line, QStringLiteral("<script>"),
+                                 QStringLiteral("ibInOutlook=true"), QStringLiteral("fvInit()")};
+            if (!fillPage)
+                close << QStringLiteral("document.write(\"<div style='visibility:hidden'><img "
+                                        "href=\" + document.body.background + \"></div>\")")
+                      << QStringLiteral("divPage.style.cssText += '; background-image:url(' + "
+                                        "document.body.background + '); background-color:' + "
+                                        "document.body.bgColor")
+                      << QStringLiteral("document.body.background = 'NotExist.gif'")
+                      << QStringLiteral("document.body.bgColor = 'ffffff'");
+            // The page scripts of this version keep time without a timer of their own.
+            close << QStringLiteral("if (typeof fvTimer == 'function') fvTimer()")
+                  << QStringLiteral("</script>");
+            line = close.join(QLatin1Char('\n'));
+        }
+        appendBody(line);
+    }
+    return 0;
+}
+
+QString cls_HTMLOutlook::clickDispatcher() const {
+    QString text = QStringLiteral("function fvOutlookMouseClickSound(aiControlIndex)\n{\n");
+    for (int i = 0; i < m_refs.Count(); ++i) {
+        const QString role = m_refs.of_GetProperty(i);
+        if (!role.startsWith(ClickSoundRole) || m_refs.of_GetCIDByProperty(role).isEmpty())
+            continue;
+        const QString m = role.mid(ClickSoundRole.size());
+        text += QStringLiteral("\tif(aiControlIndex == ") + m +
+                QStringLiteral("){fvPlayMusic(sndControlSound_") + m +
+                QStringLiteral("); return;}\n");
+    }
+    return text + QStringLiteral("\n}\n");
+}
+
+QString cls_HTMLOutlook::soundElements() const {
+    auto element = [this](const QString &id, const QString &role) {
+        return QStringLiteral("\n<div style='position:absolute;left:-64px'><BGSOUND id=") + id +
+               QStringLiteral(" SRC=") + Quote + reference(role) + Quote +
+               QStringLiteral(" volume=-10000></div>");
+    };
+    QString music, clicks;
+    for (int i = 0; i < m_refs.Count(); ++i) {
+        const QString role = m_refs.of_GetProperty(i);
+        if (role == Ref::BackgroundSound())
+            music += element(QStringLiteral("sndMusic_0"), role);
+        else if (role.startsWith(MusicRole))
+            music += element(QStringLiteral("sndMusic_") + role.mid(MusicRole.size()), role);
+        else if (role.startsWith(ClickSoundRole))
+            clicks +=
+                element(QStringLiteral("sndControlSound_") + role.mid(ClickSoundRole.size()), role);
+    }
+    return music + clicks;
+}
+
+int cls_HTMLOutlook::buildWebMail(QString &error) {
+    m_head.clear();
+    m_body.clear();
+    auto bigEnough = [this](const QString &role) {
+        const QString name = m_refs.of_GetFileName(role);
+        const auto path = WorkFolderName::resolve(m_workFolder, name);
+        return !name.isEmpty() && path && QFileInfo(*path).size() >= 1000;
+    };
+    QString soundRole;
+    bool music = false;
+    if (bigEnough(Ref::BackgroundSound())) {
+        soundRole = Ref::BackgroundSound();
+    } else if (bigEnough(Ref::BackgroundMusic(1))) {
+        soundRole = Ref::BackgroundMusic(1);
+        music = true;
+    }
+    appendBody(QStringLiteral("<body>\n"));
+    // Without a sound file the element would point at nothing.
+    if (!soundRole.isEmpty()) {
+        appendBody(QStringLiteral("<BGSOUND balance=0 id=") + soundRole + QStringLiteral(" SRC=") +
+                   Quote + reference(soundRole) + Quote +
+                   (music ? QStringLiteral(" loop=-1 ") : QString()) +
+                   QStringLiteral(" volume=0>"));
+        addResource(m_refs.of_GetFileName(soundRole));
+    }
+    appendBody(QStringLiteral("<center>"));
+    if (!soundRole.isEmpty())
+        m_body += QStringLiteral("<FONT size=4><b><FONT face=Arial>This e-mail ") +
+                  (music ? QStringLiteral("has music") : QStringLiteral("talks")) +
+                  QStringLiteral(".  Please wait till it's fully loaded...</FONT></b>");
+    m_body += QStringLiteral("</small></font></font></strong>");
+
+    QString message, backColor, height;
+    if (m_refs.of_GetHotMailMessage(message, backColor, height) != 0) {
+        error = QStringLiteral("Cannot read the first page of the mail.");
+        return -1;
+    }
+    m_body += message;
+    QString backgroundPicture;
+    const QString colour = m_refs.of_GetPageInfo(backgroundPicture);
+    m_body += QStringLiteral("<table width='90%'>\n<tr height=") + height;
+    if (!colour.isEmpty()) m_body += QStringLiteral(" bgcolor=") + colour;
+    m_body += QLatin1Char('>');
+
+    QString pictureRole;
+    for (int i = 0; i < m_refs.Count() && pictureRole.isEmpty(); ++i)
+        if (m_refs.of_GetProperty(i).startsWith(PictureRole))
+            pictureRole = m_refs.of_GetProperty(i);
+    if (!pictureRole.isEmpty()) {
+        m_body += QStringLiteral("\n<td width='1%' align='center'><img src=") + Quote +
+                  reference(pictureRole) + Quote + QStringLiteral("></td>");
+        addResource(m_refs.of_GetFileName(pictureRole));
+    }
+    if (!message.isEmpty()) {
+        m_body += QStringLiteral("\n<td");
+        if (!backColor.isEmpty())
+            m_body += QStringLiteral(" bgcolor='#") + backColor + QLatin1Char('\'');
+        m_body += QLatin1Char('>') + message + QStringLiteral("</td>");
+    }
+    if (pictureRole.isEmpty() && message.isEmpty()) m_body += QStringLiteral("\n<td>&nbsp</td>");
+    m_body += QStringLiteral("\n</tr></table><center>");
+    return 0;
+}
+
+void cls_HTMLOutlook::addResource(const QString &fileName) {
+    if (fileName.isEmpty()) return;
+    const auto path = WorkFolderName::resolve(m_workFolder, fileName);
+    if (!path || !QFileInfo(*path).isFile()) return;
+    for (const WebPageResource &known : m_resources)
+        if (known.fileName.compare(fileName, Qt::CaseInsensitive) == 0) return;
+    m_resources.append(
+        {*path, fileName, mediaType(fileName), m_refs.of_GetCIDByFileName(fileName)});
+}
+
+QString cls_HTMLOutlook::reference(const QString &role) const {
+    const QString cid = m_refs.of_GetCIDByProperty(role);
+    return cid.isEmpty() ? QString() : QStringLiteral("cid:") + cid;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "html/cls_HTMLResourceReference.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// One file that travels inside a Web-page mail, addressed by its content identifier.
+struct WebPageResource {
+    QString path;      // the file in the work folder
+    QString fileName;  // the name the part carries
+    QString mediaType; // "image/gif", "audio/wav" ...
+    QString contentId; // without angle brackets
+};
+
+// The first page of an unpacked mail as one HTML body whose files are addressed by content
+// identifiers, and the files that travel with it. The message around it is the sender's.
+class cls_HTMLOutlook {
+public:
+    // Builds the body of the mail unpacked in workFolder for the send type (MailParameters).
+    // fillPage keeps the page's background on the window. 0, or -1 with the reason in error.
+    int of_Build(const QString &workFolder, int sendType, bool fillPage, QString &error,
+                 const QDateTime &stamp = QDateTime::currentDateTime());
+
+    // The whole HTML text: head text then body text.
+    QString html() const { return m_head + m_body; }
+    const QList<WebPageResource> &resources() const { return m_resources; }
+
+private:
+    int buildPage(bool fillPage, QString &error);
+    int buildWebMail(QString &error);
+    void appendHead(const QString &text) { m_head += text + QLatin1Char('\n'); }
+    void appendBody(const QString &text) { m_body += text + QLatin1Char('\n'); }
+    QString clickDispatcher() const;
+    QString soundElements() const;
+    void addResource(const QString &fileName);
+    QString reference(const QString &role) const;
+
+    QString m_workFolder;
+    QString m_head;
+    QString m_body;
+    cls_HTMLResourceReference m_refs;
+    QList<WebPageResource> m_resources;
+};
