@@ -87,9 +87,10 @@ QString MailMessage::problem() const {
         if (hasLineBreak(name) || hasLineBreak(value))
             return QStringLiteral("The header ") + name.trimmed() +
                    QStringLiteral(" holds a line break, which a mail header cannot carry.");
-    if (!cls_CheckEmail::of_IsValid(fromAddress) || hasLineBreak(fromAddress))
+    if ((!draft || !fromAddress.isEmpty()) &&
+        (!cls_CheckEmail::of_IsValid(fromAddress) || hasLineBreak(fromAddress)))
         return QStringLiteral("The sender's e-mail address is not valid: ") + fromAddress;
-    if (recipients().isEmpty()) return QStringLiteral("The mail has no recipient.");
+    if (!draft && recipients().isEmpty()) return QStringLiteral("The mail has no recipient.");
     for (const QString &address : recipients())
         if (hasLineBreak(address) || address.contains(QLatin1Char('<')) ||
             address.contains(QLatin1Char('>')) || !cls_CheckEmail::of_IsValid(address))
@@ -104,9 +105,10 @@ QByteArray MailMessage::compose(QString &error) const {
     std::call_once(once, [] { g_mime_init(); });
 
     Owned<GMimeMessage> message(g_mime_message_new(TRUE));
-    g_mime_message_add_mailbox(message.object, GMIME_ADDRESS_TYPE_FROM,
-                               fromName.isEmpty() ? nullptr : fromName.toUtf8().constData(),
-                               fromAddress.toUtf8().constData());
+    if (!fromAddress.isEmpty())
+        g_mime_message_add_mailbox(message.object, GMIME_ADDRESS_TYPE_FROM,
+                                   fromName.isEmpty() ? nullptr : fromName.toUtf8().constData(),
+                                   fromAddress.toUtf8().constData());
     for (const QString &address : to)
         g_mime_message_add_mailbox(message.object, GMIME_ADDRESS_TYPE_TO, nullptr,
                                    address.toUtf8().constData());

@@ -31,6 +31,9 @@ struct MailMessage {
     QString text;
     QString html;
     QList<RelatedPart> related;
+    // An unsent draft for the desktop's mail program, which fills in a missing sender and
+    // asks for missing recipients.
+    bool draft = false;
 
     // Every envelope address: To, CC, then BCC.
     QStringList recipients() const { return to + cc + bcc; }

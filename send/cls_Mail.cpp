@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "send/cls_CheckEmail.h"
+#include "send/cls_HTMLEmailTool.h"
 #include "send/cls_MAPI.h"
 #include "send/cls_TimeZone.h"
 #include "send/IOutgoingFile.h"
@@ -321,6 +322,7 @@ QString cls_Mail::mailFileFolder() {
 
 int cls_Mail::handToMailProgram(MailMessage message, const QString &bcc) {
     // An unsent draft: the mail program shows it ready to send, blind copies included.
+    message.draft = true;
     message.bcc.clear();
     if (!bcc.trimmed().isEmpty()) message.extraHeaders.append({QStringLiteral("BCC"), bcc});
     message.extraHeaders.append({QStringLiteral("X-Unsent"), QStringLiteral("1")});
@@ -343,6 +345,14 @@ int cls_Mail::handToMailProgram(MailMessage message, const QString &bcc) {
         return -1;
     }
     file.close();
+    if (!cls_HTMLEmailTool().HasOutlookExpressExtension) {
+        m_log.Add(QStringLiteral("Error: no program opens mail files; kept ") + name);
+        platform::showText(QStringLiteral("No program on this desktop is set to open e-mail "
+                                          "files.  The e-mail was saved as '") +
+                               name + QStringLiteral("'."),
+                           platform::MsgIcon::Exclamation);
+        return -1;
+    }
     if (!m_toldAboutMailFile) {
         m_toldAboutMailFile = true;
         platform::showText(

@@ -8,6 +8,7 @@
 #include "send/OutgoingPackage.h"
 #include "SendTestSupport.h"
 
+#include "tests/support/FakeOpener.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempHome.h"
 
@@ -22,6 +23,8 @@
 #include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
+
+#include <optional>
 
 using testing_support::RecordingMessageBox;
 using testing_support::TempHome;
@@ -563,4 +566,106 @@ TEST_F(WebPageMail, FullPageTravelsAsRelatedPartsWithEveryCidResolved) {
         strings(m[QStringLiteral("rcpt_tos")]).contains(QStringLiteral("hidden@example.com")));
     EXPECT_FALSE(QFile::exists(package));
     EXPECT_TRUE(QFile::exists(cls_Mail::sentItemsFolder() + QStringLiteral("web.qlo")));
+}
+
+namespace {
+
+// The desktop for mail files: an xdg-mime naming a mail program (or none), a recording
+// xdg-open, and a temporary folder of their own.
+class MailFileDesktop {
+public:
+    explicit MailFileDesktop(bool mailProgram) : m_oldTemp(qgetenv("TMPDIR")) {
+        QFile script(m_bin.filePath(QStringLiteral("xdg-mime")));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(mailProgram ? "#!/bin/sh\necho mailreader.desktop\n" : "#!/bin/sh\nexit 0\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + m_oldPath);
+        qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+        m_opener.emplace(0);
+    }
+    ~MailFileDesktop() {
+        m_opener.reset();
+        qputenv("PATH", m_oldPath);
+        qputenv("TMPDIR", m_oldTemp);
+    }
+    QStringList opened() const { return m_opener->opened(); }
+
+private:
+    QTemporaryDir m_bin, m_temp;
+    QByteArray m_oldPath = qgetenv("PATH");
+    QByteArray m_oldTemp;
+    std::optional<testing_support::FakeOpener> m_opener;
+};
+
+// A mail file as Python's email package reads it.
+QJsonObject parsedMailFile(const QString &file) {
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import email, email.policy, json, sys\n"
+                                 "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), "
+                                 "policy=email.policy.default)\n"
+                                 "print(json.dumps({'headers': {k: str(v) for k, v in m.items()},\n"
+                                 " 'structure': [p.get_content_type() for p in m.walk()],\n"
+                                 " 'defects': len(m.defects)}))\n"),
+                  file});
+    EXPECT_TRUE(python.waitForFinished(20000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+} // namespace
+
+TEST_F(WebPageMail, DesktopMailProgramGetsAnUnsentDraftOnce) {
+    MailFileDesktop desktop(true);
+    MailParameters p = sample();
+    p.SendType = MailParameters::SendTypeWebPageOutlook;
+    const QString first = webPagePackage(p);
+    cls_Mail mail(asSaved);
+    mail.viaMapi = true;
+    RecordingMessageBox boxes;
+    ASSERT_EQ(mail.of_Send(first, false), 0) << mail.activityLog().Retrieve().toStdString();
+    ASSERT_EQ(mail.of_Send(webPagePackage(p), false), 0);
+    EXPECT_TRUE(arrived().isEmpty());
+
+    // The information comes once per send run.
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith(
+        QStringLiteral("This e-mail is to be sent to your Outlook Express.")));
+    const QStringList opened = desktop.opened();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_NE(opened[0], opened[1]) << "the second draft overwrote the first";
+    for (const QString &file : opened) {
+        EXPECT_TRUE(file.startsWith(cls_Mail::mailFileFolder()) && file.endsWith(".eml"))
+            << file.toStdString();
+        const QJsonObject m = parsedMailFile(file);
+        const QJsonObject headers = m[QStringLiteral("headers")].toObject();
+        EXPECT_EQ(headers[QStringLiteral("X-Unsent")].toString(), QStringLiteral("1"));
+        EXPECT_EQ(headers[QStringLiteral("BCC")].toString(), QStringLiteral("hidden@example.com"));
+        EXPECT_EQ(headers[QStringLiteral("Subject")].toString(), p.Subject);
+        EXPECT_EQ(m[QStringLiteral("defects")].toInt(), 0);
+        EXPECT_EQ(
+            strings(m[QStringLiteral("structure")]).mid(0, 4),
+            QStringList({"multipart/related", "multipart/alternative", "text/plain", "text/html"}));
+    }
+}
+
+TEST_F(WebPageMail, WithoutAProgramForMailFilesTheDraftIsKeptAndNamed) {
+    MailFileDesktop desktop(false);
+    MailParameters p = sample();
+    p.SendType = MailParameters::SendTypeWebPageHotmail;
+    const QString package = webPagePackage(p);
+    cls_Mail mail(asSaved);
+    mail.viaMapi = true;
+    RecordingMessageBox boxes;
+    EXPECT_EQ(mail.of_Send(package, false), -1);
+    EXPECT_TRUE(desktop.opened().isEmpty());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].icon, platform::MsgIcon::Exclamation);
+    const QStringList drafts =
+        QDir(cls_Mail::mailFileFolder()).entryList({QStringLiteral("*.eml")}, QDir::Files);
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(drafts[0]));
+    EXPECT_TRUE(QFile::exists(package)) << "an undelivered mail left the Outbox";
 }
