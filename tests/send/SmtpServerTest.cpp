@@ -669,3 +669,42 @@ TEST_F(WebPageMail, WithoutAProgramForMailFilesTheDraftIsKeptAndNamed) {
     EXPECT_TRUE(boxes.shown()[0].text.contains(drafts[0]));
     EXPECT_TRUE(QFile::exists(package)) << "an undelivered mail left the Outbox";
 }
+
+// The Web-mail body: the first picture and the message in a table, the voice when it is
+// long enough to be one, and nothing that points at a missing part.
+TEST_F(WebPageMail, WebMailBodyCarriesPictureMessageAndOnlyARealVoice) {
+    struct Case {
+        qsizetype voiceBytes;
+        QStringList files;
+        bool talks;
+    };
+    for (const Case &c :
+         {Case{4000, {"my pic.gif", "snd1.wav"}, true}, Case{999, {"my pic.gif"}, false}}) {
+        SCOPED_TRACE(c.voiceBytes);
+        MailParameters p = sample();
+        p.SendType = MailParameters::SendTypeWebPageHotmail;
+        const QString package = webPagePackage(p, c.voiceBytes);
+        cls_Mail mail(asSaved);
+        connect(mail);
+        RecordingMessageBox boxes;
+        ASSERT_EQ(mail.of_Send(package, false), 0) << mail.activityLog().Retrieve().toStdString();
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        const QList<QJsonObject> mails = arrived();
+        ASSERT_EQ(mails.size(), 1);
+        const QMap<QString, QJsonObject> files = filesById(mails[0]);
+        EXPECT_EQ(fileNames(files), c.files);
+        const QString html = htmlOf(mails[0]);
+        for (const QString &cid : cidsIn(html))
+            EXPECT_TRUE(files.contains(cid)) << "unresolved cid:" << cid.toStdString();
+        EXPECT_EQ(html.contains(QStringLiteral("This e-mail talks.")), c.talks);
+        EXPECT_EQ(html.contains(QStringLiteral("BGSOUND")), c.talks);
+        EXPECT_FALSE(html.contains(QStringLiteral("<script")));
+        EXPECT_TRUE(html.contains(QStringLiteral("Happy birthday<br>from Ann")))
+            << html.toStdString();
+        EXPECT_TRUE(html.contains(QRegularExpression(QStringLiteral(
+            "<td width='1%' align='center'><img src=\"cid:\\d{14}mypic@gif\"></td>"))));
+        QDir in(s_dir->filePath(QStringLiteral("in")));
+        for (const QString &name : in.entryList(QDir::Files))
+            in.remove(name);
+    }
+}
