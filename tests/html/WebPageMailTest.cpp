@@ -1,0 +1,77 @@
+#include "HtmlTestSupport.h"
+
+#include "document/MailDescription.h"
+#include "document/MailParameters.h"
+#include "html/cls_HTMLOutlook.h"
+#include "html/HtmlWords.h"
+
+#include <QRegularExpression>
+
+namespace html_test {
+namespace {
+
+using WebPageMailBody = HtmlPageTest;
+
+// Every "cid:" address of an HTML text.
+QStringList cidsIn(const QString &html) {
+    QStringList cids;
+    const QRegularExpression cid(QStringLiteral("cid:([^\"' )>]*)"));
+    for (auto match = cid.globalMatch(html); match.hasNext();)
+        cids << match.next().captured(1);
+    return cids;
+}
+
+// The body with each "cid:" address replaced by the file of its part, as a reader shows it
+// once it has taken the parts apart; written into folder with those files.
+void writeAsReaderShows(const cls_HTMLOutlook &body, const QString &folder, const QString &name) {
+    QString html = body.html();
+    QDir().mkpath(folder);
+    for (const WebPageResource &file : body.resources()) {
+        const QString extracted = QStringLiteral("part-") + QFileInfo(file.path).fileName();
+        QFile::remove(folder + extracted);
+        ASSERT_TRUE(QFile::copy(file.path, folder + extracted));
+        html.replace(QStringLiteral("cid:") + file.contentId, htmlwords::url(extracted));
+    }
+    QFile out(folder + name);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(html.toUtf8());
+}
+
+// A page saved as the program saves it, turned into both Web-page bodies: every file the
+// HTML names is a part, and no part goes twice. With QUILLO_HTML_SAMPLE_DIR set the bodies
+// are written for the browser test (tests/html/webmail.test.js).
+TEST_F(WebPageMailBody, SavedPageBecomesSelfContainedBodies) {
+    auto page = samplePage(QStringLiteral("Party"), QStringLiteral("Hello~tSecond frame"));
+    const QString pageFile = save(*page, 0, 1);
+    MailParameters mail;
+    ASSERT_EQ(MailDescription::write(work(), mail, {pageFile}), 0);
+
+    const QByteArray target = qgetenv("QUILLO_HTML_SAMPLE_DIR");
+    for (int type :
+         {MailParameters::SendTypeWebPageOutlook, MailParameters::SendTypeWebPageHotmail}) {
+        SCOPED_TRACE(type);
+        cls_HTMLOutlook body;
+        QString error;
+        ASSERT_EQ(body.of_Build(work(), type, false, error), 0) << error.toStdString();
+        QStringList ids, names;
+        for (const WebPageResource &file : body.resources()) {
+            ids << file.contentId;
+            names << file.fileName.toLower();
+            EXPECT_TRUE(QFileInfo(file.path).isFile()) << file.path.toStdString();
+        }
+        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size())
+            << names.join(',').toStdString();
+        EXPECT_TRUE(names.contains(QStringLiteral("my cake.png"))) << names.join(',').toStdString();
+        const QString html = body.html();
+        for (const QString &cid : cidsIn(html))
+            EXPECT_TRUE(ids.contains(cid)) << "unresolved cid:" << cid.toStdString();
+        EXPECT_FALSE(html.contains(QStringLiteral("my%20cake.png"))) << html.toStdString();
+        EXPECT_FALSE(html.contains(QStringLiteral("$QLO$_next.gif")));
+        if (!target.isEmpty())
+            writeAsReaderShows(body, QString::fromLocal8Bit(target) + QStringLiteral("-webmail/"),
+                               QStringLiteral("type%1.htm").arg(type));
+    }
+}
+
+} // namespace
+} // namespace html_test
