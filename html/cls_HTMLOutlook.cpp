@@ -196,7 +196,7 @@ int cls_HTMLOutlook::buildWebMail(QString &error) {
         error = QStringLiteral("Cannot read the first page of the mail.");
         return -1;
     }
-    m_body += message;
+    // The message stands once, in the table beside the picture.
     QString backgroundPicture;
     const QString colour = m_refs.of_GetPageInfo(backgroundPicture);
     m_body += QStringLiteral("<table width='90%'>\n<tr height=") + height;

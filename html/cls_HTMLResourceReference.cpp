@@ -5,6 +5,7 @@
 #include "document/cls_Profile.h"
 #include "document/MailDescription.h"
 #include "document/WorkFolderName.h"
+#include "html/cls_HTMLRichText.h"
 #include "html/cls_HTMLText.h"
 #include "html/HtmlWords.h"
 #include "page/ColorNumber.h"
@@ -231,11 +232,16 @@ int cls_HTMLResourceReference::of_GetHotMailMessage(QString &message, QString &b
         const QStringList object = itemvalues::split(page.Object(control(m)), 6);
         if (object[5].trimmed().toInt() != 0) backColor = hexColour(object[4]);
 
-        text.replace(QLatin1String("~n"), QLatin1String("\n"))
-            .replace(QLatin1String("~t"), QLatin1String("\n"));
-        text = htmlwords::escape(text)
-                   .replace(QLatin1String("\r\n"), QLatin1String("<br>"))
-                   .replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        if (text.startsWith(QLatin1String("{\\rtf"))) {
+            // A formatted message is stored as rich text; the reader must see its words.
+            text = cls_HTMLRichText::of_RichText(text, true);
+        } else {
+            text.replace(QLatin1String("~n"), QLatin1String("\n"))
+                .replace(QLatin1String("~t"), QLatin1String("\n"));
+            text = htmlwords::escape(text)
+                       .replace(QLatin1String("\r\n"), QLatin1String("<br>"))
+                       .replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        }
 
         cls_HTMLText run;
         run.FontFace = font[0];

@@ -67,6 +67,10 @@ TEST_F(WebPageMailBody, SavedPageBecomesSelfContainedBodies) {
             EXPECT_TRUE(ids.contains(cid)) << "unresolved cid:" << cid.toStdString();
         EXPECT_FALSE(html.contains(QStringLiteral("my%20cake.png"))) << html.toStdString();
         EXPECT_FALSE(html.contains(QStringLiteral("$QLO$_next.gif")));
+        // The formatted message shows its words, not its stored form.
+        EXPECT_FALSE(html.contains(QStringLiteral("\\rtf1")));
+        if (type == MailParameters::SendTypeWebPageHotmail)
+            EXPECT_EQ(html.count(QStringLiteral("Dear Anna,")), 1) << html.toStdString();
         if (!target.isEmpty())
             writeAsReaderShows(body, QString::fromLocal8Bit(target) + QStringLiteral("-webmail/"),
                                QStringLiteral("type%1.htm").arg(type));
