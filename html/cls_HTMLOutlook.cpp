@@ -182,6 +182,9 @@ int cls_HTMLOutlook::buildWebMail(QString &error) {
                    Quote + reference(soundRole) + Quote +
                    (music ? QStringLiteral(" loop=-1 ") : QString()) +
                    QStringLiteral(" volume=0>"));
+        // No current reader plays BGSOUND; a player the reader can start does.
+        appendBody(QStringLiteral("<audio controls src=") + Quote + reference(soundRole) + Quote +
+                   (music ? QStringLiteral(" loop") : QString()) + QStringLiteral("></audio>"));
         addResource(m_refs.of_GetFileName(soundRole));
     }
     appendBody(QStringLiteral("<center>"));

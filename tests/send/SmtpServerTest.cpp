@@ -698,6 +698,9 @@ TEST_F(WebPageMail, WebMailBodyCarriesPictureMessageAndOnlyARealVoice) {
             EXPECT_TRUE(files.contains(cid)) << "unresolved cid:" << cid.toStdString();
         EXPECT_EQ(html.contains(QStringLiteral("This e-mail talks.")), c.talks);
         EXPECT_EQ(html.contains(QStringLiteral("BGSOUND")), c.talks);
+        EXPECT_EQ(html.contains(QRegularExpression(
+                      QStringLiteral("<audio controls src=\"cid:\\d{14}snd1@wav\"></audio>"))),
+                  c.talks);
         EXPECT_FALSE(html.contains(QStringLiteral("<script")));
         EXPECT_TRUE(html.contains(QStringLiteral("Happy birthday<br>from Ann")))
             << html.toStdString();
