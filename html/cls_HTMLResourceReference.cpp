@@ -232,7 +232,8 @@ int cls_HTMLResourceReference::of_GetHotMailMessage(QString &message, QString &b
         const QStringList object = itemvalues::split(page.Object(control(m)), 6);
         if (object[5].trimmed().toInt() != 0) backColor = hexColour(object[4]);
 
-        if (text.startsWith(QLatin1String("{\\rtf"))) {
+        const bool rich = text.startsWith(QLatin1String("{\\rtf"));
+        if (rich) {
             // A formatted message is stored as rich text; the reader must see its words.
             text = cls_HTMLRichText::of_RichText(text, true);
         } else {
@@ -249,7 +250,8 @@ int cls_HTMLResourceReference::of_GetHotMailMessage(QString &message, QString &b
         run.FontItalic = itemvalues::isTrue(font[2]);
         run.FontStrikeThrough = itemvalues::isTrue(font[4]);
         run.FontUnderline = itemvalues::isTrue(font[5]);
-        run.FontColor = colornumber::fromText(font[7]);
+        // A message's Group1 is its text area's back colour; rich text has its own colours.
+        if (!rich) run.FontColor = colornumber::fromText(font[7]);
         const double points = font[3].trimmed().toDouble();
         QString closing;
         // The old size scale is read as if the point size were half-points: 12 points

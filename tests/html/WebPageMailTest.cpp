@@ -69,8 +69,11 @@ TEST_F(WebPageMailBody, SavedPageBecomesSelfContainedBodies) {
         EXPECT_FALSE(html.contains(QStringLiteral("$QLO$_next.gif")));
         // The formatted message shows its words, not its stored form.
         EXPECT_FALSE(html.contains(QStringLiteral("\\rtf1")));
-        if (type == MailParameters::SendTypeWebPageHotmail)
+        if (type == MailParameters::SendTypeWebPageHotmail) {
             EXPECT_EQ(html.count(QStringLiteral("Dear Anna,")), 1) << html.toStdString();
+            // The text area's back colour never becomes the colour of its words.
+            EXPECT_FALSE(html.contains(QStringLiteral("color=\"#E6F0FF\""))) << html.toStdString();
+        }
         if (!target.isEmpty())
             writeAsReaderShows(body, QString::fromLocal8Bit(target) + QStringLiteral("-webmail/"),
                                QStringLiteral("type%1.htm").arg(type));

@@ -1,0 +1,72 @@
+// Opens the Web-page mail bodies as a reader that drops scripts shows them: Debian's
+// chromium with JavaScript off, each "cid:" address already replaced by its extracted part.
+// Every picture loads; the Web-mail body shows the page's picture and the message's words.
+// Usage: node webmail.test.js TEST_HTML_PROGRAM SAMPLE_FOLDER CHROMIUM
+'use strict';
+const { chromium } = require('playwright-core');
+const { execFileSync } = require('child_process');
+const assert = require('assert');
+const path = require('path');
+const { pathToFileURL } = require('url');
+
+const [testProgram, sampleDir, chromiumPath] = process.argv.slice(2);
+const mailDir = sampleDir + '-webmail';
+
+async function pictures(page) {
+    return page.$$eval('img', images => images.map(image => ({
+        src: image.getAttribute('src'), width: image.naturalWidth, visible: image.offsetWidth > 0 })));
+}
+
+const checks = [];
+function check(name, body) { checks.push({ name, body }); }
+
+check('every picture of the full page comes from its part', async page => {
+    await page.goto(pathToFileURL(path.join(mailDir, 'type1.htm')).href);
+    await page.waitForLoadState('load');
+    const found = await pictures(page);
+    assert.ok(found.length > 0);
+    for (const image of found) {
+        assert.ok(!image.src.startsWith('cid:'), image.src);
+        assert.ok(image.width > 0, 'not loaded: ' + image.src);
+    }
+});
+
+check('the Web-mail body shows the page picture and the message', async page => {
+    await page.goto(pathToFileURL(path.join(mailDir, 'type2.htm')).href);
+    await page.waitForLoadState('load');
+    const found = await pictures(page);
+    assert.deepStrictEqual(found.map(image => image.src), ['part-my%20cake.png']);
+    assert.ok(found[0].width === 90 && found[0].visible, JSON.stringify(found[0]));
+    const text = await page.evaluate(() => document.body.innerText);
+    for (const words of ['Dear Anna,', 'bring cake', 'and candles'])
+        assert.ok(text.includes(words), text);
+    assert.ok(!text.includes('\\rtf'), text);
+    await page.screenshot({ path: path.join(mailDir, 'webmail-type2.png') });
+});
+
+(async () => {
+    execFileSync(testProgram, ['--gtest_filter=WebPageMailBody.*'], {
+        env: { ...process.env, QUILLO_HTML_SAMPLE_DIR: sampleDir, QT_QPA_PLATFORM: 'offscreen' },
+        stdio: 'inherit',
+    });
+    const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
+    const context = await browser.newContext({ javaScriptEnabled: false, viewport: { width: 800, height: 600 } });
+    const page = await context.newPage();
+    const problems = [];
+    page.on('requestfailed', request => problems.push('failed: ' + request.url()));
+    let failed = 0;
+    for (const { name, body } of checks) {
+        try {
+            await body(page);
+            assert.deepStrictEqual(problems, [], 'failed requests');
+            console.log('ok   ' + name);
+        } catch (error) {
+            failed++;
+            console.log('FAIL ' + name + '\n' + (error && error.stack || error));
+            problems.length = 0;
+        }
+    }
+    await browser.close();
+    console.log(`${checks.length - failed} of ${checks.length} passed`);
+    process.exit(failed ? 1 : 0);
+})().catch(error => { console.error(error); process.exit(1); });
