@@ -1,5 +1,6 @@
 #include "lists/frm_MailName.h"
 
+#include "lists/cls_HTMLAddressbook.h"
 #include "lists/cls_List.h"
 #include "lists/cls_PicList.h"
 #include "lists/frm_ListEdit.h"
@@ -11,10 +12,13 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 
 namespace {
@@ -27,6 +31,7 @@ frm_MailName::frm_MailName(const Boxes &start, QWidget *parent)
     : QDialog(parent ? parent : QApplication::activeWindow()) {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("Select Names"));
+    setAcceptDrops(true);
     auto *layout = new QGridLayout(this);
     lst_List = new QListWidget(this);
     lst_List->setObjectName(QStringLiteral("lst_List"));
@@ -115,6 +120,19 @@ void frm_MailName::addTo(QLineEdit *box) {
     for (const QString &address : addresses)
         each << address.split(QLatin1Char(';'));
     box->setText(recipients::addAddresses(box->text(), each));
+}
+
+void frm_MailName::dragEnterEvent(QDragEnterEvent *event) {
+    cls_HTMLAddressbook dropped;
+    if (event->mimeData() && dropped.DragDrop(*event->mimeData()) > 0)
+        event->acceptProposedAction();
+}
+
+void frm_MailName::dropEvent(QDropEvent *event) {
+    cls_HTMLAddressbook dropped;
+    if (!event->mimeData() || dropped.DragDrop(*event->mimeData()) == 0) return;
+    txt_SendTo->setText(recipients::addAddresses(txt_SendTo->text(), dropped.emails()));
+    event->acceptProposedAction();
 }
 
 void frm_MailName::cmd_New_Click() {

@@ -24,6 +24,11 @@ public:
     // The three boxes, trimmed; what the caller takes after OK.
     Boxes boxes() const;
 
+protected:
+    // Addresses dragged from a desktop program go into the To box.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
     void fillList();
     void addTo(QLineEdit *box);
