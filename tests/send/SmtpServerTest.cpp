@@ -38,6 +38,8 @@ const QByteArray Picture = QByteArray("\x89PNG\r\n.\r\n\0binary", 17).repeated(3
 class SmtpServer : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // Each suite of this fixture starts its own server.
+        s_ports.clear();
         s_dir = new QTemporaryDir;
         const QString cert = s_dir->filePath(QStringLiteral("cert.pem"));
         const QString key = s_dir->filePath(QStringLiteral("key.pem"));
@@ -74,6 +76,8 @@ protected:
         s_server->waitForFinished();
         delete s_server;
         delete s_dir;
+        s_server = nullptr;
+        s_dir = nullptr;
     }
     void SetUp() override {
         // A server that did not start fails every case rather than skipping it.
