@@ -304,7 +304,11 @@ int cls_Mail::sendWebPage(const QString &package, cls_MailParm &mail, const QStr
         message.text = (p.Message.isEmpty() ? QString() : p.Message + CrLf + CrLf) +
                        QStringLiteral("This e-mail is a Web page. If you see only this text, "
                                       "open it in a mail reader that shows HTML.");
-        if (viaMapi) return handToMailProgram(message, p.BCCTo);
+        // As with attachments, a personal mail is one draft per recipient.
+        if (viaMapi) {
+            if (handToMailProgram(message, p.BCCTo) != 0) return -1;
+            continue;
+        }
         const QString prefix = QLatin1Char(' ') + platform::messageText(QStringLiteral("msg_To")) +
                                QLatin1Char(' ') + recipients[i];
         status(platform::messageText(QStringLiteral("msg_Sending")) + QStringLiteral(" '") +

@@ -630,6 +630,9 @@ TEST_F(WebPageMail, DesktopMailProgramGetsAnUnsentDraftOnce) {
     mail.viaMapi = true;
     RecordingMessageBox boxes;
     ASSERT_EQ(mail.of_Send(first, false), 0) << mail.activityLog().Retrieve().toStdString();
+    // A personal mail gives one draft per recipient.
+    p.SendTo = QStringLiteral("erin@example.com; frank@example.com");
+    p.SendPersonal = 1;
     ASSERT_EQ(mail.of_Send(webPagePackage(p), false), 0);
     EXPECT_TRUE(arrived().isEmpty());
 
@@ -638,15 +641,22 @@ TEST_F(WebPageMail, DesktopMailProgramGetsAnUnsentDraftOnce) {
     EXPECT_TRUE(boxes.shown()[0].text.startsWith(
         QStringLiteral("This e-mail is to be sent to your Outlook Express.")));
     const QStringList opened = desktop.opened();
-    ASSERT_EQ(opened.size(), 2);
-    EXPECT_NE(opened[0], opened[1]) << "the second draft overwrote the first";
-    for (const QString &file : opened) {
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_EQ(QSet<QString>(opened.begin(), opened.end()).size(), 3)
+        << "a later draft overwrote an earlier one";
+    const QStringList to = {"bob@example.com, carol@example.org", "erin@example.com",
+                            "frank@example.com"};
+    for (qsizetype i = 0; i < opened.size(); ++i) {
+        const QString &file = opened[i];
         EXPECT_TRUE(file.startsWith(cls_Mail::mailFileFolder()) && file.endsWith(".eml"))
             << file.toStdString();
         const QJsonObject m = parsedMailFile(file);
         const QJsonObject headers = m[QStringLiteral("headers")].toObject();
         EXPECT_EQ(headers[QStringLiteral("X-Unsent")].toString(), QStringLiteral("1"));
-        EXPECT_EQ(headers[QStringLiteral("BCC")].toString(), QStringLiteral("hidden@example.com"));
+        EXPECT_EQ(headers[QStringLiteral("To")].toString(), to[i]);
+        // Blind copies go with the first draft of a mail only.
+        EXPECT_EQ(headers[QStringLiteral("BCC")].toString(),
+                  i < 2 ? QStringLiteral("hidden@example.com") : QString());
         EXPECT_EQ(headers[QStringLiteral("Subject")].toString(), p.Subject);
         EXPECT_EQ(m[QStringLiteral("defects")].toInt(), 0);
         EXPECT_EQ(
