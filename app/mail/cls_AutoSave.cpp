@@ -1,0 +1,204 @@
+#include "app/mail/cls_AutoSave.h"
+
+#include "document/cls_ProductInfo.h"
+#include "document/cls_Profile.h"
+#include "document/cls_Zip.h"
+#include "platform/AppFolder.h"
+#include "platform/PrivateFolder.h"
+#include "util/PathNames.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kDefaultSeconds = 120;
+const QString kPackage = QStringLiteral(".qlo");
+const QString kLock = QStringLiteral(".lock");
+const QString kNote = QStringLiteral(".txt");
+const QString kSnapshot = QStringLiteral(".snapshot");
+
+// A lock is held for as long as its program runs, however long that is.
+std::unique_ptr<QLockFile> tryLock(const QString &path) {
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    return lock->tryLock(0) ? std::move(lock) : nullptr;
+}
+
+// Files written later replace the work folder's files rather than rewrite them, so a link
+// keeps the content of this moment at no cost; a copy where links are not possible.
+bool snapshot(const QString &workFolder, const QString &target) {
+    if (!QDir(target).removeRecursively() || !QDir().mkpath(target)) return false;
+    const QFileInfoList files =
+        QDir(workFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &file : files) {
+        const QString copy = target + QLatin1Char('/') + file.fileName();
+        if (::link(QFile::encodeName(file.filePath()).constData(),
+                   QFile::encodeName(copy).constData()) != 0 &&
+            !QFile::copy(file.filePath(), copy))
+            return false;
+    }
+    return true;
+}
+
+bool writeNote(const QString &path, const QString &mailFile) {
+    QSaveFile note(path);
+    if (!note.open(QIODevice::WriteOnly)) return false;
+    note.write(mailFile.toUtf8());
+    return note.commit();
+}
+
+QString readNote(const QString &path) {
+    QFile note(path);
+    if (!note.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(note.readLine(4096)).trimmed();
+}
+
+} // namespace
+
+cls_AutoSave::cls_AutoSave(const QString &folder)
+    : m_folder(folder),
+      m_id(QStringLiteral("%1-%2")
+               .arg(QCoreApplication::applicationPid())
+               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))) {
+    connect(&m_timer, &QTimer::timeout, this, [this] { saveNow(); });
+}
+
+cls_AutoSave::~cls_AutoSave() {
+    m_timer.stop();
+    waitForWrite();
+    if (m_lock) removeFiles(m_id);
+}
+
+int cls_AutoSave::intervalFromSettings() {
+    cls_Profile settings;
+    settings.of_Register(platform::appFolder() + QStringLiteral("User/User.INI"));
+    bool ok = false;
+    const int seconds =
+        settings.of_Read(QStringLiteral("AutoSave"), QStringLiteral("IntervalSeconds")).toInt(&ok);
+    return ok && seconds >= 0 ? seconds : kDefaultSeconds;
+}
+
+QString cls_AutoSave::defaultFolder() {
+    return platform::privateFolderIn(platform::tempPath(),
+                                     pathnames::withoutTrailingSlash(cls_ProductInfo::WorkDir) +
+                                         QStringLiteral(" Recovery"));
+}
+
+void cls_AutoSave::setSources(WriteWorkFolder write, MailFile mailFile) {
+    m_write = std::move(write);
+    m_mailFile = std::move(mailFile);
+}
+
+void cls_AutoSave::start(int seconds) {
+    if (seconds <= 0) {
+        m_timer.stop();
+        return;
+    }
+    m_timer.start(seconds * 1000);
+}
+
+QString cls_AutoSave::pathOf(const QString &id, const QString &suffix) const {
+    return pathnames::fixPath(m_folder) + id + suffix;
+}
+
+QString cls_AutoSave::packagePath() const {
+    return pathOf(m_id, kPackage);
+}
+
+bool cls_AutoSave::lockOwn() {
+    if (m_lock) return true;
+    if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) return false;
+    m_lock = tryLock(pathOf(m_id, kLock));
+    return m_lock != nullptr;
+}
+
+bool cls_AutoSave::saveNow() {
+    if (m_writing.isRunning() || !m_write) return false;
+    finishWrite();
+    const QString workFolder = m_write();
+    if (workFolder.isEmpty() || !lockOwn()) return false;
+    const QString frozen = pathOf(m_id, kSnapshot);
+    if (!snapshot(workFolder, frozen) ||
+        !writeNote(pathOf(m_id, kNote), m_mailFile ? m_mailFile() : QString()))
+        return false;
+    const QString package = packagePath();
+    // The worker has only its own copies of the two paths.
+    m_writing = QtConcurrent::run([frozen, package] {
+        const bool written =
+            cls_Zip::packFiles(pathnames::fixPath(frozen) + QStringLiteral("*.*"), package, true);
+        QDir(frozen).removeRecursively();
+        return written;
+    });
+    return true;
+}
+
+void cls_AutoSave::finishWrite() {
+    if (!m_writing.isValid()) return;
+    m_writing.waitForFinished();
+    m_lastWritten = m_writing.result();
+    m_writing = {};
+}
+
+bool cls_AutoSave::waitForWrite() {
+    finishWrite();
+    return m_lastWritten;
+}
+
+void cls_AutoSave::removeFiles(const QString &id) {
+    QFile::remove(pathOf(id, kPackage));
+    QFile::remove(pathOf(id, kNote));
+    QDir(pathOf(id, kSnapshot)).removeRecursively();
+}
+
+void cls_AutoSave::discard() {
+    finishWrite();
+    removeFiles(m_id);
+}
+
+std::vector<RecoveryPackage> cls_AutoSave::takeLeftOver() {
+    std::vector<RecoveryPackage> found;
+    if (m_folder.isEmpty()) return found;
+    const QFileInfoList packages =
+        QDir(m_folder).entryInfoList({QLatin1Char('*') + kPackage}, QDir::Files | QDir::NoSymLinks);
+    for (const QFileInfo &package : packages) {
+        const QString id = package.completeBaseName();
+        if (id == m_id || m_taken.count(id)) continue;
+        // A live owner holds its lock: its package is none of this program's business.
+        std::unique_ptr<QLockFile> lock = tryLock(pathOf(id, kLock));
+        if (!lock) continue;
+        m_taken[id] = std::move(lock);
+        found.push_back(
+            {id, package.filePath(), readNote(pathOf(id, kNote)), package.lastModified()});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const RecoveryPackage &a, const RecoveryPackage &b) { return a.saved > b.saved; });
+    return found;
+}
+
+bool cls_AutoSave::adopt(const RecoveryPackage &left) {
+    finishWrite();
+    if (!lockOwn()) return false;
+    removeFiles(m_id);
+    const bool moved =
+        QFile::rename(left.package, packagePath()) && writeNote(pathOf(m_id, kNote), left.mailFile);
+    remove(left);
+    return moved;
+}
+
+void cls_AutoSave::remove(const RecoveryPackage &left) {
+    removeFiles(left.id);
+    release(left);
+}
+
+void cls_AutoSave::release(const RecoveryPackage &left) {
+    m_taken.erase(left.id);
+}
