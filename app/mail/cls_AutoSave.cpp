@@ -16,6 +16,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +48,38 @@ bool snapshot(const QString &workFolder, const QString &target) {
             return false;
     }
     return true;
+}
+
+// What a snapshot file was when it was linked; a file the program has since rewritten in
+// place shows a different size or date.
+struct Stamp {
+    QString path;
+    qint64 size;
+    QDateTime modified;
+    bool unchanged() const {
+        const QFileInfo now(path);
+        return now.size() == size && now.lastModified() == modified;
+    }
+};
+
+QList<Stamp> stampsOf(const QString &folder) {
+    QList<Stamp> stamps;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+        stamps.append({file.filePath(), file.size(), file.lastModified()});
+    return stamps;
+}
+
+// Packs the snapshot beside the package and puts it in place only when no file of the
+// snapshot changed meanwhile, so a package is always one moment of the mail.
+bool pack(const QString &frozen, const QList<Stamp> &stamps, const QString &package) {
+    const QString part = package + QStringLiteral(".part");
+    bool written =
+        cls_Zip::packFiles(pathnames::fixPath(frozen) + QStringLiteral("*.*"), part, true) &&
+        std::all_of(stamps.begin(), stamps.end(), [](const Stamp &s) { return s.unchanged(); }) &&
+        ::rename(QFile::encodeName(part).constData(), QFile::encodeName(package).constData()) == 0;
+    if (!written) QFile::remove(part);
+    QDir(frozen).removeRecursively();
+    return written;
 }
 
 bool writeNote(const QString &path, const QString &mailFile) {
@@ -130,14 +163,8 @@ bool cls_AutoSave::saveNow() {
     if (!snapshot(workFolder, frozen) ||
         !writeNote(pathOf(m_id, kNote), m_mailFile ? m_mailFile() : QString()))
         return false;
-    const QString package = packagePath();
-    // The worker has only its own copies of the two paths.
-    m_writing = QtConcurrent::run([frozen, package] {
-        const bool written =
-            cls_Zip::packFiles(pathnames::fixPath(frozen) + QStringLiteral("*.*"), package, true);
-        QDir(frozen).removeRecursively();
-        return written;
-    });
+    // The worker has only its own copies of the paths and stamps.
+    m_writing = QtConcurrent::run(pack, frozen, stampsOf(frozen), packagePath());
     return true;
 }
 
@@ -156,6 +183,7 @@ bool cls_AutoSave::waitForWrite() {
 void cls_AutoSave::removeFiles(const QString &id) {
     QFile::remove(pathOf(id, kPackage));
     QFile::remove(pathOf(id, kNote));
+    QFile::remove(pathOf(id, kPackage + QStringLiteral(".part")));
     QDir(pathOf(id, kSnapshot)).removeRecursively();
 }
 
