@@ -34,10 +34,11 @@ std::unique_ptr<QLockFile> tryLock(const QString &path) {
     return lock->tryLock(0) ? std::move(lock) : nullptr;
 }
 
-// Files written later replace the work folder's files rather than rewrite them, so a link
-// keeps the content of this moment at no cost; a copy where links are not possible.
+// A link keeps a file of this moment at no cost while the program replaces rather than
+// rewrites it (pack() notices one rewritten in place); a copy where links are not possible.
 bool snapshot(const QString &workFolder, const QString &target) {
-    if (!QDir(target).removeRecursively() || !QDir().mkpath(target)) return false;
+    if (target.isEmpty() || !QDir(target).removeRecursively() || !QDir().mkpath(target))
+        return false;
     const QFileInfoList files =
         QDir(workFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo &file : files) {
@@ -139,8 +140,14 @@ void cls_AutoSave::start(int seconds) {
     m_timer.start(seconds * 1000);
 }
 
+const QString &cls_AutoSave::folder() {
+    if (m_folder.isEmpty()) m_folder = defaultFolder();
+    return m_folder;
+}
+
 QString cls_AutoSave::pathOf(const QString &id, const QString &suffix) const {
-    return pathnames::fixPath(m_folder) + id + suffix;
+    // Nothing is written before the folder is known.
+    return m_folder.isEmpty() ? QString() : pathnames::fixPath(m_folder) + id + suffix;
 }
 
 QString cls_AutoSave::packagePath() const {
@@ -149,7 +156,7 @@ QString cls_AutoSave::packagePath() const {
 
 bool cls_AutoSave::lockOwn() {
     if (m_lock) return true;
-    if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) return false;
+    if (folder().isEmpty() || !QDir().mkpath(m_folder)) return false;
     m_lock = tryLock(pathOf(m_id, kLock));
     return m_lock != nullptr;
 }
@@ -181,6 +188,9 @@ bool cls_AutoSave::waitForWrite() {
 }
 
 void cls_AutoSave::removeFiles(const QString &id) {
+    // Before the folder is known there is nothing of ours; an empty path would name the
+    // current folder.
+    if (m_folder.isEmpty()) return;
     QFile::remove(pathOf(id, kPackage));
     QFile::remove(pathOf(id, kNote));
     QFile::remove(pathOf(id, kPackage + QStringLiteral(".part")));
@@ -194,7 +204,7 @@ void cls_AutoSave::discard() {
 
 std::vector<RecoveryPackage> cls_AutoSave::takeLeftOver() {
     std::vector<RecoveryPackage> found;
-    if (m_folder.isEmpty()) return found;
+    if (folder().isEmpty()) return found;
     const QFileInfoList packages =
         QDir(m_folder).entryInfoList({QLatin1Char('*') + kPackage}, QDir::Files | QDir::NoSymLinks);
     for (const QFileInfo &package : packages) {

@@ -33,7 +33,8 @@ public:
     // The user's own file of the open mail (empty when never saved).
     using MailFile = std::function<QString()>;
 
-    explicit cls_AutoSave(const QString &folder = defaultFolder());
+    // An empty folder means defaultFolder(), made when first needed.
+    explicit cls_AutoSave(const QString &folder = {});
     // Waits for a package being written; a normal end removes this program's package.
     ~cls_AutoSave() override;
     cls_AutoSave(const cls_AutoSave &) = delete;
@@ -55,7 +56,7 @@ public:
     bool saveNow();
     // Waits for the package being written; true when the last one was written.
     bool waitForWrite();
-    // This program's package path (it exists only after an autosave).
+    // This program's package path (it exists only after an autosave; empty before one).
     QString packagePath() const;
     // Removes this program's package: the mail was saved or closed.
     void discard();
@@ -72,6 +73,7 @@ public:
 
 private:
     bool lockOwn();
+    const QString &folder();
     QString pathOf(const QString &id, const QString &suffix) const;
     void removeFiles(const QString &id);
     void finishWrite();

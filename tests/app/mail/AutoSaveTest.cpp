@@ -178,8 +178,42 @@ TEST_F(AutoSaveTest, KilledProgramsMailIsRecovered) {
     EXPECT_FALSE(QFile::exists(pages->autoSave().packagePath()));
 }
 
+// The interval comes from the user's settings; 0 turns autosave off, anything unreadable
+// keeps the two minutes.
+TEST_F(AutoSaveTest, IntervalFromSettings) {
+    const struct {
+        const char *value;
+        int seconds;
+    } cases[] = {{nullptr, 120}, {"0", 0}, {"30", 30}, {"-5", 120}, {"soon", 120}};
+    const QByteArray shipped = readAll(home.path() + QStringLiteral("User/User.INI"));
+    for (const auto &c : cases) {
+        home.write(QStringLiteral("User/User.INI"),
+                   c.value ? shipped + "\n[AutoSave]\nIntervalSeconds=" + c.value + "\n" : shipped);
+        EXPECT_EQ(cls_AutoSave::intervalFromSettings(), c.seconds) << (c.value ? c.value : "-");
+        ASSERT_EQ(pages->of_Register(window.get(), false), 0);
+        EXPECT_EQ(pages->autoSave().isRunning(), c.seconds > 0) << (c.value ? c.value : "-");
+    }
+}
+
+// Discarding before any autosave touches nothing, above all not the current folder.
+TEST(AutoSave, DiscardBeforeAnyAutosaveLeavesTheCurrentFolder) {
+    QTemporaryDir current;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    writeAll(current.path() + QStringLiteral("/keep.txt"), "kept");
+    {
+        cls_AutoSave autoSave;
+        autoSave.discard();
+    }
+    QDir::setCurrent(before);
+    EXPECT_EQ(readAll(current.path() + QStringLiteral("/keep.txt")), "kept");
+}
+
 // The question as the user sees it.
 TEST_F(AutoSaveTest, RecoveryQuestionScreenshot) {
+    ASSERT_TRUE(QDir().mkpath(temp.recoveryFolder()));
+    QFile::setPermissions(temp.recoveryFolder(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(QFile::copy(m_mailFile, temp.recoveryFolder() + QStringLiteral("1-0badf00d.qlo")));
     platform::DesktopMessageBox desktop;
     platform::IMessageBox *recording = platform::setMessageBox(&desktop);
