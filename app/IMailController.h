@@ -31,6 +31,9 @@ public:
     virtual int of_MailDelete() = 0;
     virtual int of_MailParmSet() = 0;
     virtual int of_SlideshowSet() = 0;
+    // Offers the mails that a program which ended without closing them autosaved, while no
+    // mail of the user's is open. 1 when one was recovered, else 0.
+    virtual int of_OfferRecovery() { return 0; }
 
     virtual QString of_GetMailFileName() const = 0;
     virtual QString of_GetWorkDir() const = 0;

@@ -2,10 +2,14 @@
 
 #include "app/CommandLine.h"
 #include "app/frm_Quillo.h"
+#include "app/IMailController.h"
 #include "app/InstanceLock.h"
 #include "app/IProgramParts.h"
 #include "app/StartProcedure.h"
+#include "document/MailParameters.h"
+#include "player/IPlayerMail.h"
 #include "tray/cls_Shortcut.h"
+#include "util/ProgramValues.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -32,6 +36,22 @@ int runQuillo(const QStringList &arguments, IMailController &pages, IProgramPart
     window.Form_Load();
     window.show();
     cls_Shortcut().of_AddQLOShortcut();
+    // Mails a program that ended without closing them left behind, once the window is up.
+    QTimer::singleShot(0, &window, [&pages] { pages.of_OfferRecovery(); });
+    // Tests of autosave give the mail opened from the command line an unsaved change, as
+    // the mail parameters dialog would, without a dialog to answer.
+    const QString testSubject = qEnvironmentVariable("QUILLO_TEST_SUBJECT");
+    if (auto *mail = dynamic_cast<IPlayerMail *>(&pages); mail && !testSubject.isEmpty()) {
+        auto *changer = new QTimer(&window);
+        QObject::connect(changer, &QTimer::timeout, &window, [&pages, mail, changer, testSubject] {
+            if (!pages.of_HasMailFile()) return;
+            changer->stop();
+            mail->of_MailGetParm().Subject = testSubject;
+            MarkMailChanged();
+            QTextStream(stdout) << "Quillo: test change made" << Qt::endl;
+        });
+        changer->start(50);
+    }
     // An installation check starts the program and ends it once its main window is up,
     // leaving a picture of the screen where QUILLO_SCREENSHOT says.
     if (qEnvironmentVariableIsSet("QUILLO_QUIT_WHEN_SHOWN"))

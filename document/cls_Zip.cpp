@@ -73,8 +73,7 @@ bool writeArchive(const QStringList &files, const QString &temporary, const QStr
 
 } // namespace
 
-int cls_Zip::of_Zip(const QString &pattern, const QString &archive, bool deleteFirst) {
-    const BusyCursor busy;
+bool cls_Zip::packFiles(const QString &pattern, const QString &archive, bool deleteFirst) {
     const QString target = QFileInfo(archive).absoluteFilePath();
     QStringList files;
     for (const QString &entry : filepattern::entries(pattern, QDir::Files | QDir::Hidden)) {
@@ -85,9 +84,13 @@ int cls_Zip::of_Zip(const QString &pattern, const QString &archive, bool deleteF
 
     SafeReplace replace(target);
     const QString old = !deleteFirst && QFileInfo::exists(target) ? target : QString();
-    if (!files.isEmpty() && replace.begin() && writeArchive(files, replace.temporaryPath(), old) &&
-        replace.commit())
-        return 0;
+    return !files.isEmpty() && replace.begin() &&
+           writeArchive(files, replace.temporaryPath(), old) && replace.commit();
+}
+
+int cls_Zip::of_Zip(const QString &pattern, const QString &archive, bool deleteFirst) {
+    const BusyCursor busy;
+    if (packFiles(pattern, archive, deleteFirst)) return 0;
     platform::showMessage(QStringLiteral("msg_FailedToZip"), {archive},
                           platform::MsgIcon::Exclamation);
     return -1;

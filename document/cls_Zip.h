@@ -12,4 +12,6 @@ public:
     // one and renamed over it only when complete and on disk, so on failure the old
     // archive stays as it was. 0, or -1 after msg_FailedToZip.
     int of_Zip(const QString &pattern, const QString &archive, bool deleteFirst);
+    // The same without cursor or message, so that any thread may pack. True when written.
+    static bool packFiles(const QString &pattern, const QString &archive, bool deleteFirst);
 };

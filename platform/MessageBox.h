@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -19,12 +20,13 @@ enum MsgResult : int {
 };
 
 struct MessageBoxRequest {
-    QString key;  // catalogue key when the text came from the catalogue, else empty
+    QString key; // catalogue key when the text came from the catalogue, else empty
     QString text;
     QString title;
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::OK;
-    int defaultButton = 1;  // 1-based among the buttons
+    int defaultButton = 1; // 1-based among the buttons
+    QStringList captions;  // in place of the buttons' standard captions, in their order
 };
 
 // Every message box of the program goes through one of these.

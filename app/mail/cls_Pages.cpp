@@ -3,6 +3,7 @@
 #include "app/mail/cls_MailTemplate.h"
 #include "app/mail/IMailParts.h"
 #include "app/mail/MailBoxes.h"
+#include "app/mail/RecoveryQuestion.h"
 #include "document/cls_IOExtData.h"
 #include "document/cls_ProductInfo.h"
 #include "document/MailDescription.h"
@@ -69,6 +70,7 @@ cls_Pages::cls_Pages(IMailParts &parts, media::IMediaControl *media)
     for (int k = 0; k < 5; ++k)
         m_cascade[k] = QPoint(k * size.width() / 50, k * size.height() / 50);
     m_ioMail.setHooks(storageHooks());
+    m_autoSave.setSources([this] { return writeForAutoSave(); }, [this] { return m_mailFile; });
 }
 
 cls_Pages::~cls_Pages() {
@@ -107,10 +109,12 @@ int cls_Pages::of_Register(QWidget *owner, bool clearChanged) {
     if (clearChanged) m_sound.of_Register();
     if (m_workFolder.isEmpty() && m_ioMail.of_Register().isEmpty()) return -1;
     if (clearChanged) ClearMailChanged();
+    m_autoSave.start(cls_AutoSave::intervalFromSettings());
     return 0;
 }
 
 void cls_Pages::of_UnRegister() {
+    m_autoSave.start(0);
     m_sound.of_Close();
     m_sound.of_SetSoundPad(nullptr);
     m_sound.of_UnRegister();
@@ -269,21 +273,76 @@ int cls_Pages::savePlain() {
         m_parameters.SlideAutoRun = 0;
     }
 
+    QStringList pageFiles;
+    if (writePages(pageFiles) != 0) return -1;
+    if (cls_HTMLSlide::of_Create(m_workFolder, m_parameters, m_order.Count()) != 0) return -1;
+    if (m_ioMail.of_Save(m_workFolder, m_mailFile, m_parameters, pageFiles) != 0) return -1;
+    m_template = false;
+    updateCaption();
+    ClearMailChanged();
+    // The user's file now holds all the changes.
+    m_autoSave.discard();
+    return extraDataFailed ? -1 : 0;
+}
+
+int cls_Pages::writePages(QStringList &pageFiles) {
     const int count = m_order.Count();
     m_html.setSlideShow(cls_HTMLSlide::isOn(m_parameters, count));
-    QStringList pageFiles;
     for (int p = 0; p < count; ++p) {
         Slot &slot = m_slots[m_order.Value(p)];
         pageFiles.append(slot.file);
         if (m_ioPage.of_Save(m_workFolder, slot.file).isEmpty()) return -1;
         if (!slot.page || slot.page->of_Save(p, count - 1, slot.file) != 0) return -1;
     }
-    if (cls_HTMLSlide::of_Create(m_workFolder, m_parameters, count) != 0) return -1;
-    if (m_ioMail.of_Save(m_workFolder, m_mailFile, m_parameters, pageFiles) != 0) return -1;
-    m_template = false;
+    return 0;
+}
+
+QString cls_Pages::writeForAutoSave() {
+    if (!of_HasMail() || !IsMailChanged() || of_IsPlayOnly()) return {};
+    // A voice being played or recorded is left as it is until it stops.
+    const int mode = m_sound.of_GetMode();
+    if (mode != cls_MCI::ModePlaying && mode != cls_MCI::ModeRecording && of_SoundSave() != 0)
+        return {};
+    QStringList pageFiles;
+    if (writePages(pageFiles) != 0 ||
+        MailDescription::write(m_workFolder, m_parameters, pageFiles) != 0)
+        return {};
+    return m_workFolder;
+}
+
+int cls_Pages::of_OfferRecovery() {
+    // Opening a left mail would close the one the user is working on.
+    if (of_HasMailFile() || IsMailChanged()) return 0;
+    bool recovered = false;
+    for (const RecoveryPackage &left : m_autoSave.takeLeftOver()) {
+        if (recovered) {
+            m_autoSave.release(left);
+            continue;
+        }
+        switch (askRecovery(left)) {
+        case RecoveryAnswer::Recover:
+            recovered = of_MailRecover(left) == 0;
+            if (!recovered) m_autoSave.release(left);
+            break;
+        case RecoveryAnswer::Discard:
+            m_autoSave.remove(left);
+            break;
+        case RecoveryAnswer::Later:
+            m_autoSave.release(left);
+            break;
+        }
+    }
+    return recovered ? 1 : 0;
+}
+
+int cls_Pages::of_MailRecover(const RecoveryPackage &left) {
+    if (openMail(left.package, false, {}) != 0) return -1;
+    m_autoSave.adopt(left);
+    m_mailFile = left.mailFile;
     updateCaption();
-    ClearMailChanged();
-    return extraDataFailed ? -1 : 0;
+    MarkMailChanged();
+    m_owner.enableDisable();
+    return 0;
 }
 
 int cls_Pages::of_MailSaveAs() {
@@ -311,6 +370,7 @@ int cls_Pages::of_MailClose(bool editable, bool forced) {
     }
     if (m_soundCard) of_SoundClose();
     m_ioMail.of_Close(m_workFolder);
+    m_autoSave.discard();
     reset();
     ClearMailChanged();
     m_formatPad.of_ReleasePage();

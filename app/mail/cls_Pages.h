@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/IMailController.h"
+#include "app/mail/cls_AutoSave.h"
 #include "app/mail/cls_OrderIndex.h"
 #include "app/mail/cls_ToolPad.h"
 #include "app/mail/OwnerWindow.h"
@@ -62,6 +63,10 @@ public:
     int of_SetReplyMailName(bool isForward) override;
     int of_PageUbound() const override { return of_GetPageCount(); }
     int of_SetSlideShow(MailParameters &parameters) override;
+    int of_OfferRecovery() override;
+    // Opens an autosaved mail as it was, under the user's own file, marked changed. 0 or -1.
+    int of_MailRecover(const RecoveryPackage &left);
+    cls_AutoSave &autoSave() { return m_autoSave; }
 
     QString of_GetMailFileName() const override { return m_mailFile; }
     QString of_GetWorkDir() const override { return m_workFolder; }
@@ -152,6 +157,11 @@ private:
     int loadPages();
     int loadPage(const QString &pageFile, bool last);
     int savePlain();
+    // Writes every page's description and objects in page order. 0 or -1.
+    int writePages(QStringList &pageFiles);
+    // Puts the unsaved state into the work folder for an autosave: the folder, or empty
+    // when there is nothing unsaved.
+    QString writeForAutoSave();
     void reset();
     void updateCaption();
     // The title the user gives; nothing when cancelled (or, for a new page, left empty).
@@ -185,4 +195,5 @@ private:
     cls_IOPage m_ioPage;
     // Every page writes its Web pages through it in the same pass as its description.
     PageHtmlOutput m_html;
+    cls_AutoSave m_autoSave;
 };
