@@ -1,5 +1,6 @@
 #include "send/MailMessage.h"
 
+#include "locale/cls_LocalEMailEncode.h"
 #include "send/cls_CheckEmail.h"
 
 // GLib names a struct member after a Qt keyword.
@@ -64,6 +65,11 @@ QByteArray MailMessage::compose(QString &error) const {
     if (!error.isEmpty()) return {};
     static std::once_flag once;
     std::call_once(once, [] { g_mime_init(); });
+    // A field with a character the code page lacks stays UTF-8 rather than lose it.
+    const auto useJis = [this](const QString &field) {
+        return charset == QLatin1String(cls_LocalEMailEncode::Charset) && !isAscii(field) &&
+               cls_LocalEMailEncode::of_CanEncode(field);
+    };
 
     Owned<GMimeMessage> message(g_mime_message_new(TRUE));
     g_mime_message_add_mailbox(message.object, GMIME_ADDRESS_TYPE_FROM,
@@ -75,7 +81,17 @@ QByteArray MailMessage::compose(QString &error) const {
     for (const QString &address : cc)
         g_mime_message_add_mailbox(message.object, GMIME_ADDRESS_TYPE_CC, nullptr,
                                    address.toUtf8().constData());
-    g_mime_message_set_subject(message.object, subject.toUtf8().constData(), "utf-8");
+    const bool jisSubject = useJis(subject);
+    if (jisSubject) {
+        // Already encoded words: written as they stand, not encoded again.
+        g_mime_object_set_header(GMIME_OBJECT(message.object), "Subject", "", nullptr);
+        GMimeHeader *header = g_mime_header_list_get_header(
+            g_mime_object_get_header_list(GMIME_OBJECT(message.object)), "Subject");
+        const QByteArray raw = " " + cls_LocalEMailEncode::of_Encode(subject, true) + "\n";
+        g_mime_header_set_raw_value(header, raw.constData());
+    } else {
+        g_mime_message_set_subject(message.object, subject.toUtf8().constData(), "utf-8");
+    }
     GMimeObject *top = GMIME_OBJECT(message.object);
     if (!date.isEmpty()) g_mime_object_set_header(top, "Date", date.toUtf8().constData(), nullptr);
     for (const auto &[name, value] : extraHeaders)
@@ -107,18 +123,23 @@ QByteArray MailMessage::compose(QString &error) const {
     }
 
     Owned<GMimeTextPart> body(g_mime_text_part_new_with_subtype("plain"));
-    // Text outside ASCII travels as UTF-8 quoted-printable; plain ASCII stays 7bit.
-    const QByteArray utf8 = text.toUtf8();
+    // Text outside ASCII travels as UTF-8 quoted-printable, or as 7-bit JIS in the Japanese
+    // interface; plain ASCII stays 7bit.
+    const bool jisText = useJis(text);
+    const QByteArray bodyBytes =
+        jisText ? cls_LocalEMailEncode::of_Encode(text, false) : text.toUtf8();
     Owned<GMimeStream> textStream(
-        g_mime_stream_mem_new_with_buffer(utf8.constData(), size_t(utf8.size())));
+        g_mime_stream_mem_new_with_buffer(bodyBytes.constData(), size_t(bodyBytes.size())));
     Owned<GMimeDataWrapper> textContent(
         g_mime_data_wrapper_new_with_stream(textStream.object, GMIME_CONTENT_ENCODING_DEFAULT));
     g_mime_part_set_content(GMIME_PART(body.object), textContent.object);
     g_mime_object_set_content_type_parameter(GMIME_OBJECT(body.object), "charset",
-                                             isAscii(text) ? "us-ascii" : "utf-8");
-    g_mime_part_set_content_encoding(GMIME_PART(body.object),
-                                     isAscii(text) ? GMIME_CONTENT_ENCODING_7BIT
-                                                   : GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
+                                             jisText         ? cls_LocalEMailEncode::Charset
+                                             : isAscii(text) ? "us-ascii"
+                                                             : "utf-8");
+    g_mime_part_set_content_encoding(
+        GMIME_PART(body.object), isAscii(text) || jisText ? GMIME_CONTENT_ENCODING_7BIT
+                                                          : GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
     g_mime_multipart_add(mixed.object, GMIME_OBJECT(body.object));
     g_mime_message_set_mime_part(message.object, GMIME_OBJECT(mixed.object));
 

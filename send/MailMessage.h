@@ -19,6 +19,9 @@ struct MailMessage {
     QString attachmentPath;
     QString attachmentName;
     QString text;
+    // Empty: the subject and text go as UTF-8. "iso-2022-jp" (the Japanese interface): as
+    // the double-byte encoder makes them, for every field it can encode without loss.
+    QString charset;
 
     // Every envelope address: To, CC, then BCC.
     QStringList recipients() const { return to + cc + bcc; }

@@ -1,6 +1,8 @@
 #include "send/cls_Mail.h"
 
 #include "document/cls_ProductInfo.h"
+#include "locale/cls_LOCALMaster.h"
+#include "locale/MessageCatalogue.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
 #include "send/cls_CheckEmail.h"
@@ -245,6 +247,7 @@ int cls_Mail::sendOne(cls_MailParm &mail, const QString &attachment, bool runner
     if (!p.Message.isEmpty())
         message.text = p.Message + CrLf + CrLf + QStringLiteral("* * *") + CrLf + CrLf;
     message.text += cls_ProductInfo::DownLoadInfoEx(runner);
+    message.charset = localization::localeMaster().LocaleCharacterSet();
 
     QString error;
     const QByteArray bytes = message.compose(error);
