@@ -14,7 +14,6 @@ public:
     // the table is then empty.
     int Load(const QString &file);
     void Clear() { m_entries.clear(); }
-    bool isEmpty() const { return m_entries.empty(); }
 
     // The value whose key equals the word (lower-cased in a sorted table); nullptr when none.
     const QString *find(const QString &word) const;

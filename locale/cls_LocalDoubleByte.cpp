@@ -1,6 +1,5 @@
 #include "locale/cls_LocalDoubleByte.h"
 
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
 
@@ -58,17 +57,6 @@ int16_t cls_LocalDoubleByte::of_CharCode(const QString &character) {
     if (encoder.hasError() || bytes.isEmpty() || bytes.size() > 2) return '?';
     if (bytes.size() == 1) return int16_t(uchar(bytes[0]));
     return of_SingleByteToDoubleByte(uchar(bytes[0]), uchar(bytes[1]));
-}
-
-QString cls_LocalDoubleByte::of_CodeText(int code) {
-    int low = 0;
-    const int high = of_DoubleByteToSingleByte(code, low);
-    QByteArray bytes;
-    if (high != 0) bytes.append(char(high));
-    bytes.append(char(low));
-    QStringDecoder decoder(CodePage);
-    const QString text = decoder.decode(bytes);
-    return decoder.hasError() ? QString() : text;
 }
 
 QStringList cls_LocalDoubleByte::of_Characters(const QString &text) {

@@ -20,8 +20,6 @@ public:
 
     // The code of one character (a code point) in the code page; '?' when it has none.
     static int16_t of_CharCode(const QString &character);
-    // The character a code stands for; empty when the code page has none.
-    static QString of_CodeText(int code);
     // The text split into characters (code points), surrogate pairs kept together.
     static QStringList of_Characters(const QString &text);
 };

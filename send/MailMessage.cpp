@@ -81,8 +81,7 @@ QByteArray MailMessage::compose(QString &error) const {
     for (const QString &address : cc)
         g_mime_message_add_mailbox(message.object, GMIME_ADDRESS_TYPE_CC, nullptr,
                                    address.toUtf8().constData());
-    const bool jisSubject = useJis(subject);
-    if (jisSubject) {
+    if (useJis(subject)) {
         // Already encoded words: written as they stand, not encoded again.
         g_mime_object_set_header(GMIME_OBJECT(message.object), "Subject", "", nullptr);
         GMimeHeader *header = g_mime_header_list_get_header(

@@ -42,7 +42,6 @@ TEST(DoubleByte, CodesOfTheCodePage) {
     EXPECT_EQ(D::of_CharCode(QString::fromUtf8("ｶ")), 0xB6);
     EXPECT_EQ(D::of_CharCode(QString::fromUtf8("ⅰ")), -1472);
     EXPECT_EQ(D::of_CharCode(QString::fromUtf8("😀")), '?') << "no code in the code page";
-    EXPECT_EQ(D::of_CodeText(int16_t(0x8ABF)), QString::fromUtf8("漢"));
 
     EXPECT_TRUE(D::of_HasHighByte(0xB6));
     EXPECT_TRUE(D::of_HasHighByte(-1472));
@@ -91,10 +90,18 @@ TEST(DoubleByte, ShippedTablesAreUsable) {
         value.toInt(&ok, 16);
         EXPECT_TRUE(ok && value.size() == 4) << value.toStdString();
     }
-    // Every half-width katakana has a full-width form.
     const cls_LocalConvertHalfKatakana katakana(japaneseTable("__Katakana.txt"));
+    // Every half-width katakana, alone or with a mark, has a full-width form.
     for (char16_t c = 0xFF61; c <= 0xFF9F; ++c)
-        EXPECT_FALSE(katakana.of_Convert(QString(QChar(c))).isEmpty()) << int(c);
+        for (const QString &mark : {QString(), QString(QChar(0xFF9E)), QString(QChar(0xFF9F))}) {
+            const QString full = katakana.of_Convert(QChar(c) + mark);
+            EXPECT_FALSE(full.isEmpty()) << int(c);
+            // ...that the code page, and so the mail's JIS, can carry.
+            for (const QChar character : full)
+                EXPECT_NE(cls_LocalDoubleByte::of_CharCode(character), '?') << int(c);
+        }
+    EXPECT_EQ(katakana.of_Convert(QString::fromUtf8("ｱﾞ")), QString::fromUtf8("ア゛"))
+        << "a mark that cannot combine stays a mark";
     EXPECT_EQ(katakana.of_Convert(QString::fromUtf8("ﾃﾞｰﾀ ok")), QString::fromUtf8("データ ok"));
 }
 
