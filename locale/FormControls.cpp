@@ -61,12 +61,22 @@ QList<QObject *> controlsOf(QWidget *form) {
     return controls;
 }
 
+// A menu item's text carries its shortcut after a TAB ("&Save\tCtrl+S"); a catalogue line
+// cannot hold a TAB, so the caption is the part before it and the shortcut is kept.
 std::optional<QString> caption(const QObject *control) {
-    return read(control, captionProperty(control));
+    std::optional<QString> text = read(control, captionProperty(control));
+    if (text && qobject_cast<const QAction *>(control))
+        text = text->section(QLatin1Char('\t'), 0, 0);
+    return text;
 }
 
 void setCaption(QObject *control, const QString &text) {
-    write(control, captionProperty(control), text);
+    QString caption = text;
+    if (const auto *action = qobject_cast<const QAction *>(control)) {
+        const qsizetype tab = action->text().indexOf(QLatin1Char('\t'));
+        if (tab >= 0) caption += action->text().mid(tab);
+    }
+    write(control, captionProperty(control), caption);
 }
 
 std::optional<QString> toolTip(const QObject *control) {

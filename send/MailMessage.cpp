@@ -1,5 +1,6 @@
 #include "send/MailMessage.h"
 
+#include "locale/cls_LocalEMailEncode.h"
 #include "send/cls_CheckEmail.h"
 
 // GLib names a struct member after a Qt keyword.
@@ -56,19 +57,23 @@ GMimePart *filePart(const QString &path, const QString &mediaType, QString &erro
 }
 
 // Text outside ASCII travels as UTF-8 quoted-printable; plain ASCII stays 7bit.
-GMimeTextPart *textPart(const QString &text, const char *subtype) {
+// Text outside ASCII travels as UTF-8 quoted-printable, or as 7-bit JIS when the Japanese
+// interface asks for it; plain ASCII stays 7bit.
+GMimeTextPart *textPart(const QString &text, const char *subtype, bool jis = false) {
     GMimeTextPart *part = g_mime_text_part_new_with_subtype(subtype);
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray bytes = jis ? cls_LocalEMailEncode::of_Encode(text, false) : text.toUtf8();
     Owned<GMimeStream> stream(
-        g_mime_stream_mem_new_with_buffer(utf8.constData(), size_t(utf8.size())));
+        g_mime_stream_mem_new_with_buffer(bytes.constData(), size_t(bytes.size())));
     Owned<GMimeDataWrapper> content(
         g_mime_data_wrapper_new_with_stream(stream.object, GMIME_CONTENT_ENCODING_DEFAULT));
     g_mime_part_set_content(GMIME_PART(part), content.object);
     g_mime_object_set_content_type_parameter(GMIME_OBJECT(part), "charset",
-                                             isAscii(text) ? "us-ascii" : "utf-8");
+                                             jis             ? cls_LocalEMailEncode::Charset
+                                             : isAscii(text) ? "us-ascii"
+                                                             : "utf-8");
     g_mime_part_set_content_encoding(GMIME_PART(part),
-                                     isAscii(text) ? GMIME_CONTENT_ENCODING_7BIT
-                                                   : GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
+                                     isAscii(text) || jis ? GMIME_CONTENT_ENCODING_7BIT
+                                                          : GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
     return part;
 }
 
@@ -103,6 +108,11 @@ QByteArray MailMessage::compose(QString &error) const {
     if (!error.isEmpty()) return {};
     static std::once_flag once;
     std::call_once(once, [] { g_mime_init(); });
+    // A field with a character the code page lacks stays UTF-8 rather than lose it.
+    const auto useJis = [this](const QString &field) {
+        return charset == QLatin1String(cls_LocalEMailEncode::Charset) && !isAscii(field) &&
+               cls_LocalEMailEncode::of_CanEncode(field);
+    };
 
     Owned<GMimeMessage> message(g_mime_message_new(TRUE));
     if (!fromAddress.isEmpty())
@@ -115,7 +125,16 @@ QByteArray MailMessage::compose(QString &error) const {
     for (const QString &address : cc)
         g_mime_message_add_mailbox(message.object, GMIME_ADDRESS_TYPE_CC, nullptr,
                                    address.toUtf8().constData());
-    g_mime_message_set_subject(message.object, subject.toUtf8().constData(), "utf-8");
+    if (useJis(subject)) {
+        // Already encoded words: written as they stand, not encoded again.
+        g_mime_object_set_header(GMIME_OBJECT(message.object), "Subject", "", nullptr);
+        GMimeHeader *header = g_mime_header_list_get_header(
+            g_mime_object_get_header_list(GMIME_OBJECT(message.object)), "Subject");
+        const QByteArray raw = " " + cls_LocalEMailEncode::of_Encode(subject, true) + "\n";
+        g_mime_header_set_raw_value(header, raw.constData());
+    } else {
+        g_mime_message_set_subject(message.object, subject.toUtf8().constData(), "utf-8");
+    }
     GMimeObject *top = GMIME_OBJECT(message.object);
     if (!date.isEmpty()) g_mime_object_set_header(top, "Date", date.toUtf8().constData(), nullptr);
     for (const auto &[name, value] : extraHeaders)
@@ -135,12 +154,12 @@ QByteArray MailMessage::compose(QString &error) const {
             g_mime_part_set_filename(attachment.object, attachmentName.toUtf8().constData());
             g_mime_multipart_add(mixed.object, GMIME_OBJECT(attachment.object));
         }
-        Owned<GMimeTextPart> body(textPart(text, "plain"));
+        Owned<GMimeTextPart> body(textPart(text, "plain", useJis(text)));
         g_mime_multipart_add(mixed.object, GMIME_OBJECT(body.object));
     } else {
         // The root of a related body is its first part, so the text comes before the files.
         Owned<GMimeMultipart> alternative(g_mime_multipart_new_with_subtype("alternative"));
-        Owned<GMimeTextPart> plain(textPart(text, "plain"));
+        Owned<GMimeTextPart> plain(textPart(text, "plain", useJis(text)));
         Owned<GMimeTextPart> page(textPart(html, "html"));
         g_mime_part_set_content_encoding(GMIME_PART(page.object), GMIME_CONTENT_ENCODING_BASE64);
         g_mime_multipart_add(alternative.object, GMIME_OBJECT(plain.object));

@@ -34,6 +34,9 @@ struct MailMessage {
     // An unsent draft for the desktop's mail program, which fills in a missing sender and
     // asks for missing recipients.
     bool draft = false;
+    // Empty: the subject and text go as UTF-8. "iso-2022-jp" (the Japanese interface): as
+    // the double-byte encoder makes them, for every field it can encode without loss.
+    QString charset;
 
     // Every envelope address: To, CC, then BCC.
     QStringList recipients() const { return to + cc + bcc; }

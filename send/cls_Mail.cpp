@@ -3,6 +3,8 @@
 #include "document/cls_ProductInfo.h"
 #include "document/cls_Unzip.h"
 #include "html/cls_HTMLOutlook.h"
+#include "locale/cls_LOCALMaster.h"
+#include "locale/MessageCatalogue.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
@@ -230,6 +232,7 @@ MailMessage cls_Mail::messageFor(const MailParameters &p, const QString &sentTim
     message.bcc = cls_CheckEmail::of_Split(p.BCCTo);
     message.subject = p.Subject;
     message.date = sentTime;
+    message.charset = localization::localeMaster().LocaleCharacterSet();
     if (p.ConfirmReceived)
         message.extraHeaders.append({QStringLiteral("Return-receipt-to"), connection.UserEMail});
     if (p.ConfirmRead)

@@ -25,7 +25,8 @@ struct MainForm {
     QLabel *extra = new QLabel("Not in catalogue", &form);
     QGroupBox *group = new QGroupBox("Options", &form);
     QMenu *menu = new QMenu(&form);
-    QAction *file = menu->addAction("&File");
+    // A menu item shows its shortcut after a TAB; the catalogue leaves it out.
+    QAction *file = menu->addAction("&File\tCtrl+F");
 
     MainForm() {
         form.setObjectName("frm_Main");
@@ -121,8 +122,8 @@ TEST(FormSwitch, F4FlipsCaptionsToolTipsAndFontsOfLoadedForms) {
     EXPECT_TRUE(master.Localized());
     EXPECT_EQ(master.LocaleIndex(), 1);
     EXPECT_EQ(formcontrols::localeIndex(&m.form), 1);
-    EXPECT_EQ(captions(m),
-              QStringList({"Main-1", "&OK-1", "Confirm-1", "Name-1", "Options-1", "&File-1"}));
+    EXPECT_EQ(captions(m), QStringList({"Main-1", "&OK-1", "Confirm-1", "Name-1", "Options-1",
+                                        "&File-1\tCtrl+F"}));
     EXPECT_EQ(m.extra->text(), "Not in catalogue");
     EXPECT_EQ(m.name->font().family(), family);
     EXPECT_EQ(master.LocaleCharacterSet(), "iso-2022-jp");
@@ -138,7 +139,8 @@ TEST(FormSwitch, F4FlipsCaptionsToolTipsAndFontsOfLoadedForms) {
     EXPECT_FALSE(master.of_ToggleLocaleIndex(cls_LOCALMaster::LocaleKey() - 1));
     EXPECT_TRUE(master.of_ToggleLocaleIndex(cls_LOCALMaster::LocaleKey()));
     EXPECT_EQ(master.LocaleIndex(), 0);
-    EXPECT_EQ(captions(m), QStringList({"Main window", "&OK", "", "Name", "Options", "&File"}));
+    EXPECT_EQ(captions(m),
+              QStringList({"Main window", "&OK", "", "Name", "Options", "&File\tCtrl+F"}));
     EXPECT_EQ(m.name->font().family(), designFamily);
     EXPECT_EQ(page.title->text(), "Hello");
     EXPECT_EQ(page.title->toolTip(), "Title tip");

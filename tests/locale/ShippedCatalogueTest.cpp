@@ -8,6 +8,7 @@
 #include "TempHome.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -81,4 +82,32 @@ TEST(ShippedCatalogue, EveryEntryIsAUniqueKeyWithAnEnglishText) {
             << key.toStdString() << " has no English text";
     }
     EXPECT_GT(seen.size(), 0);
+}
+
+// Every shipped catalogue, the messages' and each form's, carries both languages on every
+// line; a form catalogue that left a text out would show English in a Japanese window.
+TEST(ShippedCatalogue, EveryLineHasBothLanguages) {
+    const QDir folder(testing_support::sourceResources() + "/Locale");
+    const QStringList files = folder.entryList({"__Message.txt", "frm_*.txt"}, QDir::Files);
+    ASSERT_GT(files.size(), 1);
+    for (const QString &name : files) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        int line = 0;
+        for (const QByteArray &raw : file.readAll().split('\n')) {
+            ++line;
+            const QStringList fields = QString::fromUtf8(raw).trimmed().split('\t');
+            if (fields[0].isEmpty()) continue;
+            const auto text = [&fields](int index) {
+                return index < fields.size() ? fields[index].trimmed() : QString();
+            };
+            EXPECT_FALSE(text(1).isEmpty())
+                << name.toStdString() << ":" << line << " has no English text";
+            EXPECT_FALSE(text(2).isEmpty()) << name.toStdString() << ":" << line << " ("
+                                            << fields[0].toStdString() << ") has no Japanese text";
+            // Placeholders are filled in order, so both languages need the same number.
+            EXPECT_EQ(text(1).count("@@"), text(2).count("@@"))
+                << name.toStdString() << ":" << line;
+        }
+    }
 }

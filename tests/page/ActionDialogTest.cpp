@@ -199,6 +199,10 @@ TEST_F(ActionDialogTest, TheCatalogueCoversTheDialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("マウスクリックの動作"));
     EXPECT_EQ(dialog->cmd_Remove->text(), QStringLiteral("削除(&R)"));
     EXPECT_EQ(dialog->txt_Message->toolTip(), QStringLiteral("メッセージを表示します"));
+    dialog->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog->grab().save(
+        QStringLiteral(QUILLO_ACTION_DIALOG_SCREENSHOT).replace(".png", "_ja.png")));
     catalogue.of_Switch(0);
     EXPECT_EQ(dialog->cmd_Remove->text(), QStringLiteral("&Remove"));
 }

@@ -1,6 +1,7 @@
 #include "document/cls_Unzip.h"
 #include "document/cls_Zip.h"
 #include "document/MailDescription.h"
+#include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
 #include "platform/Messages.h"
 #include "send/cls_Mail.h"
@@ -20,6 +21,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -245,6 +247,75 @@ TEST_F(SmtpServer, OneMailCarriesHeadersPartsAndAnEnvelopeWithTheBlindCopy) {
     EXPECT_TRUE(log.contains(QStringLiteral("Sent m.qlo To bob@example.com, carol@example.org")))
         << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("secret")));
+}
+
+// In the Japanese interface the subject goes as ISO-2022-JP encoded words and the body as
+// JIS; a reader decodes both back to the typed text, half-width katakana made full-width.
+TEST_F(SmtpServer, JapaneseSubjectAndBodyGoAsEncodedWordsAndJis) {
+    cls_LOCALMaster &master = localization::localeMaster();
+    master.setLocalized(true);
+    master.setLocaleIndex(1);
+    const auto english = qScopeGuard([&master] {
+        master.setLocaleIndex(0);
+        master.setLocalized(false);
+    });
+    MailParameters p = sample();
+    p.Subject = QStringLiteral("日本語のメール ｶﾞｲﾄﾞ 2026");
+    const QString longRun = QStringLiteral(
+        "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよ");
+    p.Message = QStringLiteral("こんにちは、Bob!\r\n") + longRun;
+    outboxPackage(p);
+    cls_Mail mail(asSaved);
+    connect(mail);
+    RecordingMessageBox boxes;
+    ASSERT_EQ(mail.of_Send(QString(), false), 0) << mail.activityLog().Retrieve().toStdString();
+
+    const QList<QJsonObject> mails = arrived();
+    ASSERT_EQ(mails.size(), 1);
+    const QJsonObject m = mails[0];
+    EXPECT_EQ(m[QStringLiteral("raw_subject")].toString().trimmed(),
+              QStringLiteral("=?iso-2022-jp?B?GyRCRnxLXDhsJE4lYSE8JWsbKEIg?="
+                             "=?iso-2022-jp?B?GyRCJSwlJCVJGyhC?= 2026"));
+    EXPECT_EQ(m[QStringLiteral("headers")].toObject()[QStringLiteral("Subject")].toString(),
+              QStringLiteral("日本語のメール ガイド 2026"));
+
+    const QJsonObject text = m[QStringLiteral("parts")].toArray()[1].toObject();
+    EXPECT_EQ(text[QStringLiteral("charset")].toString(), QStringLiteral("iso-2022-jp"));
+    EXPECT_EQ(text[QStringLiteral("cte")].toString(), QStringLiteral("7bit"));
+    const QByteArray raw =
+        QByteArray::fromBase64(text[QStringLiteral("base64")].toString().toLatin1());
+    // The 38-character run is cut into pieces of 35 and 3 (やゆよ), each in its own escapes.
+    EXPECT_TRUE(raw.startsWith("\x1B$B"));
+    EXPECT_TRUE(raw.contains("\x1B(B\x1B$B$d$f$h\x1B(B")) << raw.toStdString();
+    EXPECT_TRUE(
+        text[QStringLiteral("text")]
+            .toString()
+            .remove(QLatin1Char('\r'))
+            .startsWith(QStringLiteral("こんにちは、Bob!\n") + longRun + QStringLiteral("\n")))
+        << text[QStringLiteral("text")].toString().toStdString();
+}
+
+// A character the Japanese code page lacks keeps the field in UTF-8 rather than lose it.
+TEST_F(SmtpServer, JapaneseInterfaceKeepsTextTheCodePageLacks) {
+    cls_LOCALMaster &master = localization::localeMaster();
+    master.setLocalized(true);
+    master.setLocaleIndex(1);
+    const auto english = qScopeGuard([&master] {
+        master.setLocaleIndex(0);
+        master.setLocalized(false);
+    });
+    outboxPackage(sample()); // "Café – 日本語のメール", "Grüße!"
+    cls_Mail mail(asSaved);
+    connect(mail);
+    RecordingMessageBox boxes;
+    ASSERT_EQ(mail.of_Send(QString(), false), 0) << mail.activityLog().Retrieve().toStdString();
+    const QList<QJsonObject> mails = arrived();
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails[0][QStringLiteral("headers")].toObject()[QStringLiteral("Subject")].toString(),
+              sample().Subject);
+    const QJsonObject text = mails[0][QStringLiteral("parts")].toArray()[1].toObject();
+    EXPECT_EQ(text[QStringLiteral("charset")].toString(), QStringLiteral("utf-8"));
+    EXPECT_TRUE(text[QStringLiteral("text")].toString().startsWith(QStringLiteral("Grüße!")));
 }
 
 TEST_F(SmtpServer, PersonalMailGoesOncePerRecipientOverOneConnection) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "locale/cls_LocalDictionary.h"
+
+#include <QPointer>
+#include <QString>
+
+class QListWidget;
+
+// A sorted list box of the files of one folder. In the second language, in folders of the
+// shipped files, each entry shows the translated name with the real file name behind it.
+class cls_LocalList {
+public:
+    cls_LocalList();
+    explicit cls_LocalList(const cls_LOCALMaster &master);
+
+    void setListControl(QListWidget *list);
+    QString Path() const { return m_path; }
+    void setPath(const QString &path);
+    // Path fragments separated by TAB; names are translated only under one of them.
+    void setTransPath(const QString &fragments) { m_transPath = fragments; }
+    void of_SetPattern(const QString &pattern, const QString &filter);
+    QString Pattern() const { return m_pattern; }
+    QString Filter() const { return m_filter; }
+    // 0, or -1 when the dictionary cannot be read (names then show untranslated).
+    int of_LoadDictionary(const QString &file);
+    int Refresh();
+    // The real file name of the selected entry; empty when nothing is selected.
+    QString FileName() const;
+    // Only the empty text is used: it clears the selection.
+    void setFileName(const QString &name);
+    void Clear();
+
+private:
+    void listFiles(const QString &pattern, bool translate);
+    void addEntry(const QString &entry);
+
+    const cls_LOCALMaster &m_master;
+    cls_LocalDictionary m_dictionary;
+    QPointer<QListWidget> m_list;
+    QString m_path;
+    QString m_pattern;
+    QString m_filter;
+    QString m_transPath;
+    bool m_translationOn = false;
+    const QString m_nameGap{15, QLatin1Char('\t')};
+};
