@@ -4,18 +4,15 @@
 // Usage: node animation.test.js TEST_HTML_PROGRAM SAMPLE_FOLDER CHROMIUM
 'use strict';
 const { chromium } = require('playwright-core');
-const { execFileSync } = require('child_process');
 const assert = require('assert');
 const path = require('path');
 const { pathToFileURL } = require('url');
+const { check, writeSample, runChecks, main } = require('./checks');
 
 const [testProgram, sampleDir, chromiumPath] = process.argv.slice(2);
 const animDir = sampleDir + '-anim';
 const TICK = 120;              // the page window's clock at relative speed 50
 const ROAM_MAX_STEP = 100 / 15; // pixels: the longest roaming step on one axis
-
-const checks = [];
-function check(name, body) { checks.push({ name, body }); }
 
 async function open(page) {
     await page.goto(pathToFileURL(path.join(animDir, '$QLO$_ie1.htm')).href);
@@ -91,29 +88,9 @@ check('roaming keeps the page window\'s pace and stays inside the page', async (
     await page.screenshot({ path: path.join(animDir, 'browser-anim.png') });
 });
 
-(async () => {
-    execFileSync(testProgram, ['--gtest_filter=ScriptSample.WritesAnimationPage'], {
-        env: { ...process.env, QUILLO_HTML_SAMPLE_DIR: sampleDir, QT_QPA_PLATFORM: 'offscreen' },
-        stdio: 'inherit',
-    });
+main(async () => {
+    writeSample(testProgram, 'ScriptSample.WritesAnimationPage', sampleDir);
     const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
     const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
-    const problems = [];
-    page.on('console', message => { if (message.type() === 'error') problems.push(message.text()); });
-    page.on('pageerror', error => problems.push(String(error)));
-    let failed = 0;
-    for (const { name, body } of checks) {
-        try {
-            await body(page);
-            assert.deepStrictEqual(problems, [], 'console errors');
-            console.log('ok   ' + name);
-        } catch (error) {
-            failed++;
-            console.log('FAIL ' + name + '\n' + (error && error.stack || error));
-        }
-        problems.length = 0;
-    }
-    await browser.close();
-    console.log(`${checks.length - failed} of ${checks.length} passed`);
-    process.exit(failed ? 1 : 0);
-})().catch(error => { console.error(error); process.exit(1); });
+    await runChecks(browser, page, { watch: ['console', 'pageerror'] });
+});

@@ -4,23 +4,13 @@
 // Usage: node browser.test.js TEST_HTML_PROGRAM SAMPLE_FOLDER CHROMIUM
 'use strict';
 const { chromium } = require('playwright-core');
-const { execFileSync } = require('child_process');
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
+const { check, writeSample, runChecks, main } = require('./checks');
 
 const [testProgram, sampleDir, chromiumPath] = process.argv.slice(2);
-
-function writeSample() {
-    execFileSync(testProgram, ['--gtest_filter=BrowserSample.*'], {
-        env: { ...process.env, QUILLO_HTML_SAMPLE_DIR: sampleDir, QT_QPA_PLATFORM: 'offscreen' },
-        stdio: 'inherit',
-    });
-}
-
-const checks = [];
-function check(name, body) { checks.push({ name, body }); }
 
 check('the start page lands on page 1 and stays there', async (page, state) => {
     const navigations = [];
@@ -148,28 +138,10 @@ check('a web card gives the visitor its text box', async (page) => {
     await page.screenshot({ path: path.join(cardDir, 'browser-card.png') });
 });
 
-(async () => {
-    writeSample();
+main(async () => {
+    writeSample(testProgram, 'BrowserSample.*', sampleDir);
     const expected = JSON.parse(fs.readFileSync(path.join(sampleDir, 'expected.json'), 'utf8'));
     const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
     const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
-    const problems = [];
-    page.on('console', message => { if (message.type() === 'error') problems.push(message.text()); });
-    page.on('pageerror', error => problems.push(String(error)));
-    page.on('requestfailed', request => problems.push('failed: ' + request.url()));
-    let failed = 0;
-    for (const { name, body } of checks) {
-        try {
-            await body(page, { expected });
-            assert.deepStrictEqual(problems, [], 'console errors');
-            console.log('ok   ' + name);
-        } catch (error) {
-            failed++;
-            console.log('FAIL ' + name + '\n' + (error && error.stack || error));
-            problems.length = 0;
-        }
-    }
-    await browser.close();
-    console.log(`${checks.length - failed} of ${checks.length} passed`);
-    process.exit(failed ? 1 : 0);
-})().catch(error => { console.error(error); process.exit(1); });
+    await runChecks(browser, page, { state: { expected } });
+});

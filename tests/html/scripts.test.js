@@ -5,18 +5,15 @@
 // Usage: node scripts.test.js TEST_HTML_PROGRAM SAMPLE_FOLDER CHROMIUM
 'use strict';
 const { chromium } = require('playwright-core');
-const { execFileSync } = require('child_process');
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
+const { check, writeSample, runChecks, main } = require('./checks');
 
 const [testProgram, sampleDir, chromiumPath] = process.argv.slice(2);
 const scriptsDir = sampleDir + '-scripts';
 const slidesDir = sampleDir + '-slides';
-
-const checks = [];
-function check(name, body) { checks.push({ name, body }); }
 
 function pageUrl(folder, name) { return pathToFileURL(path.join(folder, name)).href; }
 
@@ -196,11 +193,8 @@ check('a slideshow advances by itself and goes on after a reload', async (page, 
     await page.evaluate(() => sessionStorage.clear());
 });
 
-(async () => {
-    execFileSync(testProgram, ['--gtest_filter=ScriptSample.*'], {
-        env: { ...process.env, QUILLO_HTML_SAMPLE_DIR: sampleDir, QT_QPA_PLATFORM: 'offscreen' },
-        stdio: 'inherit',
-    });
+main(async () => {
+    writeSample(testProgram, 'ScriptSample.*', sampleDir);
     const expected = JSON.parse(fs.readFileSync(path.join(scriptsDir, 'expected.json'), 'utf8'));
     // Sound waits for the reader's click, as in a desktop browser.
     const browser = await chromium.launch({ executablePath: chromiumPath,
@@ -210,23 +204,5 @@ check('a slideshow advances by itself and goes on after a reload', async (page, 
     const addresses = [];
     await context.route(/^https?:/, route => { addresses.push(route.request().url()); route.abort(); });
     const page = await context.newPage();
-    const problems = [];
-    page.on('console', message => { if (message.type() === 'error') problems.push(message.text()); });
-    page.on('pageerror', error => problems.push(String(error)));
-    page.on('requestfailed', request => problems.push('failed: ' + request.url()));
-    let failed = 0;
-    for (const { name, body } of checks) {
-        try {
-            await body(page, { expected, addresses, screenshots: true });
-            assert.deepStrictEqual(problems, [], 'console errors');
-            console.log('ok   ' + name);
-        } catch (error) {
-            failed++;
-            console.log('FAIL ' + name + '\n' + (error && error.stack || error));
-        }
-        problems.length = 0;
-    }
-    await browser.close();
-    console.log(`${checks.length - failed} of ${checks.length} passed`);
-    process.exit(failed ? 1 : 0);
-})().catch(error => { console.error(error); process.exit(1); });
+    await runChecks(browser, page, { state: { expected, addresses, screenshots: true } });
+});

@@ -4,10 +4,10 @@
 // Usage: node webmail.test.js TEST_HTML_PROGRAM SAMPLE_FOLDER CHROMIUM
 'use strict';
 const { chromium } = require('playwright-core');
-const { execFileSync } = require('child_process');
 const assert = require('assert');
 const path = require('path');
 const { pathToFileURL } = require('url');
+const { check, writeSample, runChecks, main } = require('./checks');
 
 const [testProgram, sampleDir, chromiumPath] = process.argv.slice(2);
 const mailDir = sampleDir + '-webmail';
@@ -16,9 +16,6 @@ async function pictures(page) {
     return page.$$eval('img', images => images.map(image => ({
         src: image.getAttribute('src'), width: image.naturalWidth, visible: image.offsetWidth > 0 })));
 }
-
-const checks = [];
-function check(name, body) { checks.push({ name, body }); }
 
 check('every picture of the full page comes from its part', async page => {
     await page.goto(pathToFileURL(path.join(mailDir, 'type1.htm')).href);
@@ -44,29 +41,10 @@ check('the Web-mail body shows the page picture and the message', async page => 
     await page.screenshot({ path: path.join(mailDir, 'webmail-type2.png') });
 });
 
-(async () => {
-    execFileSync(testProgram, ['--gtest_filter=WebPageMailBody.*'], {
-        env: { ...process.env, QUILLO_HTML_SAMPLE_DIR: sampleDir, QT_QPA_PLATFORM: 'offscreen' },
-        stdio: 'inherit',
-    });
+main(async () => {
+    writeSample(testProgram, 'WebPageMailBody.*', sampleDir);
     const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
     const context = await browser.newContext({ javaScriptEnabled: false, viewport: { width: 800, height: 600 } });
     const page = await context.newPage();
-    const problems = [];
-    page.on('requestfailed', request => problems.push('failed: ' + request.url()));
-    let failed = 0;
-    for (const { name, body } of checks) {
-        try {
-            await body(page);
-            assert.deepStrictEqual(problems, [], 'failed requests');
-            console.log('ok   ' + name);
-        } catch (error) {
-            failed++;
-            console.log('FAIL ' + name + '\n' + (error && error.stack || error));
-            problems.length = 0;
-        }
-    }
-    await browser.close();
-    console.log(`${checks.length - failed} of ${checks.length} passed`);
-    process.exit(failed ? 1 : 0);
-})().catch(error => { console.error(error); process.exit(1); });
+    await runChecks(browser, page, { watch: ['requestfailed'] });
+});
