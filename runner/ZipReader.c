@@ -209,7 +209,8 @@ static ZipStatus write_data(const Archive *archive, const Member *member, int ou
         size_t produced;
         if (member->method == METHOD_STORED) {
             produced = stream.avail_in;
-            memcpy(out_piece, stream.next_in, produced);
+            /* An empty stored member has nothing to copy and no input piece yet. */
+            if (produced > 0) memcpy(out_piece, stream.next_in, produced);
             stream.avail_in = 0;
             finished = packed_left == 0;
         } else {
