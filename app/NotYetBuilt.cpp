@@ -7,6 +7,7 @@
 #include "document/cls_ProductInfo.h"
 #include "html/cls_HTMLAttachFile.h"
 #include "html/cls_HTMLWebPublish.h"
+#include "html/frm_WebChoice.h"
 #include "lists/cls_ListOrder.h"
 #include "lists/cls_ScanEMails.h"
 #include "lists/frm_ListEdit.h"
@@ -29,6 +30,7 @@
 #include "util/ProgramValues.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 NotYetBuilt::NotYetBuilt() {
     ChooserPartners partners;
@@ -39,7 +41,14 @@ NotYetBuilt::NotYetBuilt() {
                  return cls_HTMLAttachFile().of_AddRunner(QString(), package, target);
              }});
     };
-    partners.webTemplates = chooserPartners().webTemplates;
+    partners.webTemplates = [](frm_Picture &chooser, const QString &) {
+        const QString folder = userfolders::mailBox(QStringLiteral("Template"));
+        const QString kept = frm_WebChoice::run(&chooser, folder);
+        if (kept.isEmpty()) return;
+        chooser.of_Refresh();
+        if (QFileInfo(chooser.currentFolder()) == QFileInfo(folder))
+            chooser.chooser().selectFile(QFileInfo(kept).fileName());
+    };
     partners.showHelp = [this](const QString &topic) { showHelp(topic); };
     m_previousChooserPartners = setChooserPartners(std::move(partners));
 }

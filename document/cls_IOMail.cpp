@@ -80,6 +80,19 @@ QString cls_IOMail::of_Create() {
     return workFolder(true);
 }
 
+int cls_IOMail::of_Unpack(const QString &mailFile, const QString &folder) {
+    if (cls_Unzip().of_Unzip(mailFile, folder) != 0) return -1;
+    if (MailDescription::checkHeader(MailDescription::pathIn(folder)) != 0) return -1;
+    // A description that names anything outside the work folder marks a damaged (or
+    // crafted) package: none of its names is ever used.
+    if (DescriptionNames::firstRefused(folder)) {
+        platform::showMessage(QStringLiteral("msg_InvalidFile"), {mailFile},
+                              platform::MsgIcon::Exclamation);
+        return -1;
+    }
+    return 0;
+}
+
 QString cls_IOMail::of_Open(const QString &mailFile, MailParameters &parameters, bool forNew,
                             bool &hasCompressedAudio) {
     hasCompressedAudio = false;
@@ -92,16 +105,8 @@ QString cls_IOMail::of_Open(const QString &mailFile, MailParameters &parameters,
         of_Close(folder);
         return QString();
     };
-    if (cls_Unzip().of_Unzip(mailFile, folder) != 0) return fail();
+    if (of_Unpack(mailFile, folder) != 0) return fail();
     hasCompressedAudio = cls_File().of_HasFile(folder + QStringLiteral("*.qla"));
-    if (MailDescription::checkHeader(MailDescription::pathIn(folder)) != 0) return fail();
-    // A description that names anything outside the work folder marks a damaged (or
-    // crafted) package: none of its names is ever used.
-    if (DescriptionNames::firstRefused(folder)) {
-        platform::showMessage(QStringLiteral("msg_InvalidFile"), {mailFile},
-                              platform::MsgIcon::Exclamation);
-        return fail();
-    }
     parameters = MailDescription::read(folder);
     if (runHook(m_hooks.restoreAudio, folder) != 0 ||
         (parameters.CompressAudio != 0 && runHook(m_hooks.refreshCompressed, folder) != 0))

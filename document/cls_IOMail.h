@@ -37,6 +37,10 @@ public:
     // A new empty mail: a fresh work folder with a description of only Product and
     // Version. The work folder, or empty.
     QString of_Create();
+    // Unpacks a package into folder and checks it as opening does: the description's
+    // stamp and version, and every name it gives inside the folder. 0, or -1 after the
+    // message.
+    static int of_Unpack(const QString &mailFile, const QString &folder);
     // Unpacks and reads a package. The work folder, or empty after the message.
     QString of_Open(const QString &mailFile, MailParameters &parameters, bool forNew,
                     bool &hasCompressedAudio);

@@ -1,8 +1,12 @@
 #include "lists/cls_HTMLAddressbook.h"
 
+#include "document/cls_Profile.h"
 #include "lists/VCard.h"
+#include "platform/AppFolder.h"
+#include "platform/Messages.h"
 
 #include <QMimeData>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
@@ -19,6 +23,31 @@ QString decodeText(const QByteArray &bytes) {
 }
 
 } // namespace
+
+QString cls_HTMLAddressbook::command() {
+    cls_Profile settings;
+    settings.of_Register(platform::appFolder() + QStringLiteral("User/User.INI"));
+    return settings.of_Read(QStringLiteral("AddressBook"), QStringLiteral("Command")).trimmed();
+}
+
+int cls_HTMLAddressbook::of_Show() {
+    const QString line = command();
+    QStringList arguments = QProcess::splitCommand(line);
+    const QString program = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    QString problem;
+    if (program.isEmpty())
+        problem = QStringLiteral("no program is set");
+    else {
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(arguments);
+        if (process.startDetached()) return 0;
+        problem = process.errorString();
+    }
+    platform::showMessage(QStringLiteral("msg_FailedToShowAddressBook"), {line, problem},
+                          platform::MsgIcon::Exclamation);
+    return -1;
+}
 
 int cls_HTMLAddressbook::DragDrop(const QMimeData &data) {
     m_emails.clear();

@@ -136,6 +136,11 @@ void frm_MailName::dropEvent(QDropEvent *event) {
 }
 
 void frm_MailName::cmd_New_Click() {
+    // The desktop's contacts program when one is set: names are dragged from it.
+    if (cls_HTMLAddressbook::HasAddressBook()) {
+        cls_HTMLAddressbook::of_Show();
+        return;
+    }
     ResetDialogExchange();
     gv_DialogResult = true;
     gi_DialogMode = 0;

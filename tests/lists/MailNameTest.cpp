@@ -8,6 +8,7 @@
 #include "util/ProgramValues.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -81,4 +82,42 @@ TEST(MailName, ChosenNamesFillTheBoxesOnce) {
     chooser.grab().save(QStringLiteral(QUILLO_LISTS_SCREENSHOTS "/mail-name.png"));
     EXPECT_EQ(chooser.boxes().to,
               QStringLiteral("old@example.com;ann@example.com;bob@example.com;dee@example.com"));
+}
+
+// With a contacts program set, the button starts it with the set arguments and no shell:
+// the quoted argument arrives whole, the "$HOME" and ";" arrive as written. A program
+// that cannot start says so; without a setting the own address book opens.
+TEST(MailName, AddressBookButtonStartsTheSetContactsProgram) {
+    liststest::installCatalogue();
+    TempHome home;
+    RecordingMessageBox boxes;
+    RecordingDialogs dialogs;
+    const QString script =
+        home.write(QStringLiteral("contacts.sh"),
+                   "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$0.args\"; done\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    home.write(QStringLiteral("User/User.INI"),
+               ("[AddressBook]\r\nCommand=\"" + script + "\" --contacts \"two words\" $HOME ;x\r\n")
+                   .toUtf8());
+    frm_MailName chooser({});
+    buttonOf(chooser, "cmd_New")->click();
+    QFile args(script + QStringLiteral(".args"));
+    QTRY_VERIFY_WITH_TIMEOUT(args.exists() && args.size() >= 24, 5000);
+    QTest::qWait(100);
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(args.readAll(), QByteArray("--contacts\ntwo words\n$HOME\n;x\n"));
+    EXPECT_TRUE(dialogs.modalsShown().isEmpty());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    home.write(QStringLiteral("User/User.INI"),
+               "[AddressBook]\r\nCommand=/nonexistent/contacts --x\r\n");
+    buttonOf(chooser, "cmd_New")->click();
+    ASSERT_EQ(boxes.keys(), QStringList{QStringLiteral("msg_FailedToShowAddressBook")});
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("/nonexistent/contacts --x")))
+        << boxes.shown().first().text.toStdString();
+    EXPECT_TRUE(dialogs.modalsShown().isEmpty());
+
+    home.write(QStringLiteral("User/User.INI"), "[AddressBook]\r\nCommand=\r\n");
+    buttonOf(chooser, "cmd_New")->click();
+    EXPECT_EQ(dialogs.modalsShown(), QStringList{QStringLiteral("frm_ListEdit")});
 }
