@@ -24,16 +24,20 @@ namespace {
 const QString kFormName = QStringLiteral("frm_WebChoice");
 constexpr QSize kPictureSize(160, 120);
 
+// Every template gets a card of the same size, so that one still without its picture
+// (or with none) is seen as a template too.
 QPixmap framed(const QImage &picture) {
     QPixmap cell(kPictureSize);
-    cell.fill(Qt::white);
+    cell.fill(QColor(236, 236, 236));
+    QPainter painter(&cell);
     if (!picture.isNull()) {
-        QPainter painter(&cell);
         const QImage scaled =
             picture.scaled(kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         painter.drawImage((kPictureSize.width() - scaled.width()) / 2,
                           (kPictureSize.height() - scaled.height()) / 2, scaled);
     }
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawRect(QRect(QPoint(0, 0), kPictureSize - QSize(1, 1)));
     return cell;
 }
 
