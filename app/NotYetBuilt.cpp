@@ -16,6 +16,7 @@
 #include "page/frm_Print.h"
 #include "page/frm_TextFormat.h"
 #include "picture/frm_ManageFile.h"
+#include "picture/frm_Picture.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "player/frm_MailSlideshow.h"

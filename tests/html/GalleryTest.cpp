@@ -5,6 +5,7 @@
 #include "locale/MessageCatalogue.h"
 
 #include "FormCatalogueCheck.h"
+#include "LocalHttpServer.h"
 #include "RecordingDialogs.h"
 #include "RecordingMessageBox.h"
 #include "TempHome.h"
@@ -16,7 +17,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -57,18 +57,7 @@ protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(localization::installMessageCatalogue());
         s_site = new QTemporaryDir;
-        s_server = new QProcess;
-        s_server->start(QStringLiteral("python3"),
-                        {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
-                         QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
-                         QStringLiteral("--directory"), s_site->path()});
-        // "Serving HTTP on 127.0.0.1 port 41234 (http://127.0.0.1:41234/) ..."
-        QByteArray said;
-        while (!said.contains(" port ") || !said.contains('(')) {
-            if (!s_server->waitForReadyRead(10000)) break;
-            said += s_server->readAllStandardOutput();
-        }
-        s_port = said.mid(said.indexOf(" port ") + 6).split(' ').value(0).toInt();
+        s_server = new testing_support::LocalHttpServer(s_site->path());
 
         // A real template, as the program saves one.
         cls_IOMail mail;
@@ -95,8 +84,6 @@ protected:
                         {"name": "Thanks", "package": "Thanks.qlo"}]})");
     }
     static void TearDownTestSuite() {
-        s_server->kill();
-        s_server->waitForFinished();
         delete s_server;
         delete s_site;
     }
@@ -104,9 +91,7 @@ protected:
     static void writeIndex(const QString &name, const QByteArray &json) {
         writeFile(s_site->filePath(name), json);
     }
-    static QString address(const QString &index) {
-        return QStringLiteral("http://127.0.0.1:%1/%2").arg(s_port).arg(index);
-    }
+    static QString address(const QString &index) { return s_server->address(index); }
     // A gallery of one template whose package and picture are the given site files.
     static QString oneTemplate(const QString &package, const QString &picture) {
         const QString index = QStringLiteral("one-") + package + QStringLiteral(".json");
@@ -121,7 +106,7 @@ protected:
     }
 
     void SetUp() override {
-        ASSERT_GT(s_port, 0) << "the local HTTP server did not start";
+        ASSERT_GT(s_server->port(), 0) << "the local HTTP server did not start";
         m_folder = m_home.path() + QStringLiteral("User/Mail/Template");
     }
 
@@ -129,8 +114,7 @@ protected:
     RecordingMessageBox m_boxes;
     QString m_folder;
     static inline QTemporaryDir *s_site = nullptr;
-    static inline QProcess *s_server = nullptr;
-    static inline int s_port = 0;
+    static inline testing_support::LocalHttpServer *s_server = nullptr;
     static inline QByteArray s_package;
 };
 
