@@ -52,6 +52,59 @@ int transferInfo(void *user, curl_off_t total, curl_off_t now, curl_off_t, curl_
     return 0;
 }
 
+// The whole transfer, on the worker thread. error stays empty when it was cancelled.
+bool transfer(GalleryFetch::Job &job, QString &error) {
+    if (!job.targetFile.isEmpty()) {
+        job.file.setFileName(job.targetFile);
+        if (!job.file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            error = job.file.errorString();
+            return false;
+        }
+    }
+    CURL *curl = curl_easy_init();
+    if (!curl) {
+        error = QStringLiteral("no transfer could be set up");
+        return false;
+    }
+    char detail[CURL_ERROR_SIZE] = {};
+    const QByteArray address = job.url.toEncoded();
+    curl_easy_setopt(curl, CURLOPT_URL, address.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &job);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, transferInfo);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &job);
+    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    if (job.file.isOpen()) job.file.close();
+    if (result != CURLE_OK) {
+        if (job.cancelled)
+            error.clear();
+        else if (job.tooLarge)
+            error = QStringLiteral("more than %1 bytes").arg(job.maxBytes);
+        else if (job.writeFailed)
+            error = job.file.errorString();
+        else
+            error = QString::fromUtf8(detail[0] ? detail : curl_easy_strerror(result));
+        return false;
+    }
+    if (job.file.error() != QFileDevice::NoError) {
+        error = job.file.errorString();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 GalleryFetch::GalleryFetch(QObject *parent) : QObject(parent) {
@@ -84,50 +137,7 @@ bool GalleryFetch::start(const QUrl &url, qint64 maxBytes, const QString &target
     m_running = true;
     m_thread = std::thread([this, job] {
         QString error;
-        bool ok = false;
-        if (!job->targetFile.isEmpty()) {
-            job->file.setFileName(job->targetFile);
-            if (!job->file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                error = job->file.errorString();
-        }
-        if (error.isEmpty()) {
-            CURL *curl = curl_easy_init();
-            char detail[CURL_ERROR_SIZE] = {};
-            const QByteArray address = job->url.toEncoded();
-            curl_easy_setopt(curl, CURLOPT_URL, address.constData());
-            curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-            curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-            curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
-            curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-            curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
-            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
-            curl_easy_setopt(curl, CURLOPT_WRITEDATA, job.get());
-            curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-            curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, transferInfo);
-            curl_easy_setopt(curl, CURLOPT_XFERINFODATA, job.get());
-            const CURLcode result = curl_easy_perform(curl);
-            curl_easy_cleanup(curl);
-            if (result == CURLE_OK)
-                ok = true;
-            else if (job->cancelled)
-                error.clear();
-            else if (job->tooLarge)
-                error = QStringLiteral("more than %1 bytes").arg(job->maxBytes);
-            else if (job->writeFailed)
-                error = job->file.errorString();
-            else
-                error = QString::fromUtf8(detail[0] ? detail : curl_easy_strerror(result));
-        }
-        if (job->file.isOpen()) job->file.close();
-        if (ok && job->file.error() != QFileDevice::NoError) {
-            ok = false;
-            error = job->file.errorString();
-        }
+        const bool ok = transfer(*job, error);
         QMetaObject::invokeMethod(
             this,
             [this, job, ok, error] {
