@@ -41,7 +41,6 @@ public:
     const QList<GalleryEntry> &entries() const { return m_entries; }
     QImage preview(int row) const { return m_previews.value(row); }
     bool isBusy() const { return m_step != Step::Idle; }
-    const QString &templateFolder() const { return m_folder; }
 
 signals:
     void listed();
