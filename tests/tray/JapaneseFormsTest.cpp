@@ -32,7 +32,7 @@ TEST(JapaneseForms, EveryTrayWindowHasBothLanguages) {
     frm_DayOption dayOption(days);
     testing_support::checkFormCatalogue(&dayOption);
 
-    cls_StartUp options;
+    cls_StartUp options(home.write("User/User.INI", ""));
     frm_StartupOption startup(options, QStringLiteral("/usr/bin/Quillo"));
     testing_support::checkFormCatalogue(&startup);
 
