@@ -2,6 +2,7 @@
 
 #include "document/cls_ProductInfo.h"
 #include "locale/cls_LOCALMaster.h"
+#include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
 #include "picture/cls_LoadPic.h"
 #include "platform/Messages.h"
@@ -65,6 +66,10 @@ frm_About::frm_About(QWidget *parent)
 
     layout->addWidget(
         label(this, "lbl_Line", platform::messageText(QStringLiteral("msg_AboutLine"))));
+    // The name, the version and the line are built here, the texts from the message
+    // catalogue, so the form catalogue leaves them alone.
+    for (const char *built : {"lbl_Product", "lbl_Version", "lbl_Line"})
+        formcontrols::setRunTimeCaption(findChild<QLabel *>(QLatin1String(built)));
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmd_OK"));

@@ -1,16 +1,17 @@
 #include "app/frm_Splash.h"
 
-#include "util/cls_ObjTrace.h"
 #include "app/PartnerPanel.h"
-#include "util/ProgramValues.h"
 #include "document/cls_ProductInfo.h"
 #include "locale/cls_LOCALMaster.h"
+#include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
 #include "picture/cls_LoadPic.h"
 #include "picture/InterfacePictures.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
+#include "util/cls_ObjTrace.h"
 #include "util/cls_ShellExecute.h"
+#include "util/ProgramValues.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,6 +90,7 @@ frm_Splash::frm_Splash(QWidget *parent)
                        platform::messageText(QStringLiteral("msg_Orvane")),
                    this);
     version->setObjectName(QStringLiteral("lbl_Version"));
+    formcontrols::setRunTimeCaption(version);
     version->setAlignment(Qt::AlignHCenter);
     layout->addWidget(version);
 
@@ -128,8 +130,8 @@ frm_Splash::~frm_Splash() {
 void frm_Splash::createAnimation(QWidget *area) {
     m_picture = new QLabel(area);
     m_picture->setObjectName(QStringLiteral("pic_Animation"));
-    m_movie = new QMovie(platform::appFolder() + QLatin1String(QUILLO_SPLASH_ANIMATION_FILE), {},
-                         this);
+    m_movie =
+        new QMovie(platform::appFolder() + QLatin1String(QUILLO_SPLASH_ANIMATION_FILE), {}, this);
     if (!m_movie->isValid()) {
         m_picture->hide();
         return;
@@ -161,10 +163,13 @@ void frm_Splash::createPanel(const PartnerPanel &partner) {
     auto *texts = new QVBoxLayout;
     auto *message = new QLabel(partner.message, m_panel);
     message->setObjectName(QStringLiteral("lbl_PartnerMessage"));
+    // The partner's own words and address, shown as they come.
+    formcontrols::setRunTimeCaption(message);
     message->setWordWrap(true);
     texts->addWidget(message);
     auto *link = new LinkLabel(partner.url, m_panel);
     link->setObjectName(QStringLiteral("lbl_PartnerLink"));
+    formcontrols::setRunTimeCaption(link);
     link->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(partner.url.toHtmlEscaped()));
     link->setVisible(!partner.url.isEmpty());
     texts->addWidget(link);

@@ -9,6 +9,7 @@
 #include "lists/frm_PicList.h"
 #include "lists/ISpecialDays.h"
 #include "locale/cls_LOCALMaster.h"
+#include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
 #include "platform/AppFolder.h"
 #include "platform/Dialogs.h"
@@ -63,7 +64,8 @@ QStringList dayTitles() {
 frm_ListEdit::frm_ListEdit(ISpecialDays *days, QWidget *parent)
     : QDialog(parent ? parent : QApplication::activeWindow()), m_days(days) {
     setObjectName(kFormName);
-    setWindowTitle(QStringLiteral("name/address or special day"));
+    // The title names the list being edited and comes from the message catalogue.
+    formcontrols::setRunTimeCaption(this);
     m_addressBook = gv_DialogResult.toBool();
     m_handedName = gs_DialogText;
     m_handedAddress = gs_DialogText2;
@@ -123,6 +125,7 @@ void frm_ListEdit::build() {
         label->setMinimumWidth(kLabelWidth);
         label->setFixedHeight(kPictureSize);
         label->setTextFormat(Qt::PlainText);
+        formcontrols::setRunTimeCaption(label);
         label->setContentsMargins(4, 0, 4, 0);
         label->installEventFilter(this);
         grid->addWidget(picture, v, 0);
@@ -144,11 +147,16 @@ void frm_ListEdit::build() {
     cmd_Option = formButton(this, "cmd_Option", QStringLiteral("O&ption..."));
     cmd_Import = formButton(this, "cmd_Import", QStringLiteral("&Import..."));
     cmd_Export = formButton(this, "cmd_Export", QStringLiteral("E&xport..."));
-    cmd_Import->setToolTip(m_addressBook ? QStringLiteral("Add contacts from a vCard file (.vcf)")
-                                         : QStringLiteral("Add days from a calendar file (.ics)"));
-    cmd_Export->setToolTip(m_addressBook
-                               ? QStringLiteral("Write the address book as a vCard file (.vcf)")
-                               : QStringLiteral("Write these days as a calendar file (.ics)"));
+    // The tips differ between the address book and the special days, so they come from
+    // the message catalogue rather than the form's.
+    cmd_Import->setToolTip(platform::messageText(m_addressBook
+                                                     ? QStringLiteral("msg_ImportContactsTip")
+                                                     : QStringLiteral("msg_ImportDaysTip")));
+    cmd_Export->setToolTip(platform::messageText(m_addressBook
+                                                     ? QStringLiteral("msg_ExportContactsTip")
+                                                     : QStringLiteral("msg_ExportDaysTip")));
+    formcontrols::setRunTimeToolTip(cmd_Import);
+    formcontrols::setRunTimeToolTip(cmd_Export);
     for (QPushButton *made : {cmd_Add, cmd_Edit, cmd_Delete, cmd_Option, cmd_Import, cmd_Export})
         side->addWidget(made);
     side->addStretch();

@@ -8,6 +8,7 @@
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
 #include "util/cls_ObjTrace.h"
+#include "util/FormButton.h"
 #include "util/ProgramValues.h"
 
 #include <QApplication>
@@ -74,9 +75,7 @@ frm_MailName::frm_MailName(const Boxes &start, QWidget *parent)
     book->setAutoDefault(false);
     connect(book, &QPushButton::clicked, this, &frm_MailName::cmd_New_Click);
     layout->addWidget(book, 4, 0);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmd_OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmd_Cancel"));
+    auto *buttons = okCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons, 4, 1, 1, 2);

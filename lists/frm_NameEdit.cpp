@@ -5,11 +5,13 @@
 #include "locale/MessageCatalogue.h"
 #include "text/cls_TextEdit.h"
 #include "util/cls_ObjTrace.h"
+#include "util/FormButton.h"
 #include "util/ProgramValues.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,14 +49,13 @@ frm_NameEdit::frm_NameEdit(cls_List &list, QWidget *parent)
     txt_Comment->setObjectName(QStringLiteral("txt_Comment"));
     txt_Comment->setTabChangesFocus(true);
     txt_Comment->setFixedHeight(80);
-    form->addRow(QStringLiteral("&Name:"), txt_Name);
-    form->addRow(QStringLiteral("&E-mail:"), txt_EMail);
-    form->addRow(QStringLiteral("&Phone:"), txt_Phone);
-    form->addRow(QStringLiteral("&Comment:"), txt_Comment);
+    form->addRow(formLabel(this, "lbl_Name", QStringLiteral("&Name:"), txt_Name), txt_Name);
+    form->addRow(formLabel(this, "lbl_EMail", QStringLiteral("&E-mail:"), txt_EMail), txt_EMail);
+    form->addRow(formLabel(this, "lbl_Phone", QStringLiteral("&Phone:"), txt_Phone), txt_Phone);
+    form->addRow(formLabel(this, "lbl_Comment", QStringLiteral("&Comment:"), txt_Comment),
+                 txt_Comment);
     layout->addLayout(form);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmd_OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmd_Cancel"));
+    auto *buttons = okCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &frm_NameEdit::cmd_OK_Click);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

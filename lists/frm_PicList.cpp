@@ -1,5 +1,8 @@
 #include "lists/frm_PicList.h"
 
+#include "locale/cls_LOCALMaster.h"
+#include "locale/FormControls.h"
+#include "locale/MessageCatalogue.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "util/cls_ObjTrace.h"
@@ -38,10 +41,12 @@ frm_PicList::frm_PicList(QWidget *parent) : QDialog(parent, Qt::Popup | Qt::Fram
     none->setToolTip(QStringLiteral("No picture"));
     none->setAutoRaise(false);
     addButton({}, {});
+    localization::localeMaster().of_Load(this);
     TraceCreate(kFormName);
 }
 
 frm_PicList::~frm_PicList() {
+    localization::localeMaster().of_unload(this);
     TraceDestroy(kFormName);
 }
 
@@ -55,6 +60,8 @@ QToolButton *frm_PicList::addButton(const QString &picture, const QString &file)
     if (!picture.isEmpty()) button->setIcon(QIcon(picture));
     button->setProperty("file", file);
     button->setToolTip(file);
+    // A picture's tip is its file name, the same in either language.
+    if (!file.isEmpty()) formcontrols::setRunTimeToolTip(button);
     connect(button, &QToolButton::clicked, this, [this, index] { choose(index); });
     auto *grid = static_cast<QGridLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(0));
     grid->addWidget(button, index / Columns, index % Columns);

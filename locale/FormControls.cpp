@@ -13,6 +13,8 @@ namespace formcontrols {
 namespace {
 
 constexpr const char *kLocaleIndex = "ii_LocaleIndex";
+constexpr const char *kRunTimeCaption = "runTimeCaption";
+constexpr const char *kRunTimeToolTip = "runTimeToolTip";
 
 bool hasProperty(const QObject *object, const QString &name) {
     return object->metaObject()->indexOfProperty(name.toLatin1().constData()) >= 0;
@@ -20,6 +22,7 @@ bool hasProperty(const QObject *object, const QString &name) {
 
 // The property that holds a control's caption; empty when it has none.
 QByteArray captionProperty(const QObject *control) {
+    if (control->property(kRunTimeCaption).toBool()) return {};
     if (hasProperty(control, cls_LOCALGlobal::CaptionIdentifier()))
         return cls_LOCALGlobal::CaptionIdentifier().toLatin1();
     if (qobject_cast<const QGroupBox *>(control) || qobject_cast<const QMenu *>(control))
@@ -33,6 +36,7 @@ QByteArray captionProperty(const QObject *control) {
 }
 
 QByteArray toolTipProperty(const QObject *control) {
+    if (control->property(kRunTimeToolTip).toBool()) return {};
     if (hasProperty(control, cls_LOCALGlobal::HelpIdentifier()))
         return cls_LOCALGlobal::HelpIdentifier().toLatin1();
     return control->isWidgetType() ? QByteArray("toolTip") : QByteArray();
@@ -49,6 +53,14 @@ void write(QObject *control, const QByteArray &property, const QString &text) {
 
 } // namespace
 
+bool belongsTo(const QObject *child, const QWidget *form) {
+    for (const QObject *at = child; at && at != form; at = at->parent()) {
+        const auto *widget = qobject_cast<const QWidget *>(at);
+        if (widget && widget->isWindow() && !qobject_cast<const QMenu *>(widget)) return false;
+    }
+    return true;
+}
+
 QList<QObject *> controlsOf(QWidget *form) {
     QList<QObject *> controls{form};
     const QList<QObject *> children = form->findChildren<QObject *>();
@@ -56,6 +68,7 @@ QList<QObject *> controlsOf(QWidget *form) {
         const QString name = child->objectName();
         // Qt names the parts it makes inside widgets "qt_..."; they are no controls of ours.
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+        if (!belongsTo(child, form)) continue;
         if (child->isWidgetType() || qobject_cast<QAction *>(child)) controls.append(child);
     }
     return controls;
@@ -85,6 +98,14 @@ std::optional<QString> toolTip(const QObject *control) {
 
 void setToolTip(QObject *control, const QString &text) {
     write(control, toolTipProperty(control), text);
+}
+
+void setRunTimeCaption(QObject *control) {
+    control->setProperty(kRunTimeCaption, true);
+}
+
+void setRunTimeToolTip(QObject *control) {
+    control->setProperty(kRunTimeToolTip, true);
 }
 
 int localeIndex(const QWidget *form) {

@@ -15,6 +15,10 @@ namespace formcontrols {
 // action (menu items), in a stable order.
 QList<QObject *> controlsOf(QWidget *form);
 
+// False for what lies in a dialog or window the form owns: that is a form of its own with
+// its own catalogue. The form's menus, windows too, are part of it.
+bool belongsTo(const QObject *child, const QWidget *form);
+
 // Nothing for controls without a caption (text boxes, lists, pictures...).
 std::optional<QString> caption(const QObject *control);
 void setCaption(QObject *control, const QString &text);
@@ -22,6 +26,11 @@ void setCaption(QObject *control, const QString &text);
 // Nothing for controls without a tool tip (menu items).
 std::optional<QString> toolTip(const QObject *control);
 void setToolTip(QObject *control, const QString &text);
+
+// A caption or tool tip the program sets at run time (a version, the user's rows, a text
+// from the message catalogue): the form catalogue neither expects nor replaces it.
+void setRunTimeCaption(QObject *control);
+void setRunTimeToolTip(QObject *control);
 
 // The language a form's captions are in now (its "ii_LocaleIndex").
 int localeIndex(const QWidget *form);

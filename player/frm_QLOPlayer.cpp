@@ -3,6 +3,7 @@
 #include "document/cls_ProductInfo.h"
 #include "document/MailParameters.h"
 #include "locale/cls_LOCALMaster.h"
+#include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
 #include "page/frm_Page.h"
 #include "page/Twips.h"
@@ -53,6 +54,8 @@ frm_QLOPlayer::frm_QLOPlayer(IPlayerMail &mail, QWidget *mainWindow, Start start
       m_slide(m_start.seed ? m_start.seed : QRandomGenerator::global()->generate()) {
     setObjectName(QStringLiteral("frm_QLOPlayer"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The title names the mail or the group being played.
+    formcontrols::setRunTimeCaption(this);
     buildControls();
     localization::localeMaster().of_Load(this);
     TraceCreate(objectName());
@@ -87,6 +90,7 @@ void frm_QLOPlayer::buildControls() {
     tgl_Slide = barButton(this, "tgl_Slide", QStringLiteral("Run pages automatically"), true);
     lbl_SlideCountDown = new QLabel(this);
     lbl_SlideCountDown->setObjectName(QStringLiteral("lbl_SlideCountDown"));
+    formcontrols::setRunTimeCaption(lbl_SlideCountDown);
     lbl_SlideCountDown->setMinimumWidth(24);
     tgl_Mute = barButton(this, "tgl_Mute", QStringLiteral("Mute Sound"), true);
     cmd_About = barButton(this, "cmd_About", QStringLiteral("About"), false);
@@ -196,8 +200,15 @@ bool frm_QLOPlayer::of_Start() {
         cmb_Mail->addItems(group.subjects());
         if (!group.icon().isEmpty()) setWindowIcon(QIcon(group.icon()));
         if (!group.playerTitle().isEmpty()) caption = group.playerTitle();
-        if (!group.mailListTitle().isEmpty()) lbl_Mail->setText(group.mailListTitle() + ':');
-        if (!group.pageListTitle().isEmpty()) lbl_Page->setText(group.pageListTitle() + ':');
+        // The group's own words for its lists stay as the group wrote them.
+        if (!group.mailListTitle().isEmpty()) {
+            lbl_Mail->setText(group.mailListTitle() + ':');
+            formcontrols::setRunTimeCaption(lbl_Mail);
+        }
+        if (!group.pageListTitle().isEmpty()) {
+            lbl_Page->setText(group.pageListTitle() + ':');
+            formcontrols::setRunTimeCaption(lbl_Page);
+        }
         cmd_About->setVisible(group.hasAbout());
     } else {
         of_AddMailFile(m_file);
@@ -212,6 +223,9 @@ bool frm_QLOPlayer::of_Start() {
         const QString returnText = platform::messageText(QStringLiteral("msg_Return"));
         cmd_About->setText(returnText.isEmpty() ? QStringLiteral("Return") : returnText);
         cmd_About->setToolTip(cmd_About->text());
+        // Already in the language of the messages; the form's "About" must not replace it.
+        formcontrols::setRunTimeCaption(cmd_About);
+        formcontrols::setRunTimeToolTip(cmd_About);
     }
     setWindowTitle(caption);
 

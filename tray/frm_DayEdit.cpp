@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "text/cls_TextEdit.h"
 #include "util/cls_ObjTrace.h"
+#include "util/FormButton.h"
 #include "util/ProgramValues.h"
 
 #include <QApplication>
@@ -36,8 +37,11 @@ frm_DayEdit::frm_DayEdit(cls_List &list, QWidget *parent)
     txt_Description->setMinimumWidth(320);
     txt_Date = new QLineEdit(this);
     txt_Date->setObjectName(QStringLiteral("txt_Date"));
-    form->addRow(QStringLiteral("&Description:"), txt_Description);
-    form->addRow(QStringLiteral("D&ate (yyyy/mm/dd):"), txt_Date);
+    form->addRow(
+        formLabel(this, "lbl_Description", QStringLiteral("&Description:"), txt_Description),
+        txt_Description);
+    form->addRow(formLabel(this, "lbl_Date", QStringLiteral("D&ate (yyyy/mm/dd):"), txt_Date),
+                 txt_Date);
     layout->addLayout(form);
     auto *tip = new QLabel(QStringLiteral("1) Enter the date as year/month/day.\n"
                                           "2) Use 8888 to indicate Every Year, for example "
@@ -45,9 +49,7 @@ frm_DayEdit::frm_DayEdit(cls_List &list, QWidget *parent)
                            this);
     tip->setObjectName(QStringLiteral("lbl_Tip"));
     layout->addWidget(tip);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmd_OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmd_Cancel"));
+    auto *buttons = okCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &frm_DayEdit::cmd_OK_Click);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

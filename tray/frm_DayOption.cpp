@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "tray/cls_SpecialDay.h"
 #include "util/cls_ObjTrace.h"
+#include "util/FormButton.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,6 +76,7 @@ frm_DayOption::frm_DayOption(cls_SpecialDay &days, QWidget *parent)
     layout->addWidget(chk_DisplayAll);
 
     auto *filesLabel = new QLabel(QStringLiteral("&Files To Display:"), this);
+    filesLabel->setObjectName(QStringLiteral("lbl_Files"));
     lst_Files = new QListWidget(this);
     lst_Files->setObjectName(QStringLiteral("lst_Files"));
     lst_Files->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -83,10 +85,8 @@ frm_DayOption::frm_DayOption(cls_SpecialDay &days, QWidget *parent)
     layout->addWidget(filesLabel);
     layout->addWidget(lst_Files);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto *buttons = okCancelButtons(this);
     cmd_OK = buttons->button(QDialogButtonBox::Ok);
-    cmd_OK->setObjectName(QStringLiteral("cmd_OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmd_Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &frm_DayOption::cmd_OK_Click);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -6,6 +6,7 @@
 #include "tray/Autostart.h"
 #include "tray/cls_StartUp.h"
 #include "util/cls_ObjTrace.h"
+#include "util/FormButton.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +35,7 @@ frm_StartupOption::frm_StartupOption(cls_StartUp &options, QString program, QWid
     setWindowTitle(QStringLiteral("Set Up Startup Options"));
     auto *layout = new QVBoxLayout(this);
     auto *start = new QGroupBox(QStringLiteral("When my computer starts"), this);
+    start->setObjectName(QStringLiteral("fra_Start"));
     auto *startLayout = new QVBoxLayout(start);
     opt_Always = button<QRadioButton>(
         start, "opt_Always", "&Always show Quillo as a tiny picture beside my computer clock");
@@ -48,9 +50,7 @@ frm_StartupOption::frm_StartupOption(cls_StartUp &options, QString program, QWid
     chk_HideWizard = button<QCheckBox>(this, "chk_HideWizard", "Hide the Smard &Wizard");
     layout->addWidget(chk_HideSplash);
     layout->addWidget(chk_HideWizard);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmd_OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmd_Cancel"));
+    auto *buttons = okCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &frm_StartupOption::cmd_OK_Click);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

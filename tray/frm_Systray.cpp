@@ -1,6 +1,8 @@
 #include "tray/frm_Systray.h"
 
 #include "document/cls_ProductInfo.h"
+#include "locale/cls_LOCALMaster.h"
+#include "locale/MessageCatalogue.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
 #include "util/ProgramValues.h"
@@ -49,7 +51,8 @@ int logoOfStep(int step) {
 
 frm_Systray::frm_Systray(Actions actions, QObject *parent)
     : QObject(parent), m_actions(std::move(actions)), m_menu(new QMenu), m_timer(new QTimer(this)) {
-    m_menu->setObjectName(QStringLiteral("mn_Systray"));
+    // The menu is all the tray shows, so it carries the form's name and catalogue.
+    m_menu->setObjectName(QStringLiteral("frm_Systray"));
     auto add = [this](const char *name, const char *text, std::function<void()> effect) {
         QAction *action = m_menu->addAction(QLatin1String(text));
         action->setObjectName(QLatin1String(name));
@@ -72,10 +75,12 @@ frm_Systray::frm_Systray(Actions actions, QObject *parent)
     m_logos[1] = logo(1);
     m_timer->setInterval(kTickMs);
     connect(m_timer, &QTimer::timeout, this, &frm_Systray::tick);
+    localization::localeMaster().of_Load(m_menu);
 }
 
 frm_Systray::~frm_Systray() {
     m_timer->stop();
+    localization::localeMaster().of_unload(m_menu);
     delete m_icon;
     delete m_menu;
 }

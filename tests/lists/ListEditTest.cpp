@@ -1,9 +1,13 @@
 #include "lists/cls_List.h"
 #include "lists/cls_PicList.h"
 #include "lists/frm_ListEdit.h"
+#include "lists/frm_ListOrder.h"
+#include "lists/frm_MailName.h"
+#include "lists/frm_NameEdit.h"
 #include "lists/frm_PicList.h"
 #include "lists/ISpecialDays.h"
 
+#include "FormCatalogueCheck.h"
 #include "ListTestSupport.h"
 #include "RecordingDialogs.h"
 #include "RecordingMessageBox.h"
@@ -392,4 +396,26 @@ TEST_F(ListEdit, DaysComeFromAndGoToCalendarFiles) {
     EXPECT_FALSE(calendar.contains("[JP]")); // display additions stay in the display
     EXPECT_TRUE(liststest::readAll(days.files.first())
                     .contains("Mum's birthday, with cake\t8888/05/20\r\n"));
+}
+
+TEST_F(ListEdit, EveryListWindowHasBothLanguages) {
+    home.write(QStringLiteral("_file/private.nad"), "QLO\t1.01\r\nAnn\tann@example.com\r\n");
+    frm_ListEdit book(nullptr);
+    testing_support::checkFormCatalogue(&book);
+    testing_support::checkFormCatalogue(&book.picturePopup());
+
+    DaySettings days;
+    days.files = {home.write(QStringLiteral("_file/a.day"), "QLO\t1.01\r\nFar\t2001/01/01\r\n")};
+    gv_DialogResult = false;
+    frm_ListEdit dayList(&days);
+    testing_support::checkFormCatalogue(&dayList);
+
+    cls_List list;
+    gv_DialogResult = true;
+    frm_NameEdit name(list);
+    testing_support::checkFormCatalogue(&name);
+    frm_ListOrder order;
+    testing_support::checkFormCatalogue(&order);
+    frm_MailName chooser({QStringLiteral("ann@example.com"), {}, {}});
+    testing_support::checkFormCatalogue(&chooser);
 }

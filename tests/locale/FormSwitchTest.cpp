@@ -1,5 +1,6 @@
 #include "locale/cls_LocalDefaultFont.h"
 #include "locale/cls_LOCALMaster.h"
+#include "locale/cls_LOCALSwitch.h"
 #include "locale/FormControls.h"
 #include "locale/IUserContentForm.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -186,4 +188,39 @@ TEST(FormSwitch, MissingFormCataloguesKeepTheDesignedCaptions) {
         EXPECT_FALSE(master.of_ToggleLocaleIndex(cls_LOCALMaster::LocaleKey()));
         EXPECT_EQ(boxes.shown().size(), 1);
     }
+}
+
+// Texts the program sets while it runs and the controls of a dialog the form owns are not
+// the form catalogue's: they are neither expected in it nor replaced from it.
+TEST(FormSwitch, RunTimeTextsAndOwnedDialogsAreLeftAlone) {
+    testing_support::TempHome home(false);
+    home.write("Locale/frm_Main.txt", "frm_Main\tMain window\tMain-1\n"
+                                      "lbl_Name\tName\tName-1\n"
+                                      "lbl_Extra\tNot in catalogue\tExtra-1\n");
+    cls_LocalDefaultFont font;
+    cls_LOCALMaster master(font);
+    MainForm m;
+    formcontrols::setRunTimeCaption(&m.form);
+    m.form.setWindowTitle("Main window - my.qlo");
+    auto *owned = new QDialog(&m.form);
+    auto *ownedButton = new QPushButton("Owned", owned);
+    ownedButton->setObjectName("cmd_Owned");
+    EXPECT_FALSE(formcontrols::belongsTo(ownedButton, &m.form));
+    EXPECT_TRUE(formcontrols::belongsTo(m.file, &m.form)) << "menus are part of the form";
+
+    cls_LOCALSwitch catalogue(master);
+    catalogue.setForm(&m.form);
+    catalogue.of_Load(home.path() + "Locale/frm_Main.txt");
+    const QString missing = catalogue.MissingList();
+    EXPECT_FALSE(missing.contains("frm_Main")) << missing.toStdString();
+    EXPECT_FALSE(missing.contains("cmd_Owned")) << missing.toStdString();
+
+    // Marked after it was bound, as when a mail gives the control its own word.
+    formcontrols::setRunTimeCaption(m.extra);
+    m.extra->setText("Set while running");
+    catalogue.of_Switch(1);
+    EXPECT_EQ(m.name->text(), "Name-1");
+    EXPECT_EQ(m.form.windowTitle(), "Main window - my.qlo");
+    EXPECT_EQ(m.extra->text(), "Set while running");
+    EXPECT_EQ(ownedButton->text(), "Owned");
 }

@@ -1,4 +1,5 @@
 #include "FakeOpener.h"
+#include "FormCatalogueCheck.h"
 #include "PlayerFixture.h"
 
 #include "player/frm_MailSlideshow.h"
@@ -322,4 +323,15 @@ TEST_F(PlayerFixture, Screenshot) {
     EXPECT_TRUE(screen.save(QStringLiteral(QUILLO_PLAYER_SCREENSHOT "/player.png")));
     EXPECT_TRUE(page->isVisible());
     EXPECT_TRUE(page->of_IsRunning());
+}
+
+// The player over a running mail and the slideshow settings, both in either language.
+TEST_F(PlayerFixture, PlayerAndSlideshowHaveBothLanguages) {
+    makeMail(box("Inbox") + QStringLiteral("Words.qlo"), {"A", "B"});
+    frm_QLOPlayer *player = runMail();
+    ASSERT_NE(player, nullptr);
+    testing_support::checkFormCatalogue(player);
+    EXPECT_EQ(player->cmd_About->text(), QStringLiteral("Return")); // not the group's About
+    frm_MailSlideshow slideshow(pages->of_MailGetParm());
+    testing_support::checkFormCatalogue(&slideshow);
 }

@@ -1,14 +1,16 @@
 #include "FormCatalogueCheck.h"
 
-#include "TempHome.h"
+#include "locale/cls_LOCALSwitch.h"
 #include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
-#include "locale/cls_LOCALSwitch.h"
+#include "TempHome.h"
 
+#include <gtest/gtest.h>
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMenu>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace testing_support {
 namespace {
@@ -18,6 +20,24 @@ QStringList captions(QWidget *form) {
     for (QObject *control : formcontrols::controlsOf(form))
         texts << formcontrols::caption(control).value_or(QString())
               << formcontrols::toolTip(control).value_or(QString());
+    return texts;
+}
+
+// Texts of controls without an object name: the catalogue cannot reach them, so they
+// would stay in English.
+QStringList unnamedTexts(QWidget *form) {
+    QStringList texts;
+    for (QObject *child : form->findChildren<QObject *>()) {
+        if (!child->objectName().isEmpty() || !formcontrols::belongsTo(child, form)) continue;
+        const auto *action = qobject_cast<QAction *>(child);
+        // A submenu's own action carries the menu's title, which the menu itself holds.
+        if (!child->isWidgetType() && !(action && !action->menu())) continue;
+        const QString text = formcontrols::caption(child).value_or(QString()).trimmed() +
+                             formcontrols::toolTip(child).value_or(QString()).trimmed();
+        if (!text.isEmpty())
+            texts << QString::fromLatin1(child->metaObject()->className()) + QStringLiteral(": ") +
+                         text;
+    }
     return texts;
 }
 
@@ -32,6 +52,9 @@ void checkFormCatalogue(QWidget *form) {
     ASSERT_TRUE(form);
     const QString name = form->objectName();
     ASSERT_FALSE(name.isEmpty());
+    const QStringList unnamed = unnamedTexts(form);
+    EXPECT_TRUE(unnamed.isEmpty()) << name.toStdString() << " has controls without a name:\n"
+                                   << unnamed.join(QLatin1Char('\n')).toStdString();
     cls_LOCALSwitch catalogue(localization::localeMaster());
     catalogue.setForm(form);
     EXPECT_EQ(catalogue.of_Load(sourceResources() + "/Locale/" + name + ".txt"), 0)
