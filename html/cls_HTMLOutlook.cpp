@@ -290,7 +290,11 @@ QString cls_HTMLOutlook::addPagePicture(const QDateTime &stamp) {
     // A name no file of the mail has, and an identifier with a dot before the "@", which
     // the identifiers made from file names never have.
     QString name = QStringLiteral("page1.") + extension;
-    for (int n = 2; WorkFolderName::resolve(m_workFolder, name); ++n)
+    const auto taken = [this](const QString &candidate) {
+        const auto path = WorkFolderName::resolve(m_workFolder, candidate);
+        return !path || QFileInfo::exists(*path);
+    };
+    for (int n = 2; taken(name); ++n)
         name = QStringLiteral("page1_%1.").arg(n) + extension;
     QFile file(pathnames::fixPath(m_workFolder) + name);
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())

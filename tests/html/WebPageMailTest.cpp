@@ -93,7 +93,8 @@ TEST_F(WebPageMailBody, SavedPageBecomesSelfContainedBodies) {
             QStringLiteral(" alt=\"Hello Second frame. Dear Anna, bring cake and candles")))
             << html.toStdString();
         if (type == MailParameters::SendTypeWebPageHotmail) {
-            EXPECT_EQ(html.count(QStringLiteral("Dear Anna,")), 1) << html.toStdString();
+            // The message's words stand once as text; the picture's description is apart.
+            EXPECT_EQ(html.count(QStringLiteral(">Dear Anna,")), 1) << html.toStdString();
             // The text area's back colour never becomes the colour of its words.
             EXPECT_FALSE(html.contains(QStringLiteral("color=\"#E6F0FF\""))) << html.toStdString();
         }
