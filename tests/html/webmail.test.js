@@ -55,7 +55,7 @@ check('the Web-mail body shows the page picture and the message', async page => 
     for (const words of ['Dear Anna,', 'bring cake', 'and candles'])
         assert.ok(text.includes(words), text);
     assert.ok(!text.includes('\\rtf'), text);
-    await page.screenshot({ path: path.join(mailDir, 'webmail-type2.png') });
+    await page.screenshot({ path: path.join(mailDir, 'webmail-type2.png'), fullPage: true });
 });
 
 main(async () => {
