@@ -24,6 +24,8 @@ const QString ClickSoundRole = QStringLiteral("sndControlClickSound_");
 const QString MusicRole = QStringLiteral("sndBackgroundMusic_");
 const QString PictureRole = QStringLiteral("picControlPicture_");
 const QString TargetRole = QStringLiteral("appControlClickApplication_");
+// The page picture's description when the page has no words.
+const QString UnnamedPage = QStringLiteral("The first page of the e-mail");
 
 bool readText(const QString &workFolder, const QString &name, QString &text, QString &error) {
     const auto path = WorkFolderName::resolve(workFolder, name);
@@ -320,7 +322,7 @@ QString cls_HTMLOutlook::altText() const {
     const QString pageName = MailDescription::pages(folder).value(0);
     const std::optional<PageModel> page =
         pageName.isEmpty() ? std::nullopt : pagedescription::read(folder, pageName, 1, 1);
-    if (!page) return QStringLiteral("The first page of the e-mail");
+    if (!page) return UnnamedPage;
     // Titles first, then messages: what the page says, in the order a reader takes it in.
     QString text;
     for (int kind : {cls_ObjType::Title, cls_ObjType::Message})
@@ -333,5 +335,5 @@ QString cls_HTMLOutlook::altText() const {
             text += words;
         }
     if (text.isEmpty()) text = page->caption.simplified();
-    return text.isEmpty() ? QStringLiteral("The first page of the e-mail") : text;
+    return text.isEmpty() ? UnnamedPage : text;
 }
