@@ -52,6 +52,7 @@ NotYetBuilt::NotYetBuilt() {
     };
     partners.showHelp = [this](const QString &topic) { showHelp(topic); };
     m_previousChooserPartners = setChooserPartners(std::move(partners));
+    m_send.setPagePicture(&m_pagePicture);
 }
 
 NotYetBuilt::~NotYetBuilt() {

@@ -3,6 +3,7 @@
 #include "app/IProgramParts.h"
 #include "app/mail/IMailParts.h"
 #include "app/MainTextEffects.h"
+#include "page/FirstPagePicture.h"
 #include "picture/ChoosePicture.h"
 #include "player/frm_QLOPlayer.h"
 #include "send/SendParts.h"
@@ -78,6 +79,7 @@ private:
     IPlayerMail *m_playerMail = nullptr;
     IMailParmHost *m_mailParmHost = nullptr;
     QPointer<frm_QLOPlayer> m_player; // deletes itself when closed
+    FirstPagePicture m_pagePicture;   // outlives the sending that draws with it
     SendParts m_send;
     ChooserPartners m_previousChooserPartners;
 };

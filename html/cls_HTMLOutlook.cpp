@@ -1,11 +1,19 @@
 #include "html/cls_HTMLOutlook.h"
 
+#include "document/cls_ObjType.h"
+#include "document/MailDescription.h"
 #include "document/MailParameters.h"
 #include "document/WorkFolderName.h"
+#include "html/cls_HTMLRichText.h"
+#include "html/HtmlWords.h"
+#include "html/PageDescription.h"
+#include "util/PathNames.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -16,6 +24,8 @@ const QString ClickSoundRole = QStringLiteral("sndControlClickSound_");
 const QString MusicRole = QStringLiteral("sndBackgroundMusic_");
 const QString PictureRole = QStringLiteral("picControlPicture_");
 const QString TargetRole = QStringLiteral("appControlClickApplication_");
+// The page picture's description when the page has no words.
+const QString UnnamedPage = QStringLiteral("The first page of the e-mail");
 
 bool readText(const QString &workFolder, const QString &name, QString &text, QString &error) {
     const auto path = WorkFolderName::resolve(workFolder, name);
@@ -40,6 +50,29 @@ QString mediaType(const QString &fileName) {
     return (audio.contains(ext) ? QStringLiteral("audio/") : QStringLiteral("image/")) + ext;
 }
 
+// The words a reader of the page sees in a title or message object, on one line.
+QString shownWords(const PageObject &object) {
+    QString text = object.text;
+    if (text.startsWith(QLatin1String("{\\rtf")))
+        text = QTextDocumentFragment::fromHtml(cls_HTMLRichText::of_RichText(text, true))
+                   .toPlainText();
+    else
+        text.replace(QLatin1String("~n"), QLatin1String(" "))
+            .replace(QLatin1String("~t"), QLatin1String(" "));
+    return text.simplified();
+}
+
+// The smaller encoding: PNG, or JPEG when that is under half the size (photographs).
+QByteArray encoded(const QImage &picture, QString &extension) {
+    QByteArray png, jpeg;
+    QBuffer pngBuffer(&png), jpegBuffer(&jpeg);
+    picture.save(&pngBuffer, "PNG");
+    picture.save(&jpegBuffer, "JPEG", 85);
+    const bool photo = !jpeg.isEmpty() && jpeg.size() * 2 < png.size();
+    extension = photo ? QStringLiteral("jpg") : QStringLiteral("png");
+    return photo ? jpeg : png;
+}
+
 } // namespace
 
 int cls_HTMLOutlook::of_Build(const QString &workFolder, int sendType, bool fillPage,
@@ -49,6 +82,7 @@ int cls_HTMLOutlook::of_Build(const QString &workFolder, int sendType, bool fill
     m_body.clear();
     m_resources.clear();
     m_refs.of_Register(workFolder, false, stamp);
+    m_pictureTag = addPagePicture(stamp);
     if (buildPage(fillPage, error) != 0) return -1;
     if (sendType == MailParameters::SendTypeWebPageHotmail) return buildWebMail(error);
 
@@ -85,6 +119,11 @@ int cls_HTMLOutlook::buildPage(bool fillPage, QString &error) {
     }
     m_head += scripts + clickDispatcher() + QStringLiteral("</script>\n");
     m_head += soundElements();
+    // A reader without scripts shows the picture instead of the page's layers, which only
+    // the scripts put together.
+    if (!m_pictureTag.isEmpty())
+        appendHead(QStringLiteral("<noscript><style>body > :not(noscript) "
+                                  "{display:none !important}</style></noscript>"));
     appendHead(QStringLiteral("</head>"));
 
     QString backgroundPicture;
@@ -104,6 +143,9 @@ int cls_HTMLOutlook::buildPage(bool fillPage, QString &error) {
             const QString back = reference(Ref::BackgroundPicture());
             if (!back.isEmpty()) line += QStringLiteral(" BACKGROUND=") + Quote + back + Quote;
             line += QLatin1Char('>');
+            if (!m_pictureTag.isEmpty())
+                line +=
+                    QStringLiteral("\n<noscript>") + m_pictureTag + QStringLiteral("</noscript>");
         } else if (contains(line, QStringLiteral("</body>"))) {
             QStringList close = {line, QStringLiteral("<script>"),
                                  QStringLiteral("ibInOutlook=true"), QStringLiteral("fvInit()")};
@@ -193,6 +235,8 @@ int cls_HTMLOutlook::buildWebMail(QString &error) {
                   (music ? QStringLiteral("has music") : QStringLiteral("talks")) +
                   QStringLiteral(".  Please wait till it's fully loaded...</FONT></b>");
     m_body += QStringLiteral("</small></font></font></strong>");
+    if (!m_pictureTag.isEmpty())
+        m_body += QStringLiteral("\n<p>") + m_pictureTag + QStringLiteral("</p>\n");
 
     QString message, backColor, height;
     if (m_refs.of_GetHotMailMessage(message, backColor, height) != 0) {
@@ -239,4 +283,57 @@ void cls_HTMLOutlook::addResource(const QString &fileName) {
 QString cls_HTMLOutlook::reference(const QString &role) const {
     const QString cid = m_refs.of_GetCIDByProperty(role);
     return cid.isEmpty() ? QString() : QStringLiteral("cid:") + cid;
+}
+
+QString cls_HTMLOutlook::addPagePicture(const QDateTime &stamp) {
+    if (m_pagePicture.isNull()) return {};
+    QString extension;
+    const QByteArray bytes = encoded(m_pagePicture, extension);
+    // A name no file of the mail has, and an identifier with a dot before the "@", which
+    // the identifiers made from file names never have.
+    QString name = QStringLiteral("page1.") + extension;
+    const auto taken = [this](const QString &candidate) {
+        const auto path = WorkFolderName::resolve(m_workFolder, candidate);
+        return !path || QFileInfo::exists(*path);
+    };
+    for (int n = 2; taken(name); ++n)
+        name = QStringLiteral("page1_%1.").arg(n) + extension;
+    QFile file(pathnames::fixPath(m_workFolder) + name);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    file.close();
+    const QString cid = QStringLiteral("page1.") +
+                        stamp.toString(QStringLiteral("yyyyMMddhhmmss")) + QLatin1Char('@') +
+                        extension;
+    m_resources.append({file.fileName(), name,
+                        extension == QLatin1String("jpg") ? QStringLiteral("image/jpeg")
+                                                          : QStringLiteral("image/png"),
+                        cid});
+    return QStringLiteral("<img src=") + Quote + QStringLiteral("cid:") + cid + Quote +
+           QStringLiteral(" alt=") + Quote + htmlwords::escape(altText()) + Quote +
+           QStringLiteral(" width=%1 height=%2")
+               .arg(m_pagePicture.width())
+               .arg(m_pagePicture.height()) +
+           QStringLiteral(" style='max-width:100%;height:auto'>");
+}
+
+QString cls_HTMLOutlook::altText() const {
+    const QString folder = pathnames::fixPath(m_workFolder);
+    const QString pageName = MailDescription::pages(folder).value(0);
+    const std::optional<PageModel> page =
+        pageName.isEmpty() ? std::nullopt : pagedescription::read(folder, pageName, 1, 1);
+    if (!page) return UnnamedPage;
+    // Titles first, then messages: what the page says, in the order a reader takes it in.
+    QString text;
+    for (int kind : {cls_ObjType::Title, cls_ObjType::Message})
+        for (const PageObject &object : page->objects) {
+            const QString words = object.kind == kind ? shownWords(object) : QString();
+            if (words.isEmpty()) continue;
+            if (!text.isEmpty())
+                text += QStringLiteral(".!?:;,").contains(text.back()) ? QStringLiteral(" ")
+                                                                       : QStringLiteral(". ");
+            text += words;
+        }
+    if (text.isEmpty()) text = page->caption.simplified();
+    return text.isEmpty() ? UnnamedPage : text;
 }

@@ -3,6 +3,7 @@
 #include "html/cls_HTMLResourceReference.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -22,6 +23,9 @@ public:
     // fillPage keeps the page's background on the window. 0, or -1 with the reason in error.
     int of_Build(const QString &workFolder, int sendType, bool fillPage, QString &error,
                  const QDateTime &stamp = QDateTime::currentDateTime());
+    // The first page as it looks, shown by both bodies to readers that run no scripts; a
+    // null image leaves it out. Taken by the next of_Build.
+    void setPagePicture(const QImage &picture) { m_pagePicture = picture; }
 
     // The whole HTML text: head text then body text.
     QString html() const { return m_head + m_body; }
@@ -36,10 +40,16 @@ private:
     QString soundElements() const;
     void addResource(const QString &fileName);
     QString reference(const QString &role) const;
+    // Writes the page picture into the work folder as a part and gives its img element;
+    // empty when there is no picture.
+    QString addPagePicture(const QDateTime &stamp);
+    QString altText() const;
 
     QString m_workFolder;
     QString m_head;
     QString m_body;
     cls_HTMLResourceReference m_refs;
     QList<WebPageResource> m_resources;
+    QImage m_pagePicture;
+    QString m_pictureTag;
 };

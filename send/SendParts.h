@@ -4,6 +4,8 @@
 #include "send/cls_MailDestination.h"
 #include "send/OutgoingPackage.h"
 
+class IPagePicture;
+
 // What the main window asks of sending: the connection, the Outbox and the activity log.
 class SendParts {
 public:
@@ -21,6 +23,8 @@ public:
     // Sends the Outbox without asking, when connected or sending through the mail program.
     void sendOutbox();
     void showMailActivity() { m_mail.of_ShowStatus(); }
+    // Where Web-page mail gets its picture of the first page.
+    void setPagePicture(IPagePicture *picture) { m_mail.pagePicture = picture; }
     // Connected, and (unless the mail program sends) the computer is online.
     bool isConnected() const;
 

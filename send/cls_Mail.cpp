@@ -5,6 +5,7 @@
 #include "html/cls_HTMLOutlook.h"
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
+#include "page/IPagePicture.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
@@ -286,6 +287,7 @@ int cls_Mail::sendWebPage(const QString &package, cls_MailParm &mail, const QStr
     if (work.path().isEmpty() || cls_Unzip().of_Unzip(package, work.path()) != 0)
         return fail(QStringLiteral("the mail could not be unpacked."));
     cls_HTMLOutlook page;
+    if (pagePicture) page.setPagePicture(pagePicture->firstPage(work.path()));
     QString error;
     if (page.of_Build(work.path(), mail.parameters.SendType, mail.parameters.FillPage != 0,
                       error) != 0)
@@ -320,7 +322,12 @@ int cls_Mail::sendWebPage(const QString &package, cls_MailParm &mail, const QStr
         if (sent == -1) return -1;
         passedOver |= sent != 0;
     }
-    return passedOver ? -2 : 0;
+    if (passedOver) return -2;
+    // As with attachments, Sent Items keeps who sent the mail and when.
+    if (QFileInfo(package).absoluteDir() == QDir(outboxFolder()))
+        cls_MailParm::of_SetSenderInfo(package, connection.UserName, connection.UserEMail, sentTime,
+                                       false);
+    return 0;
 }
 
 QString cls_Mail::mailFileFolder() {
@@ -352,6 +359,7 @@ int cls_Mail::handToMailProgram(MailMessage message, const QString &bcc) {
         return -1;
     }
     file.close();
+    removeOldDrafts(name);
     if (!cls_HTMLEmailTool().HasOutlookExpressExtension) {
         m_log.Add(QStringLiteral("Error: no program opens mail files; kept ") + name);
         platform::showText(QStringLiteral("No program on this desktop is set to open e-mail "
@@ -379,6 +387,16 @@ int cls_Mail::handToMailProgram(MailMessage message, const QString &bcc) {
     }
     m_log.Add(QStringLiteral("Handed to the mail program: ") + name);
     return 0;
+}
+
+void cls_Mail::removeOldDrafts(const QString &keep) {
+    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
+    const QDir folder(mailFileFolder());
+    for (const QFileInfo &draft :
+         folder.entryInfoList({QStringLiteral("*.eml")}, QDir::Files | QDir::Hidden))
+        if (draft.lastModified() < dayAgo &&
+            draft.absoluteFilePath() != QFileInfo(keep).absoluteFilePath())
+            QFile::remove(draft.absoluteFilePath());
 }
 
 int cls_Mail::failure(const QString &what, const QString &error, bool last,

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class IOutgoingFile;
+class IPagePicture;
 class SmtpTransport;
 struct MailMessage;
 
@@ -30,6 +31,9 @@ public:
     cls_MailConnectionParm connection;
     // Hand each package to the desktop's mail program instead of the SMTP server.
     bool viaMapi = false;
+    // Draws the first page for Web-page mail; none (no window to draw in) leaves the page
+    // picture out.
+    IPagePicture *pagePicture = nullptr;
     // When not empty, the recipients of every package instead of its own lists.
     QString overrideTo;
     // The status line; an empty text puts back what it showed before.
@@ -67,6 +71,8 @@ private:
                     const QString &sentTime, bool last);
     // Writes the message as an unsent ".eml" draft and opens it with the desktop's program.
     int handToMailProgram(MailMessage message, const QString &bcc);
+    // Drafts are left for the mail program to read; those older than a day go, never keep.
+    void removeOldDrafts(const QString &keep);
     int failure(const QString &what, const QString &error, bool last, const MailMessage &message);
     void status(const QString &text);
     bool moveToSentItems(const QString &package);

@@ -4,6 +4,7 @@
 #include "document/MailParameters.h"
 #include "html/cls_HTMLOutlook.h"
 #include "html/HtmlWords.h"
+#include "page/FirstPagePicture.h"
 
 #include <QRegularExpression>
 
@@ -46,11 +47,27 @@ TEST_F(WebPageMailBody, SavedPageBecomesSelfContainedBodies) {
     MailParameters mail;
     ASSERT_EQ(MailDescription::write(work(), mail, {pageFile}), 0);
 
+    // The page as its window draws it: its own background, with the cake picture on it.
+    const QImage picture = FirstPagePicture().firstPage(work());
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), page->size());
+    qsizetype background = 0, cake = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            background += pixel == qRgb(255, 248, 220);
+            cake += pixel == qRgb(30, 140, 60);
+        }
+    EXPECT_GT(background, qsizetype(picture.width()) * picture.height() / 2);
+    EXPECT_GE(cake, 90 * 60);
+
     const QByteArray target = qgetenv("QUILLO_HTML_SAMPLE_DIR");
     for (int type :
          {MailParameters::SendTypeWebPageOutlook, MailParameters::SendTypeWebPageHotmail}) {
         SCOPED_TRACE(type);
         cls_HTMLOutlook body;
+        const QImage picture = FirstPagePicture().firstPage(work());
+        body.setPagePicture(picture);
         QString error;
         ASSERT_EQ(body.of_Build(work(), type, false, error), 0) << error.toStdString();
         QStringList ids, names;
@@ -62,6 +79,8 @@ TEST_F(WebPageMailBody, SavedPageBecomesSelfContainedBodies) {
         EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size())
             << names.join(',').toStdString();
         EXPECT_TRUE(names.contains(QStringLiteral("my cake.png"))) << names.join(',').toStdString();
+        EXPECT_EQ(names.filter(QRegularExpression(QStringLiteral("^page1.*\\.png$"))).size(), 1)
+            << names.join(',').toStdString();
         const QString html = body.html();
         for (const QString &cid : cidsIn(html))
             EXPECT_TRUE(ids.contains(cid)) << "unresolved cid:" << cid.toStdString();
@@ -69,8 +88,13 @@ TEST_F(WebPageMailBody, SavedPageBecomesSelfContainedBodies) {
         EXPECT_FALSE(html.contains(QStringLiteral("$QLO$_next.gif")));
         // The formatted message shows its words, not its stored form.
         EXPECT_FALSE(html.contains(QStringLiteral("\\rtf1")));
+        // The picture's words: the title's frames, then the message.
+        EXPECT_TRUE(html.contains(
+            QStringLiteral(" alt=\"Hello Second frame. Dear Anna, bring cake and candles")))
+            << html.toStdString();
         if (type == MailParameters::SendTypeWebPageHotmail) {
-            EXPECT_EQ(html.count(QStringLiteral("Dear Anna,")), 1) << html.toStdString();
+            // The message's words stand once as text; the picture's description is apart.
+            EXPECT_EQ(html.count(QStringLiteral(">Dear Anna,")), 1) << html.toStdString();
             // The text area's back colour never becomes the colour of its words.
             EXPECT_FALSE(html.contains(QStringLiteral("color=\"#E6F0FF\""))) << html.toStdString();
         }

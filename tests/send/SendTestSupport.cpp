@@ -69,20 +69,20 @@ void writeWebPageMail(const QString &folder, const MailParameters &parameters,
     extData.of_Register(dir);
     const QString text = extData.of_SetData("Happy birthday~nfrom Ann");
     const QString d = "`~";
-    put(dir + "$QLO$_PG1.INI",
-        ("[Page]\nProduct=QLO\nVersion=1.01\nObject=0" + d + "0" + d + "9000" + d + "6000" + d +
-         "0" + d +
-         "16777215\nPicture=back.jpg\nSound=snd1.wav\nCount=4\n"
-         "[Control_0]\nPicture=my pic.gif\n"
-         "[Control_1]\nPicture=my pic.gif\n[Control_1_ClickAction]\nSound=click.wav\n"
-         "[Control_2]\nPicture=tile.gif\n"
-         "[Control_3]\nText=" +
-         text + "\nFont=DejaVu Sans" + d + "1" + d + "0" + d + "12" + d + "0" + d + "0" + d +
-         "400\nGroup1=0" + d + "2\nObject=0" + d + "0" + d + "100" + d + "100" + d + "16777215" +
-         d +
-         "1\n"
-         "[Music]\nMusicCount=1\nMusic_1=tune.mid\n")
-            .toUtf8());
+    put(dir + "$QLO$_PG1.INI", ("[Page]\nProduct=QLO\nVersion=1.01\nObject=0" + d + "0" + d +
+                                "9000" + d + "6000" + d + "0" + d +
+                                "16777215\nPicture=back.jpg\nSound=snd1.wav\nCount=4\n"
+                                "[Control_0]\nObjType=pic_ObjPicture\nPicture=my pic.gif\n"
+                                "[Control_1]\nObjType=pic_ObjPicture\nPicture=my pic.gif\n"
+                                "[Control_1_ClickAction]\nSound=click.wav\n"
+                                "[Control_2]\nObjType=pic_ObjPicture\nPicture=tile.gif\n"
+                                "[Control_3]\nObjType=rtxt_ObjMessage\nText=" +
+                                text + "\nFont=DejaVu Sans" + d + "1" + d + "0" + d + "12" + d +
+                                "0" + d + "0" + d + "400\nGroup1=0" + d + "2\nObject=0" + d + "0" +
+                                d + "100" + d + "100" + d + "16777215" + d +
+                                "1\n"
+                                "[Music]\nMusicCount=1\nMusic_1=tune.mid\n")
+                                   .toUtf8());
     put(dir + "$QLO$_ie1.htm",
         "<head>\n<meta charset=\"utf-8\">\n<title>Party</title>\n"
         "<script src=\"$QLO$_main.js\"></script>\n<script src=\"$QLO$_Anm.js\"></script>\n"

@@ -3,6 +3,7 @@
 #include "document/MailDescription.h"
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
+#include "page/FirstPagePicture.h"
 #include "platform/Messages.h"
 #include "send/cls_Mail.h"
 #include "send/IOutgoingFile.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -569,9 +571,20 @@ QStringList fileNames(const QMap<QString, QJsonObject> &files) {
 
 class WebPageMail : public SmtpServer {
 protected:
-    QString webPagePackage(const MailParameters &p, qsizetype voiceBytes = 4000) {
+    // redPage: the page is red all over, without its background picture.
+    QString webPagePackage(const MailParameters &p, qsizetype voiceBytes = 4000,
+                           bool redPage = false) {
         QTemporaryDir work;
         send_test::writeWebPageMail(work.path(), p, voiceBytes);
+        if (redPage) {
+            QFile page(work.filePath(QStringLiteral("$QLO$_PG1.INI")));
+            EXPECT_TRUE(page.open(QIODevice::ReadWrite));
+            QByteArray text = page.readAll();
+            EXPECT_TRUE(text.contains("16777215\nPicture=back.jpg\n"));
+            text.replace("16777215\nPicture=back.jpg\n", "255\nPicture=\n");
+            page.resize(0);
+            page.write(text);
+        }
         const QString package = cls_Mail::outboxFolder() + QStringLiteral("web.qlo");
         EXPECT_EQ(cls_Zip().of_Zip(work.path() + QStringLiteral("/*.*"), package, true), 0);
         return package;
@@ -639,8 +652,74 @@ TEST_F(WebPageMail, FullPageTravelsAsRelatedPartsWithEveryCidResolved) {
     EXPECT_FALSE(strings(m[QStringLiteral("header_names")]).contains(QStringLiteral("bcc")));
     EXPECT_TRUE(
         strings(m[QStringLiteral("rcpt_tos")]).contains(QStringLiteral("hidden@example.com")));
+    // Sent Items keeps who sent it and when, as for an attachment.
     EXPECT_FALSE(QFile::exists(package));
-    EXPECT_TRUE(QFile::exists(cls_Mail::sentItemsFolder() + QStringLiteral("web.qlo")));
+    const QString sent = cls_Mail::sentItemsFolder() + QStringLiteral("web.qlo");
+    ASSERT_TRUE(QFile::exists(sent));
+    QTemporaryDir check;
+    ASSERT_EQ(cls_Unzip().of_Unzip(sent, check.path() + QLatin1Char('/')), 0);
+    const MailParameters kept = MailDescription::read(check.path() + QLatin1Char('/'));
+    EXPECT_EQ(kept.UserName, QStringLiteral("Ann Sender"));
+    EXPECT_EQ(kept.UserEMail, Sender);
+    EXPECT_EQ(kept.SentDateTime,
+              m[QStringLiteral("headers")].toObject()[QStringLiteral("Date")].toString());
+    EXPECT_EQ(kept.BCCTo, QStringLiteral("hidden@example.com"));
+}
+
+// Both bodies show the first page as the page window draws it: one picture part that each
+// body names, with the page's words for readers that show no pictures. A scripting reader
+// still gets the page itself.
+TEST_F(WebPageMail, BothBodiesShowThePageAsThePageWindowDrawsIt) {
+    FirstPagePicture drawer;
+    for (int type :
+         {MailParameters::SendTypeWebPageOutlook, MailParameters::SendTypeWebPageHotmail}) {
+        SCOPED_TRACE(type);
+        MailParameters p = sample();
+        p.SendType = type;
+        const QString package = webPagePackage(p, 4000, true);
+        cls_Mail mail(asSaved);
+        connect(mail);
+        mail.pagePicture = &drawer;
+        RecordingMessageBox boxes;
+        ASSERT_EQ(mail.of_Send(package, false), 0) << mail.activityLog().Retrieve().toStdString();
+        const QList<QJsonObject> mails = arrived();
+        ASSERT_EQ(mails.size(), 1);
+        const QMap<QString, QJsonObject> files = filesById(mails[0]);
+        const QString html = htmlOf(mails[0]);
+        for (const QString &cid : cidsIn(html))
+            EXPECT_TRUE(files.contains(cid)) << "unresolved cid:" << cid.toStdString();
+
+        const QStringList pictures = fileNames(files).filter(QRegularExpression("^page1\\."));
+        ASSERT_EQ(pictures, QStringList({"page1.png"})) << fileNames(files).join(',').toStdString();
+        QString id;
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            if (it.value()[QStringLiteral("filename")].toString() == pictures[0]) id = it.key();
+        EXPECT_EQ(files[id][QStringLiteral("type")].toString(), QStringLiteral("image/png"));
+        const QImage picture = QImage::fromData(
+            QByteArray::fromBase64(files[id][QStringLiteral("base64")].toString().toLatin1()));
+        ASSERT_FALSE(picture.isNull());
+        // The page is 9000 by 6000 twips, and red where no object covers it.
+        EXPECT_NEAR(double(picture.width()) / picture.height(), 1.5, 0.05);
+        qsizetype red = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                red += c.red() > 220 && c.green() < 40 && c.blue() < 40;
+            }
+        EXPECT_GT(double(red) / (qsizetype(picture.width()) * picture.height()), 0.6);
+
+        const QString element = QStringLiteral("<img src=\"cid:") + id +
+                                QStringLiteral("\" alt=\"Happy birthday from Ann\"");
+        EXPECT_EQ(html.count(element), 1) << html.toStdString();
+        if (type == MailParameters::SendTypeWebPageOutlook) {
+            EXPECT_TRUE(html.contains(QStringLiteral("<noscript>") + element));
+            EXPECT_TRUE(html.contains(QStringLiteral("ibInOutlook=true")));
+        }
+        QDir in(s_dir->filePath(QStringLiteral("in")));
+        for (const QString &name : in.entryList(QDir::Files))
+            in.remove(name);
+        QFile::remove(cls_Mail::sentItemsFolder() + QStringLiteral("web.qlo"));
+    }
 }
 
 namespace {
@@ -694,6 +773,19 @@ QJsonObject parsedMailFile(const QString &file) {
 
 TEST_F(WebPageMail, DesktopMailProgramGetsAnUnsentDraftOnce) {
     MailFileDesktop desktop(true);
+    // Drafts of earlier runs: a day old ones go, a recent one the program may still read.
+    ASSERT_TRUE(QDir().mkpath(cls_Mail::mailFileFolder()));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString stale = cls_Mail::mailFileFolder() + QStringLiteral("20000101000000.eml");
+    const QString recent = cls_Mail::mailFileFolder() + QStringLiteral("20000101000001.eml");
+    for (const auto &[file, age] :
+         {std::pair{stale, now.addSecs(-25 * 3600)}, std::pair{recent, now.addSecs(-23 * 3600)}}) {
+        QFile draft(file);
+        ASSERT_TRUE(draft.open(QIODevice::WriteOnly));
+        draft.write("X-Unsent: 1\r\n\r\nold\r\n");
+        ASSERT_TRUE(draft.flush());
+        ASSERT_TRUE(draft.setFileTime(age, QFileDevice::FileModificationTime));
+    }
     MailParameters p = sample();
     p.SendType = MailParameters::SendTypeWebPageOutlook;
     const QString first = webPagePackage(p);
@@ -734,6 +826,10 @@ TEST_F(WebPageMail, DesktopMailProgramGetsAnUnsentDraftOnce) {
             strings(m[QStringLiteral("structure")]).mid(0, 4),
             QStringList({"multipart/related", "multipart/alternative", "text/plain", "text/html"}));
     }
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(QFile::exists(recent));
+    for (const QString &file : opened)
+        EXPECT_TRUE(QFile::exists(file)) << "a draft just written was removed";
 }
 
 TEST_F(WebPageMail, WithoutAProgramForMailFilesTheDraftIsKeptAndNamed) {
