@@ -1,3 +1,4 @@
+#include "FormCatalogueCheck.h"
 #include "PageTestSupport.h"
 
 #include "controls/lmLabel.h"
@@ -279,6 +280,12 @@ TEST_F(PageWindowTest, UserContentIsTitlesAndMessageTexts) {
               QStringLiteral("Noto Sans CJK JP"));
     EXPECT_EQ(page->messages().templateControl()->font().family(),
               QStringLiteral("Noto Sans CJK JP"));
+}
+
+// The page's menus have their catalogue in both languages.
+TEST_F(PageWindowTest, TheCatalogueCoversThePageMenus) {
+    const auto page = newPage();
+    testing_support::checkFormCatalogue(page.get());
 }
 
 class PageAudioTest : public PageWindowTest {
