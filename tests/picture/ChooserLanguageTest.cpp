@@ -91,6 +91,11 @@ TEST_F(ChooserLanguageTest, ShippedNamesShowTranslatedInJapaneseAndTheRealFileIs
             QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                               files->visualItemRect(found[0]).center());
             EXPECT_EQ(dialog.findChild<QLineEdit *>("txt_File")->text(), user("Picture/") + real);
+            if (c.japanese) {
+                const QString shots = QStringLiteral(QUILLO_PROGRAM_FOLDER "/../screenshots");
+                QDir().mkpath(shots);
+                EXPECT_TRUE(dialog.grab().save(shots + "/chooser_files_ja.png"));
+            }
             QTest::mouseClick(dialog.findChild<QPushButton *>("cmd_OK"), Qt::LeftButton);
             return dialog.result();
         });
