@@ -2,6 +2,7 @@
 
 #include "controls/lmTgl.h"
 #include "locale/cls_LOCALMaster.h"
+#include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
 #include "page/frm_Page.h"
 #include "page/IPageOwner.h"
@@ -230,6 +231,7 @@ void frm_TextFormat::of_UnRegister() {
 void frm_TextFormat::keepFormTexts() {
     m_caption = windowTitle();
     m_borderTip = tgl_BorderStyle->toolTip();
+    m_textsLanguage = formcontrols::localeIndex(this);
 }
 
 void frm_TextFormat::of_SetCaption() {
@@ -374,11 +376,12 @@ void frm_TextFormat::zOrderClicked(bool toFront) {
 bool frm_TextFormat::event(QEvent *event) {
     if (event->type() == QEvent::WindowActivate) of_SetCaption();
     // The language master marks the form's new language, then its catalogue puts the
-    // form's own caption and tips into it; afterwards those are kept and the bound
-    // object's caption and tip are shown again.
+    // form's own caption and tips into it; afterwards those are kept (once per change of
+    // language) and the bound object's caption and tip are shown again.
     if (event->type() == QEvent::DynamicPropertyChange &&
         static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "ii_LocaleIndex")
         QTimer::singleShot(0, this, [this] {
+            if (formcontrols::localeIndex(this) == m_textsLanguage) return;
             keepFormTexts();
             enableDisable();
             of_SetCaption();

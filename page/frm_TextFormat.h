@@ -81,5 +81,6 @@ private:
     QPointer<QObject> m_owner;
     QString m_caption;
     QString m_borderTip;
+    int m_textsLanguage = -1; // the language m_caption and m_borderTip are in
     bool m_loading = false;
 };
