@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QWidget>
 
 cls_LOCALMaster::cls_LOCALMaster(const cls_LocalDefaultFont &defaultFont)
@@ -20,7 +21,9 @@ void cls_LOCALMaster::chooseLanguage() {
     const QString font = DefaultFont();
     if (!font.isEmpty() && QFontDatabase::hasFamily(font)) {
         m_localized = true;
-        m_localeIndex = 1;
+        // The font makes the second language available (F4); the user's own language
+        // choice on this desktop decides the one the program starts in.
+        m_localeIndex = QLocale().language() == QLocale::Japanese ? 1 : 0;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -66,41 +67,49 @@ int cls_LocalList::Refresh() {
     const QString pattern = m_pattern.contains(QLatin1String("*.*"), Qt::CaseInsensitive)
                                 ? QStringLiteral("*.*")
                                 : m_pattern;
-    bool translate = false;
-    if (m_translationOn)
-        for (const QString &fragment : m_transPath.split(QLatin1Char('\t'), Qt::SkipEmptyParts))
-            translate = translate || m_path.contains(fragment, Qt::CaseInsensitive);
 
     for (const QString &one : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         if (m_filter.isEmpty()) {
-            listFiles(one.trimmed(), translate);
+            listFiles(one.trimmed());
             continue;
         }
         const QString extension = QFileInfo(one.trimmed()).suffix();
         for (const QString &raw : m_filter.split(QLatin1Char(','))) {
             const QString word = raw.trimmed();
             if (word.isEmpty()) break;
-            listFiles(QLatin1Char('*') + word + QStringLiteral("*.") + extension, translate);
+            listFiles(QLatin1Char('*') + word + QStringLiteral("*.") + extension);
         }
     }
     return 0;
 }
 
-void cls_LocalList::listFiles(const QString &pattern, bool translate) {
+bool cls_LocalList::translates() const {
+    if (!m_translationOn) return false;
+    const QStringList fragments = m_transPath.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    return std::any_of(fragments.begin(), fragments.end(), [this](const QString &fragment) {
+        return m_path.contains(fragment, Qt::CaseInsensitive);
+    });
+}
+
+QString cls_LocalList::of_Translate(const QString &name) const {
+    return m_translationOn ? plaintext::trimBlanks(m_dictionary.Translate(name, false)) : name;
+}
+
+QString cls_LocalList::of_Entry(const QString &file) const {
+    if (!translates()) return file;
+    const QString base = QFileInfo(file).completeBaseName();
+    const QString translation = m_dictionary.Translate(base, false);
+    if (translation == base) return file;
+    return tidy(translation + m_nameGap + QLatin1Char('[') + file + QLatin1Char(']'));
+}
+
+void cls_LocalList::listFiles(const QString &pattern) {
     QDir folder(m_path);
     folder.setNameFilters({pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern});
     // Without QDir::CaseSensitive patterns match whatever the letter case of the names.
     folder.setFilter(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString &file : folder.entryList()) {
-        QString entry = file;
-        if (translate) {
-            const QString base = QFileInfo(file).completeBaseName();
-            const QString translation = m_dictionary.Translate(base, false);
-            if (translation != base)
-                entry = translation + m_nameGap + QLatin1Char('[') + file + QLatin1Char(']');
-        }
-        addEntry(tidy(entry));
-    }
+    for (const QString &file : folder.entryList())
+        addEntry(of_Entry(file));
 }
 
 void cls_LocalList::addEntry(const QString &entry) {
@@ -115,7 +124,10 @@ void cls_LocalList::addEntry(const QString &entry) {
 
 QString cls_LocalList::FileName() const {
     if (!m_list || !m_list->currentItem() || !m_list->currentItem()->isSelected()) return {};
-    const QString entry = m_list->currentItem()->text();
+    return of_FileNameOf(m_list->currentItem()->text());
+}
+
+QString cls_LocalList::of_FileNameOf(const QString &entry) const {
     const qsizetype gap = entry.indexOf(m_nameGap + QLatin1Char('['));
     if (!entry.contains(QLatin1Char('\t'))) return entry;
     if (gap < 0 || !entry.endsWith(QLatin1Char(']'))) return {};

@@ -27,12 +27,20 @@ public:
     int Refresh();
     // The real file name of the selected entry; empty when nothing is selected.
     QString FileName() const;
+    // The entry that file of Path shows: its translated name with the real name behind it
+    // where translation applies, else the file name.
+    QString of_Entry(const QString &file) const;
+    // The real file name behind an entry; empty for an entry that is not well formed.
+    QString of_FileNameOf(const QString &entry) const;
+    // Translates a name of the listed files (folder names too) while translation is on.
+    QString of_Translate(const QString &name) const;
     // Only the empty text is used: it clears the selection.
     void setFileName(const QString &name);
     void Clear();
 
 private:
-    void listFiles(const QString &pattern, bool translate);
+    bool translates() const;
+    void listFiles(const QString &pattern);
     void addEntry(const QString &entry);
 
     const cls_LOCALMaster &m_master;

@@ -131,12 +131,14 @@ QString FormatPad::caption() const {
                textBox()->toPlainText().simplified();
         break;
     case Kind::Picture:
-        text = QStringLiteral("[") + label("msg_Picture") + QStringLiteral("] ") +
-               QFileInfo(controlprops::get(m_object, "PictureFile").toString()).fileName();
+        text =
+            QStringLiteral("[") + label("msg_Picture") + QStringLiteral("] ") +
+            m_names.Translate(
+                QFileInfo(controlprops::get(m_object, "PictureFile").toString()).fileName(), false);
         break;
     case Kind::BackgroundPicture:
         text = QStringLiteral("[") + label("msg_BackgroundPicture") + QStringLiteral("] ") +
-               QFileInfo(page()->of_GetBackgroundPicture()).fileName();
+               m_names.Translate(QFileInfo(page()->of_GetBackgroundPicture()).fileName(), false);
         break;
     }
     if (text.size() > kCaptionLimit) text = text.left(kCaptionLimit) + QStringLiteral("...");

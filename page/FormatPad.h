@@ -1,5 +1,7 @@
 #pragma once
 
+#include "locale/cls_LocalDictionary.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointer>
@@ -54,8 +56,12 @@ public:
     Enabling enabling() const;
     Values values() const;
     // "[Title] text", "[Message] text", "[Picture] file"...; empty for no known object.
-    // Labels come from the catalogue; longer than 60 characters it ends in "...".
+    // Labels come from the catalogue, picture names through the names dictionary; longer
+    // than 60 characters it ends in "...".
     QString caption() const;
+    // The picture-name dictionary for the captions (they stay untranslated in the first
+    // language); -1 when it cannot be read.
+    int loadNames(const QString &file) { return m_names.Load(file); }
 
     // The changes; each is false when nothing changed (no object, same value).
     bool setAlignment(int alignment);
@@ -86,4 +92,5 @@ private:
 
     QPointer<QWidget> m_object;
     Kind m_kind = Kind::None;
+    cls_LocalDictionary m_names;
 };

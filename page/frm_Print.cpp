@@ -34,6 +34,7 @@ constexpr int kButtonWidth = 96;
 frm_Print::frm_Print(QWidget &page, HelpHandler showHelp, QWidget *parent)
     : QDialog(parent), m_page(page), m_showHelp(std::move(showHelp)) {
     setObjectName(QStringLiteral("frm_Print"));
+    setWindowTitle(QStringLiteral("Print"));
     createControls();
     localization::localeMaster().of_Load(this);
 
@@ -65,7 +66,8 @@ frm_Print::frm_Print(QWidget &page, HelpHandler showHelp, QWidget *parent)
     m_mover.of_Register(pic_Page);
     m_mover.setChangedHandler([this] { draw(); });
     mousepointer::show(pic_Page, cls_MoveResize::MovePointer);
-    setWindowTitle(QStringLiteral("Print - ") + m_page.windowTitle());
+    // "Print" as the catalogue gave it, then the page's own caption.
+    setWindowTitle(windowTitle() + QStringLiteral(" - ") + m_page.windowTitle());
     TraceCreate(objectName());
 }
 

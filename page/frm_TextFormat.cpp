@@ -2,9 +2,11 @@
 
 #include "controls/lmTgl.h"
 #include "locale/cls_LOCALMaster.h"
+#include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
 #include "page/frm_Page.h"
 #include "page/IPageOwner.h"
+#include "platform/AppFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -78,10 +81,9 @@ frm_TextFormat::frm_TextFormat(QWidget *parent) : QWidget(parent, Qt::Tool) {
     setWindowTitle(QStringLiteral("Format Pad"));
     build();
     localization::localeMaster().of_Load(this);
-    // Kept as the form defines them: the caption when nothing is bound, the border tip for
-    // titles and pictures.
-    m_caption = windowTitle();
-    m_borderTip = tgl_BorderStyle->toolTip();
+    keepFormTexts();
+    if (localization::localeMaster().Localized())
+        m_pad.loadNames(platform::appFolder() + QStringLiteral("Locale/__DicPicture.txt"));
     m_alignments.add(tgl_Alignment_0);
     m_alignments.add(tgl_Alignment_2);
     m_alignments.add(tgl_Alignment_1);
@@ -226,6 +228,12 @@ void frm_TextFormat::of_UnRegister() {
     enableDisable();
 }
 
+void frm_TextFormat::keepFormTexts() {
+    m_caption = windowTitle();
+    m_borderTip = tgl_BorderStyle->toolTip();
+    m_textsLanguage = formcontrols::localeIndex(this);
+}
+
 void frm_TextFormat::of_SetCaption() {
     const QString caption = m_pad.caption();
     setWindowTitle(caption.isEmpty() ? m_caption : caption);
@@ -367,6 +375,17 @@ void frm_TextFormat::zOrderClicked(bool toFront) {
 
 bool frm_TextFormat::event(QEvent *event) {
     if (event->type() == QEvent::WindowActivate) of_SetCaption();
+    // The language master marks the form's new language, then its catalogue puts the
+    // form's own caption and tips into it; afterwards those are kept (once per change of
+    // language) and the bound object's caption and tip are shown again.
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "ii_LocaleIndex")
+        QTimer::singleShot(0, this, [this] {
+            if (formcontrols::localeIndex(this) == m_textsLanguage) return;
+            keepFormTexts();
+            enableDisable();
+            of_SetCaption();
+        });
     return QWidget::event(event);
 }
 

@@ -26,7 +26,8 @@ public:
     Q_INVOKABLE int of_PageUnload(QWidget *) { return 0; }
     Q_INVOKABLE void of_Clicked(QWidget *control);
     void of_UnRegister();
-    void of_SetCaption();
+    // The pad owns its caption: the bound object's, else the form's own.
+    Q_INVOKABLE void of_SetCaption();
     const FormatPad &pad() const { return m_pad; }
 
     QPushButton *cmd_FontAndColor_0 = nullptr; // font
@@ -57,6 +58,8 @@ protected:
 
 private:
     void build();
+    // The caption and border tip as the form defines them in the current language.
+    void keepFormTexts();
     void enableDisable();
     void showValues();
     // False (and the pad disabled) when the bound object is gone.
@@ -78,5 +81,6 @@ private:
     QPointer<QObject> m_owner;
     QString m_caption;
     QString m_borderTip;
+    int m_textsLanguage = -1; // the language m_caption and m_borderTip are in
     bool m_loading = false;
 };

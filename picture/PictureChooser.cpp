@@ -5,6 +5,7 @@
 #include "picture/ChooserFileList.h"
 #include "picture/cls_WallPaper.h"
 #include "picture/UserLibrary.h"
+#include "platform/AppFolder.h"
 #include "platform/Messages.h"
 #include "util/cls_Dir.h"
 #include "util/cls_File.h"
@@ -42,11 +43,17 @@ void PictureChooser::of_Init(const QString &request, const QString &workFolder,
     m_drives = chooserplaces::drives(m_request);
     m_categories.clear();
     const QString category = QLatin1String(m_request.info().category);
-    if (!category.isEmpty()) {
+    if (category.isEmpty()) {
+        m_names.setTransPath(QString()); // nothing translated
+    } else {
         const QString root = chooserplaces::kindFolder(m_request.kind());
-        m_categories.append({category, root});
+        // Only the shipped library's folder has names the dictionary knows.
+        m_names.setTransPath(root);
+        m_names.of_LoadDictionary(platform::appFolder() + QStringLiteral("Locale/__Dic") +
+                                  category + QStringLiteral(".txt"));
+        m_categories.append({m_names.of_Translate(category), root});
         for (const QString &name : chooserfolders::subfolders(root))
-            m_categories.append({name, root + name + QLatin1Char('/')});
+            m_categories.append({m_names.of_Translate(name), root + name + QLatin1Char('/')});
     }
     const QString pattern = QLatin1String(m_request.info().pattern);
     m_patterns = QStringList{pattern};
@@ -215,6 +222,7 @@ void PictureChooser::goTo(const QString &folder) {
     QString target = pathnames::fixPath(QDir::cleanPath(folder));
     if (!QFileInfo(target).isDir()) target = pathnames::fixPath(QDir::homePath());
     m_folder = target;
+    m_names.setPath(target);
     emit folderChanged();
     listFiles();
 }

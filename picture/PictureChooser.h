@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locale/cls_LocalList.h"
 #include "picture/ChooserFolders.h"
 #include "picture/ChooserPlaces.h"
 #include "picture/ChooserRequest.h"
@@ -38,7 +39,8 @@ public:
     QList<ChooserFolder> folderEntries() const { return chooserfolders::entries(m_folder); }
     void openFolder(const QString &folder);
 
-    // The kind's category folder and its subfolders; empty for kinds without a category.
+    // The kind's category folder and its subfolders, with their names translated in the
+    // second language; empty for kinds without a category.
     const QList<ChooserPlace> &categories() const { return m_categories; }
     // -1 when the current folder is none of them.
     int categoryIndex() const;
@@ -55,6 +57,11 @@ public:
     void setFilter(const QString &words);
 
     const QStringList &files() const { return m_files; }
+    // What the list shows for one of files(): in the second language, under the kind's
+    // folder, the translated name with the real one behind it; else the name itself.
+    QString fileEntry(const QString &name) const { return m_names.of_Entry(name); }
+    // The real name behind an entry of the list.
+    QString fileOfEntry(const QString &entry) const { return m_names.of_FileNameOf(entry); }
     void selectFile(const QString &name);
     // Lists folders and files again (after files were changed elsewhere); a chosen file
     // that is gone is no longer chosen.
@@ -113,6 +120,7 @@ private:
     QString m_folder;
     QString m_filter;
     QStringList m_files;
+    cls_LocalList m_names; // the translated file and category names; lists nothing itself
     QString m_chosen;
     QString m_result;
 };

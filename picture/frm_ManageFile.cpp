@@ -37,10 +37,10 @@ frm_ManageFile::frm_ManageFile(frm_Picture &chooser, ManageFiles::RunnerMaker ru
     auto *layout = new QVBoxLayout(this);
     auto *places = new QGridLayout;
     places->addWidget(namedLabel(this, "lbl_Folder", QStringLiteral("Current Folder:")), 0, 0);
-    lbl_CurrentPath = namedLabel(this, "lbl_CurrentPath", m_work.currentPath());
+    lbl_CurrentPath = namedLabel(this, "lbl_CurrentPath", QString());
     places->addWidget(lbl_CurrentPath, 0, 1);
     places->addWidget(namedLabel(this, "lbl_File", QStringLiteral("Current File:")), 1, 0);
-    lbl_CurrentFile = namedLabel(this, "lbl_CurrentFile", m_work.currentFile());
+    lbl_CurrentFile = namedLabel(this, "lbl_CurrentFile", QString());
     places->addWidget(lbl_CurrentFile, 1, 1);
     places->setColumnStretch(1, 1);
     for (QLabel *value : {lbl_CurrentPath, lbl_CurrentFile})
@@ -81,7 +81,9 @@ frm_ManageFile::frm_ManageFile(frm_Picture &chooser, ManageFiles::RunnerMaker ru
     layout->addLayout(closeRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Before the folder and file are shown: they are never the catalogue's.
     localization::localeMaster().of_Load(this);
+    lbl_CurrentPath->setText(m_work.currentPath());
     showState();
     TraceCreate(objectName());
 }

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -178,10 +179,11 @@ void frm_Picture::createControls() {
     // current without the user choosing it.
     connect(m_files, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem *> selected = m_files->selectedItems();
-        if (!selected.isEmpty()) m_chooser.selectFile(selected.first()->text());
+        if (!selected.isEmpty())
+            m_chooser.selectFile(m_chooser.fileOfEntry(selected.first()->text()));
     });
     connect(m_files, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        m_chooser.selectFile(item->text());
+        m_chooser.selectFile(m_chooser.fileOfEntry(item->text()));
         okClicked();
     });
     connect(m_file, &QLineEdit::textEdited, &m_chooser, &PictureChooser::setChosen);
@@ -285,7 +287,8 @@ void frm_Picture::showFolders() {
 void frm_Picture::showFiles() {
     const QSignalBlocker block(m_files);
     m_files->clear();
-    m_files->addItems(m_chooser.files());
+    for (const QString &name : m_chooser.files())
+        m_files->addItem(m_chooser.fileEntry(name));
     m_filter->setText(m_chooser.filter());
     showChosen();
 }
@@ -305,7 +308,8 @@ void frm_Picture::showChosen() {
         const QSignalBlocker block(m_files);
         const bool here = pathnames::filePath(chosen) == m_chooser.folder();
         const QList<QListWidgetItem *> items =
-            here ? m_files->findItems(pathnames::fileName(chosen), Qt::MatchExactly)
+            here ? m_files->findItems(m_chooser.fileEntry(pathnames::fileName(chosen)),
+                                      Qt::MatchExactly)
                  : QList<QListWidgetItem *>();
         if (items.isEmpty())
             m_files->clearSelection();
@@ -352,7 +356,9 @@ void frm_Picture::filterClicked() {
 void frm_Picture::webChoiceClicked() {
     if (m_chooser.request().isMailKind()) {
         if (chooserPartners().webTemplates)
-            chooserPartners().webTemplates(*this, m_category->currentText());
+            // The category's own name: the list may show it translated.
+            chooserPartners().webTemplates(*this,
+                                           QDir(m_category->currentData().toString()).dirName());
         return;
     }
     platform::shellOpen(kDownloadPage);

@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -71,12 +72,18 @@ frm_MailConnectionParm::frm_MailConnectionParm(const cls_MailConnectionParm &sta
     cbo_Security->setCurrentIndex(qMax(0, cbo_Security->findData(start.Security)));
     txt_Password = box("txt_Password", start.Password, 255);
     txt_Password->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("Your &Name:"), txt_Name);
-    form->addRow(QStringLiteral("Your &E-mail:"), txt_EMail);
-    form->addRow(QStringLiteral("S&MTP Server:"), txt_SMTPServer);
-    form->addRow(QStringLiteral("&SMTP Port:"), txt_SMTPPort);
-    form->addRow(QStringLiteral("Se&curity:"), cbo_Security);
-    form->addRow(QStringLiteral("&Password:"), txt_Password);
+    const auto row = [this, form](const char *name, const QString &caption, QWidget *field) {
+        auto *label = new QLabel(caption, this);
+        label->setObjectName(QLatin1String(name));
+        label->setBuddy(field);
+        form->addRow(label, field);
+    };
+    row("lbl_Name", QStringLiteral("Your &Name:"), txt_Name);
+    row("lbl_EMail", QStringLiteral("Your &E-mail:"), txt_EMail);
+    row("lbl_SMTPServer", QStringLiteral("S&MTP Server:"), txt_SMTPServer);
+    row("lbl_SMTPPort", QStringLiteral("&SMTP Port:"), txt_SMTPPort);
+    row("lbl_Security", QStringLiteral("Se&curity:"), cbo_Security);
+    row("lbl_Password", QStringLiteral("&Password:"), txt_Password);
     chk_RememberPassword =
         new QCheckBox(QStringLiteral("&Remember the password in the desktop keyring"), this);
     chk_RememberPassword->setObjectName(QStringLiteral("chk_RememberPassword"));

@@ -55,11 +55,12 @@ frm_MailConnections::frm_MailConnections(const QList<cls_DialUpConnections::Setu
     layout->addWidget(lbl_Details);
     layout->addLayout(buttons);
 
+    // Before a setup's details are shown: they are never the catalogue's.
+    localization::localeMaster().of_Load(this);
     int selected = 0;
     for (int i = 0; i < m_setups.size(); ++i)
         if (joined(m_setups[i]).toUpper() == current.toUpper()) selected = i;
     if (!m_setups.isEmpty()) lst_Connections->setCurrentRow(selected);
-    localization::localeMaster().of_Load(this);
     TraceCreate(kFormName);
 }
 

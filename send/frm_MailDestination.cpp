@@ -44,10 +44,11 @@ frm_MailDestination::frm_MailDestination(QWidget *parent)
     layout->addWidget(program);
     layout->addLayout(buttons);
 
+    // Before the mail program's name is shown: it is never the catalogue's.
+    localization::localeMaster().of_Load(this);
     m_destination.LoadValue();
     m_destination.HasMapi(program, opt_MAPI);
     (m_destination.IsMAPI() && opt_MAPI->isEnabled() ? opt_MAPI : opt_SMTP)->setChecked(true);
-    localization::localeMaster().of_Load(this);
     TraceCreate(kFormName);
 }
 

@@ -51,6 +51,13 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, i
     return box;
 }
 
+QLabel *label(QWidget *parent, const char *name, const QString &caption, QWidget *buddy) {
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setBuddy(buddy);
+    return label;
+}
+
 } // namespace
 
 frm_MailParm::frm_MailParm(MailParameters &parameters, bool firstTime, IMailParmHost &host,
@@ -73,7 +80,7 @@ frm_MailParm::frm_MailParm(MailParameters &parameters, bool firstTime, IMailParm
     connect(cmd_Reply, &QPushButton::clicked, this, [this] { reply(false); });
     connect(cmd_Forward, &QPushButton::clicked, this, [this] { reply(true); });
     auto *sender = new QHBoxLayout;
-    lbl_FromCaption = new QLabel(QStringLiteral("From:"), this);
+    lbl_FromCaption = label(this, "lbl_FromCaption", QStringLiteral("From:"), nullptr);
     sender->addWidget(lbl_FromCaption);
     sender->addWidget(lbl_From, 1);
     sender->addWidget(cmd_AddToAddressBook);
@@ -107,14 +114,14 @@ frm_MailParm::frm_MailParm(MailParameters &parameters, bool firstTime, IMailParm
     to->addWidget(txt_SendTo, 1);
     to->addWidget(names);
     auto *form = new QFormLayout;
-    auto *toLabel = new QLabel(QStringLiteral("&To:"), this);
-    toLabel->setBuddy(txt_SendTo);
-    form->addRow(toLabel, to);
-    form->addRow(QStringLiteral("&CC:"), txt_CCTo);
-    form->addRow(QStringLiteral("&BCC:"), txt_BCCTo);
-    form->addRow(QStringLiteral("S&ubject:"), txt_Subject);
-    form->addRow(QStringLiteral("&Header Text:"), txt_Message);
-    form->addRow(QStringLiteral("Sent &History:"), txt_SentHistory);
+    form->addRow(label(this, "lbl_SendTo", QStringLiteral("&To:"), txt_SendTo), to);
+    form->addRow(label(this, "lbl_CCTo", QStringLiteral("&CC:"), txt_CCTo), txt_CCTo);
+    form->addRow(label(this, "lbl_BCCTo", QStringLiteral("&BCC:"), txt_BCCTo), txt_BCCTo);
+    form->addRow(label(this, "lbl_Subject", QStringLiteral("S&ubject:"), txt_Subject), txt_Subject);
+    form->addRow(label(this, "lbl_Message", QStringLiteral("&Header Text:"), txt_Message),
+                 txt_Message);
+    form->addRow(label(this, "lbl_SentHistory", QStringLiteral("Sent &History:"), txt_SentHistory),
+                 txt_SentHistory);
 
     const MailParameters &p = m_work;
     chk_ConfirmReceived = checkBox(this, "chk_ConfirmReceived",
@@ -161,15 +168,17 @@ frm_MailParm::frm_MailParm(MailParameters &parameters, bool firstTime, IMailParm
     opt_MAPI = new QRadioButton(QStringLiteral("My &e-mail program"), this);
     opt_MAPI->setObjectName(QStringLiteral("opt_MAPI"));
     auto *how = new QGroupBox(QStringLiteral("How to send"), this);
+    how->setObjectName(QStringLiteral("fra_HowToSend"));
     auto *howForm = new QFormLayout(how);
-    howForm->addRow(QStringLiteral("Send &As:"), cbo_SendType);
+    howForm->addRow(label(this, "lbl_SendType", QStringLiteral("Send &As:"), cbo_SendType),
+                    cbo_SendType);
     auto *via = new QHBoxLayout;
     via->addWidget(opt_SMTP);
     via->addWidget(opt_MAPI);
     via->addWidget(lbl_EmailProgram);
     via->addWidget(cbo_EmailTool);
     via->addStretch();
-    howForm->addRow(QStringLiteral("Send Via:"), via);
+    howForm->addRow(label(this, "lbl_SendVia", QStringLiteral("Send Via:"), nullptr), via);
 
     auto *slideShow = formButton(this, "cmd_SlideShow", QStringLiteral("S&lide Show..."));
     slideShow->setAutoDefault(false);
@@ -192,11 +201,12 @@ frm_MailParm::frm_MailParm(MailParameters &parameters, bool firstTime, IMailParm
     layout->addWidget(how);
     layout->addLayout(buttons);
 
+    // Before the mail's own values fill the form: those are never the catalogue's.
+    localization::localeMaster().of_Load(this);
     fill();
     connect(cbo_SendType, &QComboBox::currentIndexChanged, this, &frm_MailParm::enableDisable);
     connect(opt_SMTP, &QRadioButton::toggled, this, &frm_MailParm::enableDisable);
     enableDisable();
-    localization::localeMaster().of_Load(this);
     TraceCreate(kFormName);
 }
 

@@ -76,6 +76,12 @@ void cls_ToolPad::rememberPlace() {
 
 void cls_ToolPad::of_WindowCaption() {
     if (!m_pad || !m_loaded || !m_page) return;
+    // A pad that makes its caption itself (the format pad names the object it edits) keeps
+    // it: two writers of one caption would leave whichever ran last.
+    if (m_pad->metaObject()->indexOfMethod("of_SetCaption()") >= 0) {
+        QMetaObject::invokeMethod(m_pad, "of_SetCaption");
+        return;
+    }
     if (!m_pad->property(kOwnCaption).isValid())
         m_pad->setProperty(kOwnCaption, m_pad->windowTitle());
     m_pad->setWindowTitle(m_page->windowTitle() + QStringLiteral(" - ") +

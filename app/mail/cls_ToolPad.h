@@ -20,6 +20,7 @@ public:
 
     // Shows the pad for page, or hides it.
     void of_Toggle(bool show, QWidget *page);
+    // The page's caption + " - " + the pad's own; a pad with an of_SetCaption makes its own.
     void of_WindowCaption();
     // The page became active: the pad goes with it when the user keeps it up.
     void of_PageActivate(QWidget *page);

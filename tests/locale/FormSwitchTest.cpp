@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 
@@ -75,6 +76,16 @@ QString installedOtherFamily() {
     return {};
 }
 
+// The desktop's language is Japanese while it lives.
+class JapaneseUser {
+public:
+    JapaneseUser() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }
+    ~JapaneseUser() { QLocale::setDefault(m_previous); }
+
+private:
+    QLocale m_previous;
+};
+
 QStringList captions(const MainForm &m) {
     return {m.form.windowTitle(), m.ok->text(),     m.ok->toolTip(),
             m.name->text(),       m.group->title(), m.file->text()};
@@ -114,6 +125,7 @@ TEST(FormSwitch, F4FlipsCaptionsToolTipsAndFontsOfLoadedForms) {
                                       "lbl_Hint\tClick here\tClick here-1\n");
     cls_LocalDefaultFont font;
     font.Load(cls_LocalDefaultFont::Japanese());
+    const JapaneseUser user;
     cls_LOCALMaster master(font);
     master.setShowError(true);
     testing_support::RecordingMessageBox boxes;
@@ -223,4 +235,35 @@ TEST(FormSwitch, RunTimeTextsAndOwnedDialogsAreLeftAlone) {
     EXPECT_EQ(m.form.windowTitle(), "Main window - my.qlo");
     EXPECT_EQ(m.extra->text(), "Set while running");
     EXPECT_EQ(ownedButton->text(), "Owned");
+}
+
+// The designed font need not be installed: another font of the list in the settings makes
+// the second language available. It is the language the program starts in only for a user
+// whose desktop speaks it; anyone may flip to it with F4.
+TEST(FormSwitch, AnyListedFontMakesTheLanguageAvailableAndTheUsersLanguageChoosesTheStart) {
+    const QString family = installedOtherFamily();
+    if (family.isEmpty()) GTEST_SKIP() << "needs a second installed font family";
+    testing_support::TempHome home(false);
+    home.write("Locale/Japanese/Japanese.ini", ("[Setting]\nFont=No Such Font Family 4711\n"
+                                                "OtherFonts=Nor This One 4712, " +
+                                                family + "\n")
+                                                   .toUtf8());
+    home.write("Locale/frm_Main.txt", kMainCatalogue);
+    cls_LocalDefaultFont font;
+    EXPECT_EQ(font.Load(cls_LocalDefaultFont::Japanese()), family);
+
+    for (const bool japaneseUser : {false, true}) {
+        SCOPED_TRACE(japaneseUser ? "Japanese desktop" : "English desktop");
+        std::optional<JapaneseUser> user;
+        if (japaneseUser) user.emplace();
+        cls_LOCALMaster master(font);
+        MainForm m;
+        EXPECT_EQ(master.of_Load(&m.form), 0);
+        EXPECT_TRUE(master.Localized());
+        EXPECT_EQ(master.LocaleIndex(), japaneseUser ? 1 : 0);
+        EXPECT_EQ(m.name->text(), japaneseUser ? "Name-1" : "Name");
+        EXPECT_TRUE(master.of_ToggleLocaleIndex(cls_LOCALMaster::LocaleKey()));
+        EXPECT_EQ(m.name->text(), japaneseUser ? "Name" : "Name-1");
+        EXPECT_EQ(m.name->font().family(), japaneseUser ? m.form.font().family() : family);
+    }
 }

@@ -1,10 +1,13 @@
 #include "page/frm_TextFormat.h"
 
+#include "FormCatalogueCheck.h"
 #include "PageTestSupport.h"
 
 #include "controls/lmLabel.h"
 #include "controls/lmPic.h"
 #include "controls/lmTgl.h"
+#include "locale/cls_LOCALMaster.h"
+#include "locale/MessageCatalogue.h"
 #include "page/ControlProperties.h"
 #include "page/MessageFrame.h"
 #include "page/Twips.h"
@@ -16,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -186,6 +190,55 @@ TEST_F(FormatPadTest, ALongCaptionIsCutAtSixtyCharacters) {
             EXPECT_TRUE(caption.endsWith("x...")) << length;
         }
     }
+}
+
+TEST_F(FormatPadTest, TheCatalogueCoversThePad) {
+    testing_support::checkFormCatalogue(&pad);
+}
+
+// In Japanese a picture's name in the caption comes through the picture-name dictionary, in
+// English it stays as it is; the pad keeps the caption when the language flips (F4), and
+// its own caption follows the language.
+TEST_F(FormatPadTest, CaptionNamesPicturesInTheLanguageShown) {
+    ASSERT_TRUE(localization::installMessageCatalogue());
+    cls_LOCALMaster &master = localization::localeMaster();
+    master.of_Load(nullptr); // the first load chooses the start language; the test sets it
+    const bool wasLocalized = master.Localized();
+    const int wasIndex = master.LocaleIndex();
+    master.setLocalized(true);
+    master.setLocaleIndex(1);
+    const auto restore = qScopeGuard([&] {
+        master.setLocaleIndex(wasIndex);
+        master.setLocalized(wasLocalized);
+    });
+    QWidget *cake = page->icls_DragDrop.of_CreatePicture(
+        writePicture(QStringLiteral("Birthday Cake.png"), QColor(240, 180, 200), QSize(40, 40)),
+        600, 4400);
+    const auto flip = [&master] {
+        ASSERT_TRUE(master.of_ToggleLocaleIndex(cls_LOCALMaster::LocaleKey()));
+        QCoreApplication::processEvents();
+    };
+
+    frm_TextFormat japanese;
+    EXPECT_EQ(japanese.windowTitle(), "書式パッド");
+    japanese.of_Clicked(cake);
+    EXPECT_EQ(japanese.windowTitle(), "[画像] 誕生日 ケーキ ");
+    japanese.of_Clicked(frame->text());
+    EXPECT_EQ(japanese.tgl_BorderStyle->toolTip(), "枠の色の選択");
+
+    flip();
+    EXPECT_EQ(japanese.windowTitle(), "[Message] Dear Anna, see you soon");
+    EXPECT_EQ(japanese.tgl_BorderStyle->toolTip(), "Choose Border Color");
+    japanese.of_Clicked(cake);
+    EXPECT_EQ(japanese.windowTitle(), "[Picture] Birthday Cake.png");
+    EXPECT_EQ(japanese.tgl_BorderStyle->toolTip(), "Show Border");
+    japanese.of_Clicked(page.get());
+    EXPECT_EQ(japanese.windowTitle(), "Format Pad");
+
+    flip();
+    EXPECT_EQ(japanese.windowTitle(), "書式パッド");
+    japanese.of_Clicked(cake);
+    EXPECT_EQ(japanese.tgl_BorderStyle->toolTip(), "枠を表示");
 }
 
 TEST_F(FormatPadTest, ADeletedObjectDisablesThePad) {

@@ -1,7 +1,10 @@
+#include "FormCatalogueCheck.h"
 #include "PageTestSupport.h"
 
 #include "controls/lmLabel.h"
 #include "controls/lmPic.h"
+#include "locale/cls_LOCALSwitch.h"
+#include "locale/MessageCatalogue.h"
 #include "page/ColorNumber.h"
 #include "page/MessageFrame.h"
 #include "page/Twips.h"
@@ -279,6 +282,23 @@ TEST_F(PageWindowTest, UserContentIsTitlesAndMessageTexts) {
               QStringLiteral("Noto Sans CJK JP"));
     EXPECT_EQ(page->messages().templateControl()->font().family(),
               QStringLiteral("Noto Sans CJK JP"));
+}
+
+// The page's menus have their catalogue in both languages.
+TEST_F(PageWindowTest, TheCatalogueCoversThePageMenus) {
+    const auto page = newPage();
+    testing_support::checkFormCatalogue(page.get());
+
+    // The background menu in Japanese, grabbed for looking at.
+    cls_LOCALSwitch japanese(localization::localeMaster());
+    japanese.setForm(page.get());
+    japanese.of_Load(testing_support::sourceResources() + "/Locale/frm_Page.txt");
+    japanese.of_Switch(1);
+    EXPECT_EQ(page->menus().action("mn_Background_Color")->text(), "背景色の変更(&L)...");
+    QMenu *menu = page->menus().menu(PageMenus::Kind::Background);
+    menu->adjustSize();
+    EXPECT_TRUE(menu->grab().save(QStringLiteral(QUILLO_PAGE_SCREENSHOT)
+                                      .replace("page.png", "screenshots/frm_Page_menu_ja.png")));
 }
 
 class PageAudioTest : public PageWindowTest {

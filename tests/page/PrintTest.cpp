@@ -1,3 +1,4 @@
+#include "FormCatalogueCheck.h"
 #include "PageTestSupport.h"
 
 #include "controls/lmLabel.h"
@@ -217,6 +218,14 @@ TEST_F(PrintTest, HelpButtonAndF1ShowThePrintingTopic) {
 
     frm_Print withoutHelp(*page, {});
     EXPECT_TRUE(withoutHelp.findChild<QPushButton *>(QStringLiteral("cmd_Help"))->isHidden());
+}
+
+// The dialog's texts have their catalogue in both languages; the caption is checked as
+// the form loads it, before the page's name is added.
+TEST_F(PrintTest, TheCatalogueCoversTheDialog) {
+    frm_Print dialog(*page, {});
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    testing_support::checkFormCatalogue(&dialog);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "locale/MessageCatalogue.h"
 #include "platform/Messages.h"
 #include "send/cls_MailDestination.h"
+#include "send/frm_MailConnectionParm.h"
+#include "send/frm_MailConnections.h"
 #include "send/frm_MailDestination.h"
 #include "send/frm_MailParm.h"
 #include "send/IMailParmHost.h"
 #include "send/MailParmRules.h"
 
+#include "tests/support/FormCatalogueCheck.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempHome.h"
@@ -446,4 +449,23 @@ TEST(MailDestinationDialog, OffersMapiOnlyWithAMailProgram) {
     child<QRadioButton>(dialog, "opt_MAPI")->setChecked(true);
     clickOk(dialog);
     EXPECT_EQ(cls_MailDestination().LoadValue(), cls_MailDestination::MAPI);
+}
+
+// Each dialog of the sending set-up has its catalogue in both languages; the mail's and the
+// desktop's own texts (sender, mail program, a setup's details) are filled in after it.
+TEST(SendDialogs, EachHasItsCatalogueInBothLanguages) {
+    installCatalogue();
+    TempHome home;
+    DesktopTools tools(false, false);
+    RecordingMessageBox boxes;
+    FakeMail mail;
+    MailParameters p;
+    frm_MailParm parameters(p, false, mail);
+    testing_support::checkFormCatalogue(&parameters);
+    frm_MailConnectionParm connection(cls_MailConnectionParm{});
+    testing_support::checkFormCatalogue(&connection);
+    frm_MailConnections setups({}, QString());
+    testing_support::checkFormCatalogue(&setups);
+    frm_MailDestination destination;
+    testing_support::checkFormCatalogue(&destination);
 }

@@ -2,11 +2,12 @@
 
 #include "platform/Messages.h"
 #include "text/cls_SpellCheck.h"
-#include "text/SpellDictionary.h"
 #include "text/cls_TextEdit.h"
+#include "text/SpellDictionary.h"
 #include "text/TitleText.h"
 #include "util/ProgramValues.h"
 
+#include "FormCatalogueCheck.h"
 #include "RecordingDialogs.h"
 #include "RecordingMessageBox.h"
 #include "TempHome.h"
@@ -117,10 +118,8 @@ TEST_F(TextInputTest, OkTrimsBlanksOnlyAndKeepsLineBreaks) {
         const char *typed;
         const char *stored;
     } cases[] = {
-        {0, "  Hello  ", "Hello"},
-        {0, "\nHello\n", "~nHello~n"},
-        {0, " \n Hello \n ", "~n Hello ~n"},
-        {0, "\n", "~n"}, // an empty line is a title's text too
+        {0, "  Hello  ", "Hello"},           {0, "\nHello\n", "~nHello~n"},
+        {0, " \n Hello \n ", "~n Hello ~n"}, {0, "\n", "~n"}, // an empty line is a title's text too
         {-1, "  My page  ", "My page"},
     };
     for (const auto &c : cases) {
@@ -280,6 +279,12 @@ TEST_F(TextInputTest, AFailedCheckIsReportedAndTheTextStays) {
     EXPECT_EQ(boxes.shown().front().icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(find<QPlainTextEdit>("txt_Input_0")->toPlainText(), QStringLiteral("Teh title"));
     EXPECT_TRUE(form->isVisible());
+}
+
+// The title mode's texts have their catalogue in both languages.
+TEST_F(TextInputTest, TheCatalogueCoversTheDialogInBothLanguages) {
+    frm_TextInput &dialog = open(QStringLiteral("Hello"), false, 0);
+    testing_support::checkFormCatalogue(&dialog);
 }
 
 } // namespace
