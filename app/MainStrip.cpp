@@ -2,6 +2,7 @@
 
 #include "app/ProgressStrip.h"
 #include "controls/lmTgl.h"
+#include "locale/FormControls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -83,6 +84,8 @@ MainStrip::MainStrip(QWidget *form) : m_form(form) {
                          "Run the page (Ctrl+Q)", 4, 1);
     lbl_Speed = new QLabel(QStringLiteral("50"), pic_Strip);
     lbl_Speed->setObjectName(QStringLiteral("lbl_Speed"));
+    // Shows the speed the user set; the catalogue keeps only its tip.
+    formcontrols::setRunTimeCaption(lbl_Speed);
     lbl_Speed->setGeometry(QRect(cellAt(5, 1) + QPoint((kCellWidth - kButtonSize) / 2, 0),
                                  QSize(kButtonSize, kButtonSize)));
     lbl_Speed->setAlignment(Qt::AlignCenter);

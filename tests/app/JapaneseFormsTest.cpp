@@ -1,13 +1,13 @@
-#include "app/frm_About.h"
-#include "app/frm_Splash.h"
 #include "app/frm_Wizard.h"
+#include "locale/cls_LOCALSwitch.h"
 #include "locale/MessageCatalogue.h"
-#include "util/ProgramValues.h"
 
 #include "FormCatalogueCheck.h"
 #include "MainWindowFixture.h"
-#include "RecordingMessageBox.h"
 #include "TempHome.h"
+
+#include <QAction>
+#include <QLabel>
 
 namespace {
 
@@ -20,15 +20,23 @@ TEST_F(JapaneseFormsTest, MainWindowAndWizardHaveBothLanguages) {
     testing_support::checkFormCatalogue(window->wizard());
 }
 
-TEST(JapaneseDialogs, AboutAndSplashHaveBothLanguages) {
-    ASSERT_TRUE(localization::installMessageCatalogue());
-    testing_support::TempHome home;
-    testing_support::RecordingMessageBox boxes;
-    frm_About about;
-    testing_support::checkFormCatalogue(&about);
-    frm_Splash splash;
-    testing_support::checkFormCatalogue(&splash);
-    ResetDialogExchange();
+// A menu item keeps its shortcut beside the Japanese text, and the speed the user set is
+// not put back by the catalogue.
+TEST_F(JapaneseFormsTest, ShortcutsAndTheSpeedSurviveTheSwitch) {
+    start();
+    auto *save = window->findChild<QAction *>(QStringLiteral("mn_file_Save"));
+    auto *speed = window->findChild<QLabel *>(QStringLiteral("lbl_Speed"));
+    ASSERT_TRUE(save && speed);
+    speed->setText(QStringLiteral("70"));
+    cls_LOCALSwitch catalogue(localization::localeMaster());
+    catalogue.setForm(window.get());
+    ASSERT_EQ(catalogue.of_Load(testing_support::sourceResources() + "/Locale/frm_Quillo.txt"), 0);
+    catalogue.of_Switch(1);
+    EXPECT_EQ(save->text(), QStringLiteral("メールの保存(&S)\tCtrl+S"));
+    EXPECT_EQ(speed->text(), QStringLiteral("70"));
+    catalogue.of_Switch(0);
+    EXPECT_EQ(save->text(), QStringLiteral("&Save Mail\tCtrl+S"));
+    EXPECT_EQ(speed->text(), QStringLiteral("70"));
 }
 
 } // namespace

@@ -104,6 +104,9 @@ TEST(ShippedCatalogue, EveryLineHasBothLanguages) {
             const auto text = [&fields](int index) {
                 return index < fields.size() ? fields[index].trimmed() : QString();
             };
+            // A further field would be read as the Japanese text.
+            EXPECT_LE(fields.size(), 3) << name.toStdString() << ":" << line << " ("
+                                        << fields[0].toStdString() << ") has extra fields";
             EXPECT_FALSE(text(1).isEmpty())
                 << name.toStdString() << ":" << line << " has no English text";
             EXPECT_FALSE(text(2).isEmpty()) << name.toStdString() << ":" << line << " ("
