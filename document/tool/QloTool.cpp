@@ -107,9 +107,10 @@ int QloTool::help() {
              "                        send the packages through the SMTP server of the\n"
              "                        \"Connection\" section of User/User.INI, to the\n"
              "                        recipients of each package (or ADDR); the password\n"
-             "                        comes from the file named by QUILLO_SMTP_PASSWORD_FILE\n"
-             "                        or is asked on the terminal; the activity log goes to\n"
-             "                        standard error\n"
+             "                        comes from the file named by QUILLO_SMTP_PASSWORD_FILE,\n"
+             "                        else from the desktop keyring when remembered there,\n"
+             "                        else it is asked on the terminal; the activity log\n"
+             "                        goes to standard error\n"
              "  --help                show this text\n"
              "\n"
              "Exit codes:\n"
@@ -258,7 +259,8 @@ int QloTool::send(const QStringList &arguments) {
             return Failed;
         }
         mail.connection.Password = QString::fromUtf8(file.readLine()).trimmed();
-    } else {
+    } else if (mail.connection.Password.isEmpty()) {
+        // A password the user chose to remember came from the keyring with the settings.
         mail.connection.Password = askPassword(m_err);
     }
     mail.overrideTo = to;

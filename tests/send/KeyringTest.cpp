@@ -2,6 +2,7 @@
 #include "send/PasswordStore.h"
 
 #include "locale/MessageCatalogue.h"
+#include "PrivateKeyring.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempHome.h"
@@ -10,91 +11,15 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/prctl.h>
-
+using send_test::PrivateKeyring;
+using send_test::SessionBus;
 using testing_support::RecordingDialogs;
 using testing_support::RecordingMessageBox;
 using testing_support::TempHome;
 
 namespace {
-
-// The session bus this process talks to, for the life of the object.
-class SessionBus {
-public:
-    explicit SessionBus(const QByteArray &address) : m_old(qgetenv("DBUS_SESSION_BUS_ADDRESS")) {
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    }
-    ~SessionBus() { qputenv("DBUS_SESSION_BUS_ADDRESS", m_old); }
-
-private:
-    QByteArray m_old;
-};
-
-// A private session bus with an unlocked desktop keyring whose files live in a temporary
-// folder. It lasts as long as the test program (and no longer, should the program die): a
-// bus that goes away under a D-Bus client ends the client's process.
-class PrivateKeyring {
-public:
-    static PrivateKeyring &shared() {
-        static PrivateKeyring keyring;
-        return keyring;
-    }
-    ~PrivateKeyring() {
-        for (QProcess *p : {&m_keyring, &m_bus}) {
-            p->kill();
-            p->waitForFinished();
-        }
-    }
-
-    QByteArray address;
-
-private:
-    PrivateKeyring() {
-        for (QProcess *p : {&m_bus, &m_keyring})
-            p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_dir.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.path() + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        m_bus.setProcessEnvironment(env);
-        m_bus.start(QStringLiteral("dbus-daemon"),
-                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                     QStringLiteral("--print-address=1")});
-        if (!m_bus.waitForReadyRead(10000)) return;
-        address = m_bus.readLine().trimmed();
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address));
-        m_keyring.setProcessEnvironment(env);
-        m_keyring.start(QStringLiteral("gnome-keyring-daemon"),
-                        {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
-                         QStringLiteral("--components=secrets")});
-        m_keyring.waitForStarted();
-        m_keyring.write("keyring-test");
-        m_keyring.closeWriteChannel();
-        // Ready once the keyring owns its name on the bus; waiting on the process lets
-        // the password through to it.
-        for (int i = 0; i < 100 && !ready(env); ++i)
-            m_keyring.waitForFinished(100);
-    }
-    static bool ready(const QProcessEnvironment &env) {
-        QProcess list;
-        list.setProcessEnvironment(env);
-        list.start(QStringLiteral("dbus-send"),
-                   {QStringLiteral("--session"), QStringLiteral("--print-reply"),
-                    QStringLiteral("--dest=org.freedesktop.DBus"),
-                    QStringLiteral("/org/freedesktop/DBus"),
-                    QStringLiteral("org.freedesktop.DBus.ListNames")});
-        list.waitForFinished(5000);
-        return list.readAllStandardOutput().contains("org.freedesktop.secrets");
-    }
-
-    QTemporaryDir m_dir;
-    QProcess m_bus;
-    QProcess m_keyring;
-};
 
 cls_MailConnectionParm account() {
     cls_MailConnectionParm p;

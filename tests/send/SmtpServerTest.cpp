@@ -5,9 +5,11 @@
 #include "locale/MessageCatalogue.h"
 #include "page/FirstPagePicture.h"
 #include "platform/Messages.h"
+#include "PrivateKeyring.h"
 #include "send/cls_Mail.h"
 #include "send/IOutgoingFile.h"
 #include "send/OutgoingPackage.h"
+#include "send/PasswordStore.h"
 #include "SendTestSupport.h"
 
 #include "tests/support/FakeOpener.h"
@@ -445,6 +447,43 @@ TEST_F(SmtpServer, QloToolSendsWithTheUserSettings) {
     EXPECT_EQ(tool.exitCode(), 2);
     EXPECT_TRUE(QFile::exists(second));
     EXPECT_TRUE(tool.readAllStandardError().contains("Error: "));
+}
+
+// A password remembered in the keyring is the one the tool logs in with; without "remember
+// password" the tool asks for it, and with no terminal to ask on it sends without logging in.
+TEST_F(SmtpServer, QloToolSendsWithTheRememberedPassword) {
+    const send_test::PrivateKeyring &keyring = send_test::PrivateKeyring::shared();
+    ASSERT_FALSE(keyring.address.isEmpty()) << "the private session bus did not start";
+    const send_test::SessionBus bus(keyring.address);
+    ASSERT_EQ(passwordstore::save(passwordstore::keyFor(Sender, QStringLiteral("127.0.0.1")),
+                                  QStringLiteral("secret")),
+              passwordstore::Result::Done);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QUILLO_SMTP_PASSWORD_FILE"));
+    for (const int remember : {1, 0}) {
+        SCOPED_TRACE(remember);
+        home.write(QStringLiteral("User/User.INI"),
+                   QStringLiteral("[Connection]\nUserName=Ann\nUserEMail=%1\n"
+                                  "MailHost=127.0.0.1\nSMTPPort=%2\nSecurity=starttls\n"
+                                  "CAFile=%3\nRememberPassword=%4\n")
+                       .arg(Sender)
+                       .arg(s_ports[QStringLiteral("normal")])
+                       .arg(s_cert)
+                       .arg(remember)
+                       .toUtf8());
+        const QString package = outboxPackage(sample(), QStringLiteral("kept%1.qlo").arg(remember));
+        QProcess tool;
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral(QLOTOOL_PATH), {QStringLiteral("send"), package});
+        tool.closeWriteChannel();
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        const QByteArray output = tool.readAllStandardOutput() + tool.readAllStandardError();
+        EXPECT_FALSE(output.contains("secret")) << output.constData();
+        EXPECT_EQ(tool.exitCode(), 0) << output.constData();
+        const QList<QJsonObject> mails = arrived();
+        ASSERT_EQ(mails.size(), 2 - remember);
+        EXPECT_EQ(mails.last()[QStringLiteral("authenticated")].toBool(), bool(remember));
+    }
 }
 
 // A mail that goes with the runner is sent as the runner file made from the package: the
