@@ -140,7 +140,8 @@ void NotYetBuilt::showPlayer() {
 
 int NotYetBuilt::setMailParameters(MailParameters &parameters, bool firstTime) {
     if (!m_mailParmHost) return -1;
-    frm_MailParm dialog(parameters, firstTime, *m_mailParmHost);
+    frm_MailParm dialog(parameters, firstTime, *m_mailParmHost,
+                        [this](const QString &topic) { showHelp(topic); });
     const int result = platform::dialogs().execModal(dialog) == QDialog::Accepted ? 0 : -1;
     m_send.loadMailDestination();
     return result;

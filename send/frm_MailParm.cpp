@@ -15,6 +15,7 @@
 #include "send/MailParmRules.h"
 #include "util/cls_ObjTrace.h"
 #include "util/FormButton.h"
+#include "util/HelpKey.h"
 #include "util/ProgramValues.h"
 
 #include <QApplication>
@@ -60,10 +61,12 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QWidget
 
 } // namespace
 
+const QString frm_MailParm::HelpTopic = QStringLiteral("SettingUpMailParameters");
+
 frm_MailParm::frm_MailParm(MailParameters &parameters, bool firstTime, IMailParmHost &host,
-                           QWidget *parent)
+                           HelpHandler showHelp, QWidget *parent)
     : QDialog(parent ? parent : QApplication::activeWindow()), m_parameters(parameters),
-      m_work(parameters), m_firstTime(firstTime), m_host(host) {
+      m_work(parameters), m_firstTime(firstTime), m_host(host), m_showHelp(std::move(showHelp)) {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("Set Up Mail Parameters"));
 
@@ -185,14 +188,23 @@ frm_MailParm::frm_MailParm(MailParameters &parameters, bool firstTime, IMailParm
     connect(slideShow, &QPushButton::clicked, this, [this] { m_host.of_SetSlideShow(m_work); });
     auto *ok = formButton(this, "cmd_OK", QStringLiteral("OK"), 80);
     auto *cancel = formButton(this, "cmd_Cancel", QStringLiteral("Cancel"), 80);
+    // Every letter of "Help" is another control's access key: F1 is its key.
+    auto *help = formButton(this, "cmd_Help", QStringLiteral("Help"), 80);
+    help->setVisible(bool(m_showHelp));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &frm_MailParm::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto openHelp = [this] {
+        if (m_showHelp) m_showHelp(HelpTopic);
+    };
+    connect(help, &QPushButton::clicked, this, openHelp);
+    installHelpKey(this, openHelp);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(slideShow);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
+    buttons->addWidget(help);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(sender);

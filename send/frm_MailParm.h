@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class IMailParmHost;
 class QCheckBox;
 class QComboBox;
@@ -21,8 +23,12 @@ class frm_MailParm : public QDialog {
     Q_OBJECT
 
 public:
+    // Opens a help topic; without one the dialog has no Help button.
+    using HelpHandler = std::function<void(const QString &topic)>;
+    static const QString HelpTopic;
+
     frm_MailParm(MailParameters &parameters, bool firstTime, IMailParmHost &host,
-                 QWidget *parent = nullptr);
+                 HelpHandler showHelp = {}, QWidget *parent = nullptr);
     ~frm_MailParm() override;
 
     void accept() override;
@@ -46,6 +52,7 @@ private:
     MailParameters m_work; // reply and forward change it before OK
     bool m_firstTime;
     IMailParmHost &m_host;
+    HelpHandler m_showHelp;
     cls_MailDestination m_destination;
     int m_startDestination = cls_MailDestination::MAPI;
 

@@ -7,7 +7,9 @@
 #include "send/frm_MailParm.h"
 #include "send/IMailParmHost.h"
 #include "send/MailParmRules.h"
+#include "util/cls_Help.h"
 
+#include "tests/support/FakeOpener.h"
 #include "tests/support/FormCatalogueCheck.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <ctime>
 #include <QTimer>
@@ -415,6 +418,28 @@ TEST_F(MailParmDialog, CancelChangesNothing) {
     EXPECT_EQ(p.UserEMail, before.UserEMail);
 }
 
+// Help and F1 (from any box) open the mail parameters' page of the shipped help; a dialog
+// given no way to show help has no Help button.
+TEST_F(MailParmDialog, HelpButtonAndF1OpenTheMailParametersPage) {
+    DesktopTools tools(false, false);
+    testing_support::FakeOpener opener(0);
+    FakeMail mail;
+    MailParameters p;
+    frm_MailParm dialog(p, false, mail,
+                        [](const QString &topic) { cls_Help().of_ShowTopic(topic); });
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    keepScreen(dialog);
+    child<QPushButton>(dialog, "cmd_Help")->click();
+    QTest::keyClick(child<QLineEdit>(dialog, "txt_Subject"), Qt::Key_F1);
+    const QString page = home.path() + QStringLiteral("help/en/frm_MailParm.htm");
+    EXPECT_EQ(opener.opened(), QStringList({page, page}));
+    EXPECT_TRUE(QFile::exists(page));
+
+    frm_MailParm withoutHelp(p, false, mail);
+    EXPECT_TRUE(child<QPushButton>(withoutHelp, "cmd_Help")->isHidden());
+}
+
 // Without a desktop program that takes mails the choice is SMTP only, and a stored MAPI
 // choice (not the first-run default) is warned about; a choice made here alone is kept.
 TEST(MailDestinationDialog, OffersMapiOnlyWithAMailProgram) {
@@ -460,7 +485,7 @@ TEST(SendDialogs, EachHasItsCatalogueInBothLanguages) {
     RecordingMessageBox boxes;
     FakeMail mail;
     MailParameters p;
-    frm_MailParm parameters(p, false, mail);
+    frm_MailParm parameters(p, false, mail, [](const QString &) {});
     testing_support::checkFormCatalogue(&parameters);
     frm_MailConnectionParm connection(cls_MailConnectionParm{});
     testing_support::checkFormCatalogue(&connection);
