@@ -1,9 +1,14 @@
 #include "app/NotYetBuilt.h"
+#include "document/MailParameters.h"
 #include "FakeOpener.h"
+#include "RecordingDialogs.h"
 #include "RecordingMessageBox.h"
+#include "send/IMailParmHost.h"
 #include "TempHome.h"
 
 #include <gtest/gtest.h>
+#include <QDialog>
+#include <QPushButton>
 
 namespace {
 
@@ -25,6 +30,32 @@ TEST(ProgramHelp, TopicsOpenTheShippedPagesInTheBrowser) {
                                             help + "frm_Quillo.htm", help + "frm_TechSupport.htm",
                                             home.path() + "_OEM/frm_OEMTechSupport.htm"}));
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+class OneMailPage final : public IMailParmHost {
+public:
+    int of_PageUbound() const override { return 1; }
+    int of_SetReplyMailName(bool) override { return 0; }
+    int of_SetSlideShow(MailParameters &) override { return -1; }
+};
+
+// The program's mail parameters dialog has its Help button wired to the program's help.
+TEST(ProgramHelp, MailParametersHelpOpensItsPage) {
+    testing_support::TempHome home;
+    testing_support::RecordingMessageBox boxes;
+    testing_support::RecordingDialogs dialogs;
+    testing_support::FakeOpener opener(0);
+    OneMailPage host;
+    NotYetBuilt parts;
+    parts.setMailParmHost(&host);
+    dialogs.answerModal([](QDialog &dialog) {
+        dialog.findChild<QPushButton *>(QStringLiteral("cmd_Help"))->click();
+        return int(QDialog::Rejected);
+    });
+    MailParameters parameters;
+    EXPECT_EQ(parts.setMailParameters(parameters, false), -1);
+    EXPECT_EQ(opener.opened(),
+              QStringList{home.path() + QStringLiteral("help/en/frm_MailParm.htm")});
 }
 
 } // namespace
