@@ -373,7 +373,7 @@ void frm_QLOPlayer::playVoice() {
 
 int frm_QLOPlayer::playMusicFile(const QString &file) {
     m_mail.of_SoundClose();
-    if (!QFileInfo::exists(file) || m_mail.of_SoundOpen(file, false) != 0) return -1;
+    if (m_mail.of_SoundOpen(file, false) != 0) return -1;
     return m_mail.of_SoundPlay(false);
 }
 

@@ -9,7 +9,7 @@ class IPageMusic;
 
 // Plays a page's music list in the background while the page runs: once the sound in hand
 // (the page voice) has ended, each entry in turn, for the list's rounds and order (the
-// rounds and picks of the music test). A file that cannot be played ends the run.
+// rounds and picks of the music test). A file that cannot be played is passed over.
 class PageMusicRun {
 public:
     struct Sound {
@@ -37,4 +37,6 @@ private:
     int m_roundsLeft = 0;
     int m_previous = -1;
     QList<int> m_queue;
+    bool m_roundStarted = false;
+    bool m_playedInRound = false;
 };

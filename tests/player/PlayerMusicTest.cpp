@@ -14,30 +14,42 @@ QString nameOf(const QString &path) {
 
 } // namespace
 
-// A page's music follows its voice for the list's rounds, in list order (random picks need
-// three files); stepping away or muting stops it, and a page without music stays silent.
-TEST_F(PlayerFixture, PagesPlayTheirMusicAfterTheVoice) {
-    const QString mail = box("Inbox") + QStringLiteral("Tunes.qlo");
-    makeMail(mail, {"Song", "Quiet"});
-    frm_Page *song = pages->of_GetPage(0);
-    const QString work = QFileInfo(song->of_GetSoundFile()).absolutePath() + QLatin1Char('/');
-    // A second of sound each, so each plays until the clock moves on.
-    const media::PcmRecording second(media::voiceFormat(), QByteArray(22050, '\x80'));
-    for (const char *name : {"one.wav", "two.wav"})
-        ASSERT_EQ(wavefile::write(work + QLatin1String(name), second), 0);
-    auto *music = dynamic_cast<cls_Music *>(song->icls_Music);
-    ASSERT_NE(music, nullptr);
-    music->setEntries({{"one.wav", 500}, {"two.wav", 500}});
-    music->setPlayCount(2);
-    music->setPlayRandom(true);
-    ASSERT_EQ(pages->of_MailSave(false), 0);
-    ASSERT_EQ(wavefile::write(song->of_GetSoundFile(), second), 0);
+// A mail of two pages whose first one ("Song") has a voice of one second and this music;
+// one.wav and two.wav lie in the work folder, a second of sound each (long enough that each
+// plays until the clock moves on).
+class PlayerMusic : public PlayerFixture {
+protected:
+    frm_Page *songWithMusic(const QList<cls_Music::Entry> &entries, int count, bool random) {
+        makeMail(box("Inbox") + QStringLiteral("Tunes.qlo"), {"Song", "Quiet"});
+        frm_Page *song = pages->of_GetPage(0);
+        work = QFileInfo(song->of_GetSoundFile()).absolutePath() + QLatin1Char('/');
+        for (const char *name : {"one.wav", "two.wav"})
+            EXPECT_EQ(wavefile::write(work + QLatin1String(name), second), 0);
+        auto *music = dynamic_cast<cls_Music *>(song->icls_Music);
+        EXPECT_NE(music, nullptr);
+        music->setEntries(entries);
+        music->setPlayCount(count);
+        music->setPlayRandom(random);
+        EXPECT_EQ(pages->of_MailSave(false), 0);
+        EXPECT_EQ(wavefile::write(song->of_GetSoundFile(), second), 0);
+        return song;
+    }
 
-    // Each advance ends what plays; the poll then starts the next file.
-    const auto playOn = [this] {
+    // Ends what plays; the poll then starts the next file.
+    void playOn() {
         media.advance(60000);
         QTest::qWait(250);
-    };
+    }
+
+    QString work;
+    const media::PcmRecording second{media::voiceFormat(), QByteArray(22050, '\x80')};
+};
+
+// A page's music follows its voice for the list's rounds, in list order (random picks need
+// three files); stepping away or muting stops it, and a page without music stays silent.
+TEST_F(PlayerMusic, PagesPlayTheirMusicAfterTheVoice) {
+    frm_Page *song = songWithMusic({{"one.wav", 500}, {"two.wav", 500}}, 2, true);
+    ASSERT_FALSE(HasFailure());
     const QString voice = nameOf(song->of_GetSoundFile());
     const QString quietVoice = nameOf(pages->of_GetPage(1)->of_GetSoundFile());
 
@@ -80,4 +92,19 @@ TEST_F(PlayerFixture, PagesPlayTheirMusicAfterTheVoice) {
     for (int i = 0; i < 3; ++i)
         playOn();
     EXPECT_TRUE(playedVoices().isEmpty());
+}
+
+// A listed file that is missing, or that lies outside the work folder, is passed over; the
+// rest of the list still plays, once for a count of 1.
+TEST_F(PlayerMusic, MissingAndOutsideFilesArePassedOver) {
+    frm_Page *song =
+        songWithMusic({{"gone.wav", 500}, {"../one.wav", 500}, {"two.wav", 500}}, 1, false);
+    ASSERT_FALSE(HasFailure());
+    // Saving dropped one.wav, which no bare entry names; the outside file is written there.
+    ASSERT_EQ(wavefile::write(work + QStringLiteral("../one.wav"), second), 0);
+    media.clear();
+    ASSERT_NE(runMail(), nullptr);
+    for (int i = 0; i < 4; ++i)
+        playOn();
+    EXPECT_EQ(playedVoices(), (QStringList{nameOf(song->of_GetSoundFile()), "two.wav"}));
 }
