@@ -2,7 +2,10 @@
 
 #include "platform/media/WaveFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -97,11 +100,16 @@ TEST_F(PlayerMusic, PagesPlayTheirMusicAfterTheVoice) {
 // A listed file that is missing, or that lies outside the work folder, is passed over; the
 // rest of the list still plays, once for a count of 1.
 TEST_F(PlayerMusic, MissingAndOutsideFilesArePassedOver) {
-    frm_Page *song =
-        songWithMusic({{"gone.wav", 500}, {"../one.wav", 500}, {"two.wav", 500}}, 1, false);
+    frm_Page *song = songWithMusic({{"gone.wav", 500}, {"two.wav", 500}}, 1, false);
     ASSERT_FALSE(HasFailure());
-    // Saving dropped one.wav, which no bare entry names; the outside file is written there.
-    ASSERT_EQ(wavefile::write(work + QStringLiteral("../one.wav"), second), 0);
+    // Beside the work folder, in the shared work root: named after the work folder, and
+    // removed again.
+    const QString outside = QDir(work).dirName() + QStringLiteral("-one.wav");
+    const QString outsidePath = work + QStringLiteral("../") + outside;
+    const auto removeOutside = qScopeGuard([&] { QFile::remove(outsidePath); });
+    ASSERT_EQ(wavefile::write(outsidePath, second), 0);
+    dynamic_cast<cls_Music &>(*song->icls_Music)
+        .setEntries({{"gone.wav", 500}, {"../" + outside, 500}, {"two.wav", 500}});
     media.clear();
     ASSERT_NE(runMail(), nullptr);
     for (int i = 0; i < 4; ++i)
