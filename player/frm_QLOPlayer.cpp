@@ -51,7 +51,11 @@ QRect screenArea(const QWidget *widget) {
 
 frm_QLOPlayer::frm_QLOPlayer(IPlayerMail &mail, QWidget *mainWindow, Start start)
     : QWidget(nullptr, Qt::Window), m_mail(mail), m_main(mainWindow), m_start(std::move(start)),
-      m_slide(m_start.seed ? m_start.seed : QRandomGenerator::global()->generate()) {
+      m_slide(m_start.seed ? m_start.seed : QRandomGenerator::global()->generate()),
+      m_musicRandom(m_start.seed ? m_start.seed : QRandomGenerator::global()->generate()),
+      m_music({[this](const QString &file) { return playMusicFile(file); },
+               [this] { return m_mail.of_SoundIsPlaying(); }},
+              [this] { return m_musicRandom.generateDouble(); }) {
     setObjectName(QStringLiteral("frm_QLOPlayer"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The title names the mail or the group being played.
@@ -297,6 +301,7 @@ bool frm_QLOPlayer::openMail(int index) {
     pic_Indicator->show();
     repaint();
     m_shownPage = nullptr;
+    m_music.stop();
     // The controller tells the user once why a mail cannot be opened; it is skipped after.
     const int result = m_mail.of_MailOpen(m_mailFiles.value(index), QString());
     lbl_Message->hide();
@@ -356,23 +361,35 @@ void frm_QLOPlayer::rememberOffset() {
 }
 
 void frm_QLOPlayer::playVoice() {
+    m_music.stop();
     QCoreApplication::processEvents();
     m_mail.of_SoundClose();
     if (!m_shownPage || tgl_Mute->isChecked()) return;
     const QString voice = m_shownPage->of_GetSoundFile();
-    if (voice.isEmpty() || !QFileInfo::exists(voice)) return;
-    if (m_mail.of_SoundOpen(voice, false) == 0) m_mail.of_SoundPlay(false);
+    if (!voice.isEmpty() && QFileInfo::exists(voice) && m_mail.of_SoundOpen(voice, false) == 0)
+        m_mail.of_SoundPlay(false);
+    m_music.start(m_shownPage->icls_Music);
+}
+
+int frm_QLOPlayer::playMusicFile(const QString &file) {
+    m_mail.of_SoundClose();
+    if (m_mail.of_SoundOpen(file, false) != 0) return -1;
+    return m_mail.of_SoundPlay(false);
 }
 
 void frm_QLOPlayer::muteToggled(bool muted) {
     if (muted) {
+        m_music.stop();
         m_mail.of_SoundStop();
         return;
     }
-    if (!m_mail.of_SoundIsPlaying())
+    if (!m_mail.of_SoundIsPlaying()) {
         playVoice();
-    else
-        m_mail.of_SoundPlay(true);
+        return;
+    }
+    m_mail.of_SoundPlay(true);
+    // The music goes on once the resumed sound has ended.
+    if (m_shownPage) m_music.start(m_shownPage->icls_Music);
 }
 
 int frm_QLOPlayer::firstPlayableMail() const {
@@ -508,6 +525,7 @@ void frm_QLOPlayer::finish() {
     if (m_finished) return;
     m_finished = true;
     tm_Slide->stop();
+    m_music.stop();
     rememberOffset();
     if (m_file.contains(QLatin1String(".qlg"), Qt::CaseInsensitive)) {
         m_mail.of_MailClose(false, true);

@@ -2,11 +2,13 @@
 
 #include "page/frm_Page.h"
 #include "player/cls_SlideShow.h"
+#include "sound/PageMusicRun.h"
 
 #include <functional>
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QWidget>
 
@@ -86,7 +88,9 @@ private:
     void selectMail(int index);
     bool openMail(int index);
     void showSelectedPage(int index);
+    // The page voice, then the page's music.
     void playVoice();
+    int playMusicFile(const QString &file);
     void updateButtons();
     void applySlideShow();
     void moveBy(int step);
@@ -112,5 +116,7 @@ private:
     bool m_loading = true;
     bool m_finished = false;
     cls_SlideShow m_slide;
+    QRandomGenerator m_musicRandom;
+    PageMusicRun m_music;
     QList<QPair<QPointer<QWidget>, Qt::WindowStates>> m_windowStates;
 };

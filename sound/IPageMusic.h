@@ -20,4 +20,6 @@ public:
     // Rounds of the whole list; 0 plays it for ever.
     virtual int PlayCount() const = 0;
     virtual bool PlayRandom() const = 0;
+    // The folder the files lie in, ending with a separator.
+    virtual QString WorkDir() const = 0;
 };

@@ -35,7 +35,7 @@ public:
     void setPlayRandom(bool random) { m_playRandom = random; }
     const QList<Entry> &entries() const { return m_entries; }
     void setEntries(const QList<Entry> &entries) { m_entries = entries; }
-    QString WorkDir() const { return m_workDir; }
+    QString WorkDir() const override { return m_workDir; }
     QString PageFile() const { return m_pageFile; }
     // Called whenever the list is emptied, so the audio pad can show the new count.
     void SetSoundPad(std::function<void()> refresh) { m_refreshPad = std::move(refresh); }

@@ -6,6 +6,7 @@
 #include "app/NotYetBuilt.h"
 #include "page/frm_Page.h"
 #include "player/frm_QLOPlayer.h"
+#include "sound/cls_Music.h"
 
 #include "RecordingDialogs.h"
 #include "RecordingMediaControl.h"
@@ -31,7 +32,7 @@ public:
         return std::nullopt;
     }
     QWidget *createPad(bool) override { return nullptr; }
-    std::unique_ptr<IPageMusic> newPageMusic() override { return nullptr; }
+    std::unique_ptr<IPageMusic> newPageMusic() override { return std::make_unique<cls_Music>(); }
     void showHelp(const QString &) override {}
 };
 
