@@ -100,6 +100,7 @@ void frm_ListEdit::build() {
     sortLabel->setObjectName(QStringLiteral("lbl_Col"));
     cmb_Col = new QComboBox(this);
     cmb_Col->setObjectName(QStringLiteral("cmb_Col"));
+    formcontrols::setRunTimeItems(cmb_Col); // the column titles come from the message catalogue
     sortLabel->setBuddy(cmb_Col);
     top->addWidget(sortLabel);
     top->addWidget(cmb_Col, 1);
@@ -407,12 +408,20 @@ int frm_ListEdit::addAddresses(const QStringList &addresses) {
     return added;
 }
 
+QString frm_ListEdit::fileFilter(const QString &patterns) const {
+    return platform::messageText(m_addressBook ? QStringLiteral("msg_VCardFiles")
+                                               : QStringLiteral("msg_CalendarFiles")) +
+           patterns;
+}
+
 void frm_ListEdit::cmd_Import_Click() {
     platform::FileDialogRequest request;
-    request.title =
-        m_addressBook ? QStringLiteral("Import Contacts") : QStringLiteral("Import Special Days");
-    request.filter = m_addressBook ? QStringLiteral("vCard files (*.vcf *.vcard);;All files (*)")
-                                   : QStringLiteral("Calendar files (*.ics *.ical);;All files (*)");
+    request.title = platform::messageText(m_addressBook ? QStringLiteral("msg_ImportContactsTitle")
+                                                        : QStringLiteral("msg_ImportDaysTitle"));
+    request.filter = fileFilter(m_addressBook ? QStringLiteral(" (*.vcf *.vcard)")
+                                              : QStringLiteral(" (*.ics *.ical)")) +
+                     QStringLiteral(";;") + platform::messageText(QStringLiteral("msg_AllFiles")) +
+                     QStringLiteral(" (*)");
     const QString file = platform::dialogs().chooseFile(request);
     if (file.isEmpty()) return;
     const int added = m_addressBook ? addresscards::importFile(file, *m_list)
@@ -428,10 +437,9 @@ void frm_ListEdit::cmd_Export_Click() {
     const QString extension = m_addressBook ? QStringLiteral(".vcf") : QStringLiteral(".ics");
     platform::FileDialogRequest request;
     request.kind = platform::FileDialogRequest::Kind::Save;
-    request.title =
-        m_addressBook ? QStringLiteral("Export Contacts") : QStringLiteral("Export Special Days");
-    request.filter = m_addressBook ? QStringLiteral("vCard files (*.vcf)")
-                                   : QStringLiteral("Calendar files (*.ics)");
+    request.title = platform::messageText(m_addressBook ? QStringLiteral("msg_ExportContactsTitle")
+                                                        : QStringLiteral("msg_ExportDaysTitle"));
+    request.filter = fileFilter(QStringLiteral(" (*") + extension + QLatin1Char(')'));
     request.startPath =
         QDir::homePath() +
         (m_addressBook ? QStringLiteral("/contacts") : QStringLiteral("/special-days")) + extension;
