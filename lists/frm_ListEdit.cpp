@@ -45,18 +45,21 @@ constexpr int kLabelWidth = 420;
 // (200 twips), and a third of the rows' height down.
 constexpr int kNewRowPopupLeft = 13;
 
-QStringList addressTitles() {
-    return {platform::messageText(QStringLiteral("msg_Name")),
-            platform::messageText(QStringLiteral("msg_EMail")),
-            platform::messageText(QStringLiteral("msg_Phone")),
-            platform::messageText(QStringLiteral("msg_Comment"))};
+// The sort columns, each with its catalogue key: the form catalogue translates them.
+using Titles = QList<std::pair<QString, QString>>;
+
+Titles addressTitles() {
+    return {{QStringLiteral("name"), QStringLiteral("Name")},
+            {QStringLiteral("email"), QStringLiteral("E-mail")},
+            {QStringLiteral("phone"), QStringLiteral("Phone")},
+            {QStringLiteral("comment"), QStringLiteral("Comment")}};
 }
 
-QStringList dayTitles() {
-    const QString date = platform::messageText(QStringLiteral("msg_Date"));
-    return {platform::messageText(QStringLiteral("msg_Description")) +
-                QLatin1String(cls_PicList::SortItemDelimitor) + date,
-            date};
+Titles dayTitles() {
+    return {{QStringLiteral("description"), QStringLiteral("Description") +
+                                                QLatin1String(cls_PicList::SortItemDelimitor) +
+                                                QStringLiteral("Date")},
+            {QStringLiteral("date"), QStringLiteral("Date")}};
 }
 
 } // namespace
@@ -100,7 +103,6 @@ void frm_ListEdit::build() {
     sortLabel->setObjectName(QStringLiteral("lbl_Col"));
     cmb_Col = new QComboBox(this);
     cmb_Col->setObjectName(QStringLiteral("cmb_Col"));
-    formcontrols::setRunTimeItems(cmb_Col); // the column titles come from the message catalogue
     sortLabel->setBuddy(cmb_Col);
     top->addWidget(sortLabel);
     top->addWidget(cmb_Col, 1);
@@ -186,8 +188,8 @@ void frm_ListEdit::build() {
     m_display->setPicturePath(platform::appFolder() + QStringLiteral("_symbol/"));
     m_display->setColList(cmb_Col);
     m_display->setVScrollBar(scr_Bar);
-    for (const QString &title : m_addressBook ? addressTitles() : dayTitles())
-        m_display->AddTitle(title);
+    for (const auto &[key, title] : m_addressBook ? addressTitles() : dayTitles())
+        m_display->AddTitle(title, key);
     m_display->setTitleIndex(m_addressBook ? 0 : 1);
 
     connect(cmb_Col, &QComboBox::activated, this, [this](int index) {
@@ -246,8 +248,8 @@ void frm_ListEdit::run(ISpecialDays *days, QWidget *parent,
         if (gv_DialogResult.toBool() || !days) return;
         days->load();
         cls_PicList display;
-        for (const QString &title : dayTitles())
-            display.AddTitle(title);
+        for (const auto &[key, title] : dayTitles())
+            display.AddTitle(title, key);
         display.setTitleIndex(1);
         cls_List list;
         list.of_Register(&display);
