@@ -64,9 +64,9 @@ QStringList cls_PicList::statusTexts() const {
     return texts;
 }
 
-void cls_PicList::AddTitle(const QString &title) {
+void cls_PicList::AddTitle(const QString &title, const QString &key) {
     m_titleTexts.append(title);
-    if (m_titles) m_titles->addItem(title);
+    if (m_titles) m_titles->addItem(title, key);
     if (m_titleTexts.size() == 1) setTitleIndex(0);
 }
 

@@ -32,7 +32,8 @@ public:
     void AddRowControls(QLabel *picture, QLabel *label);
     int AddStatus(const QString &text, const QColor &colour);
     QStringList statusTexts() const;
-    void AddTitle(const QString &title);
+    // key is the item's data in the column list (its catalogue key there).
+    void AddTitle(const QString &title, const QString &key = {});
     void setTitleIndex(int index);
 
     int AddRow(const QString &row);

@@ -45,18 +45,21 @@ constexpr int kLabelWidth = 420;
 // (200 twips), and a third of the rows' height down.
 constexpr int kNewRowPopupLeft = 13;
 
-QStringList addressTitles() {
-    return {platform::messageText(QStringLiteral("msg_Name")),
-            platform::messageText(QStringLiteral("msg_EMail")),
-            platform::messageText(QStringLiteral("msg_Phone")),
-            platform::messageText(QStringLiteral("msg_Comment"))};
+// The sort columns, each with its catalogue key: the form catalogue translates them.
+using Titles = QList<std::pair<QString, QString>>;
+
+Titles addressTitles() {
+    return {{QStringLiteral("name"), QStringLiteral("Name")},
+            {QStringLiteral("email"), QStringLiteral("E-mail")},
+            {QStringLiteral("phone"), QStringLiteral("Phone")},
+            {QStringLiteral("comment"), QStringLiteral("Comment")}};
 }
 
-QStringList dayTitles() {
-    const QString date = platform::messageText(QStringLiteral("msg_Date"));
-    return {platform::messageText(QStringLiteral("msg_Description")) +
-                QLatin1String(cls_PicList::SortItemDelimitor) + date,
-            date};
+Titles dayTitles() {
+    return {{QStringLiteral("description"), QStringLiteral("Description") +
+                                                QLatin1String(cls_PicList::SortItemDelimitor) +
+                                                QStringLiteral("Date")},
+            {QStringLiteral("date"), QStringLiteral("Date")}};
 }
 
 } // namespace
@@ -185,8 +188,8 @@ void frm_ListEdit::build() {
     m_display->setPicturePath(platform::appFolder() + QStringLiteral("_symbol/"));
     m_display->setColList(cmb_Col);
     m_display->setVScrollBar(scr_Bar);
-    for (const QString &title : m_addressBook ? addressTitles() : dayTitles())
-        m_display->AddTitle(title);
+    for (const auto &[key, title] : m_addressBook ? addressTitles() : dayTitles())
+        m_display->AddTitle(title, key);
     m_display->setTitleIndex(m_addressBook ? 0 : 1);
 
     connect(cmb_Col, &QComboBox::activated, this, [this](int index) {
@@ -245,8 +248,8 @@ void frm_ListEdit::run(ISpecialDays *days, QWidget *parent,
         if (gv_DialogResult.toBool() || !days) return;
         days->load();
         cls_PicList display;
-        for (const QString &title : dayTitles())
-            display.AddTitle(title);
+        for (const auto &[key, title] : dayTitles())
+            display.AddTitle(title, key);
         display.setTitleIndex(1);
         cls_List list;
         list.of_Register(&display);
@@ -407,12 +410,20 @@ int frm_ListEdit::addAddresses(const QStringList &addresses) {
     return added;
 }
 
+QString frm_ListEdit::fileFilter(const QString &patterns) const {
+    return platform::messageText(m_addressBook ? QStringLiteral("msg_VCardFiles")
+                                               : QStringLiteral("msg_CalendarFiles")) +
+           patterns;
+}
+
 void frm_ListEdit::cmd_Import_Click() {
     platform::FileDialogRequest request;
-    request.title =
-        m_addressBook ? QStringLiteral("Import Contacts") : QStringLiteral("Import Special Days");
-    request.filter = m_addressBook ? QStringLiteral("vCard files (*.vcf *.vcard);;All files (*)")
-                                   : QStringLiteral("Calendar files (*.ics *.ical);;All files (*)");
+    request.title = platform::messageText(m_addressBook ? QStringLiteral("msg_ImportContactsTitle")
+                                                        : QStringLiteral("msg_ImportDaysTitle"));
+    request.filter = fileFilter(m_addressBook ? QStringLiteral(" (*.vcf *.vcard)")
+                                              : QStringLiteral(" (*.ics *.ical)")) +
+                     QStringLiteral(";;") + platform::messageText(QStringLiteral("msg_AllFiles")) +
+                     QStringLiteral(" (*)");
     const QString file = platform::dialogs().chooseFile(request);
     if (file.isEmpty()) return;
     const int added = m_addressBook ? addresscards::importFile(file, *m_list)
@@ -428,10 +439,9 @@ void frm_ListEdit::cmd_Export_Click() {
     const QString extension = m_addressBook ? QStringLiteral(".vcf") : QStringLiteral(".ics");
     platform::FileDialogRequest request;
     request.kind = platform::FileDialogRequest::Kind::Save;
-    request.title =
-        m_addressBook ? QStringLiteral("Export Contacts") : QStringLiteral("Export Special Days");
-    request.filter = m_addressBook ? QStringLiteral("vCard files (*.vcf)")
-                                   : QStringLiteral("Calendar files (*.ics)");
+    request.title = platform::messageText(m_addressBook ? QStringLiteral("msg_ExportContactsTitle")
+                                                        : QStringLiteral("msg_ExportDaysTitle"));
+    request.filter = fileFilter(QStringLiteral(" (*") + extension + QLatin1Char(')'));
     request.startPath =
         QDir::homePath() +
         (m_addressBook ? QStringLiteral("/contacts") : QStringLiteral("/special-days")) + extension;

@@ -67,6 +67,8 @@ private:
     void cmd_Delete_Click();
     void cmd_Option_Click();
     void cmd_OK_Click();
+    // The file kind of this list in the current language, followed by patterns.
+    QString fileFilter(const QString &patterns) const;
     void cmd_Import_Click();
     void cmd_Export_Click();
     bool save();

@@ -3,7 +3,9 @@
 #include "locale/cls_LOCALGlobal.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +17,8 @@ namespace {
 constexpr const char *kLocaleIndex = "ii_LocaleIndex";
 constexpr const char *kRunTimeCaption = "runTimeCaption";
 constexpr const char *kRunTimeToolTip = "runTimeToolTip";
+constexpr const char *kRunTimeItems = "runTimeItems";
+const QString kSpecialSuffix = QStringLiteral("Special");
 
 bool hasProperty(const QObject *object, const QString &name) {
     return object->metaObject()->indexOfProperty(name.toLatin1().constData()) >= 0;
@@ -106,6 +110,37 @@ void setRunTimeCaption(QObject *control) {
 
 void setRunTimeToolTip(QObject *control) {
     control->setProperty(kRunTimeToolTip, true);
+}
+
+void setRunTimeItems(QObject *control) {
+    control->setProperty(kRunTimeItems, true);
+}
+
+QList<ItemText> itemTexts(const QObject *control) {
+    if (control->property(kRunTimeItems).toBool()) return {};
+    QList<ItemText> texts;
+    if (const auto *combo = qobject_cast<const QComboBox *>(control)) {
+        for (int index = 0; index < combo->count(); ++index) {
+            const QString data = combo->itemData(index).toString();
+            texts.append({data.isEmpty() ? QString::number(index) : data, combo->itemText(index)});
+        }
+    } else if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(control)) {
+        if (!spin->specialValueText().isEmpty())
+            texts.append({kSpecialSuffix, spin->specialValueText()});
+    }
+    return texts;
+}
+
+void setItemText(QObject *control, const QString &suffix, const QString &text) {
+    if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        for (int index = 0; index < combo->count(); ++index) {
+            const QString data = combo->itemData(index).toString();
+            if ((data.isEmpty() ? QString::number(index) : data) == suffix)
+                combo->setItemText(index, text);
+        }
+    } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(control)) {
+        if (suffix == kSpecialSuffix) spin->setSpecialValueText(text);
+    }
 }
 
 int localeIndex(const QWidget *form) {

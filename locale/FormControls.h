@@ -32,6 +32,23 @@ void setToolTip(QObject *control, const QString &text);
 void setRunTimeCaption(QObject *control);
 void setRunTimeToolTip(QObject *control);
 
+// A fixed text inside a control besides its caption: a drop-down item or a spin box's
+// special value text. Its catalogue key is the control's name, a dot and the suffix.
+struct ItemText {
+    QString suffix;
+    QString text;
+};
+
+// A drop-down item's suffix is its data where it has one (the key stays right when some
+// items are left out), else its index; a spin box's special value text is "Special".
+QList<ItemText> itemTexts(const QObject *control);
+// Replaces the text only: the items' data and the current choice stay as they are.
+void setItemText(QObject *control, const QString &suffix, const QString &text);
+
+// Items the program fills from the user's content or at run time (file names, accounts,
+// texts from the message catalogue): the form catalogue neither expects nor replaces them.
+void setRunTimeItems(QObject *control);
+
 // The language a form's captions are in now (its "ii_LocaleIndex").
 int localeIndex(const QWidget *form);
 void setLocaleIndex(QWidget *form, int index);

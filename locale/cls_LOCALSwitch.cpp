@@ -22,6 +22,10 @@ QString processText(QString text) {
     return plaintext::trimBlanks(text.replace(newLine, QStringLiteral("\n")));
 }
 
+QString itemKey(const QObject *control, const QString &suffix) {
+    return control->objectName() + QLatin1Char('.') + suffix;
+}
+
 bool isMenuItem(const QObject *control) {
     return control->objectName().startsWith(QLatin1String("mn_"), Qt::CaseInsensitive);
 }
@@ -147,6 +151,15 @@ bool cls_LOCALSwitch::checkForm() {
                 complete = false;
             }
         }
+        // Items are looked up by key when switching (some are filled after loading); here
+        // only those the form shows now are checked.
+        for (const formcontrols::ItemText &item : formcontrols::itemTexts(control)) {
+            const QString key = itemKey(control, item.suffix);
+            const QString text = plaintext::trimBlanks(item.text);
+            if (text.isEmpty() || findEntry(key, text) >= 0) continue;
+            m_missing += key + QLatin1Char('\t') + text + QLatin1Char('\n');
+            complete = false;
+        }
     }
     return complete;
 }
@@ -169,6 +182,16 @@ int cls_LOCALSwitch::of_Switch(int language) {
             formcontrols::setToolTip(control, text);
         else if (!(userForm && userForm->of_IsUserInput(control)))
             formcontrols::setCaption(control, text);
+    }
+    for (QObject *control : std::as_const(m_controls)) {
+        if (!control || (userForm && userForm->of_IsUserInput(control))) continue;
+        for (const formcontrols::ItemText &item : formcontrols::itemTexts(control)) {
+            const int position = m_keyIndex.Search(itemKey(control, item.suffix).toLower());
+            if (position >= 0)
+                formcontrols::setItemText(
+                    control, item.suffix,
+                    entryText(m_entries[m_keyIndex.CallerIndex(position)], language));
+        }
     }
 
     if (userForm) {
@@ -203,6 +226,6 @@ void cls_LOCALSwitch::of_ShowDataError() const {
         text += QStringLiteral("Marked entries (1 = no translation, 2 = obsolete translation):\n") +
                 marked;
     if (!m_missing.isEmpty())
-        text += QStringLiteral("Captions and tool tips without entry:\n") + m_missing;
+        text += QStringLiteral("Captions, tool tips and items without entry:\n") + m_missing;
     platform::showText(text, platform::MsgIcon::Information);
 }

@@ -36,7 +36,7 @@ public:
     int of_Switch(int language);
     // Language 1: the second-language font; otherwise the form's own font.
     QString ForeignFont(int language) const;
-    // The form's captions and tool tips that have no entry, one "key TAB text" line each.
+    // The form's captions, tool tips and fixed items without entry, one "key TAB text" line each.
     const QString &MissingList() const { return m_missing; }
     // Lists the marked entries and the captions without entry, when the master asks for it.
     void of_ShowDataError() const;

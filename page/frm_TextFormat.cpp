@@ -126,9 +126,8 @@ void frm_TextFormat::build() {
     cmb_Font3D = new QComboBox(this);
     cmb_Font3D->setObjectName(QStringLiteral("cmb_Font3D"));
     cmb_Font3D->setToolTip(QStringLiteral("Set Font 3D Style"));
-    cmb_Font3D->addItems({catalogueText("msg_No3D", "No 3D"),
-                          catalogueText("msg_Highlight", "Highlight"),
-                          catalogueText("msg_Shadow", "Shadow")});
+    cmb_Font3D->addItems(
+        {QStringLiteral("No 3D"), QStringLiteral("Highlight"), QStringLiteral("Shadow")});
     tgl_Alignment_0 = toggle("tgl_Alignment_0", alignmentPicture(0), "Align Left");
     tgl_Alignment_2 = toggle("tgl_Alignment_2", alignmentPicture(2), "Align Centered");
     tgl_Alignment_1 = toggle("tgl_Alignment_1", alignmentPicture(1), "Align Right");

@@ -1,6 +1,7 @@
 #include "picture/frm_Picture.h"
 
 #include "locale/cls_LOCALMaster.h"
+#include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
 #include "picture/ChoosePicture.h"
 #include "picture/ChooserPreview.h"
@@ -89,6 +90,9 @@ void frm_Picture::createControls() {
     m_files = named("lst_FileList", new QListWidget(this));
     m_files->setSortingEnabled(true);
     m_extension = named("cmb_Extension", new QComboBox(this));
+    // Places, categories and file patterns are filled for each request, not fixed texts.
+    for (QComboBox *list : {m_goto, m_drive, m_category, m_extension})
+        formcontrols::setRunTimeItems(list);
     m_filter = named("txt_Filter", new QLineEdit(this));
     m_filter->setReadOnly(true);
     m_filter->setFocusPolicy(Qt::NoFocus);

@@ -81,6 +81,7 @@ void frm_QLOPlayer::buildControls() {
     cmb_Page = new QComboBox(this);
     cmb_Page->setObjectName(QStringLiteral("cmb_Page"));
     for (QComboBox *list : {cmb_Mail, cmb_Page}) {
+        formcontrols::setRunTimeItems(list); // the mails' subjects and page titles
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(24);
         list->installEventFilter(this);

@@ -4,6 +4,7 @@
 #include "lists/frm_ListEdit.h"
 #include "lists/frm_MailName.h"
 #include "locale/cls_LOCALMaster.h"
+#include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
@@ -164,6 +165,7 @@ frm_MailParm::frm_MailParm(MailParameters &parameters, bool firstTime, IMailParm
     cbo_SendType->setObjectName(QStringLiteral("cbo_SendType"));
     cbo_EmailTool = new QComboBox(this);
     cbo_EmailTool->setObjectName(QStringLiteral("cbo_EmailTool"));
+    formcontrols::setRunTimeItems(cbo_EmailTool); // the desktop's mail program
     lbl_EmailProgram = new QLabel(this);
     lbl_EmailProgram->setObjectName(QStringLiteral("lbl_EmailProgram"));
     opt_SMTP = new QRadioButton(QStringLiteral("&My SMTP server"), this);
@@ -213,7 +215,9 @@ frm_MailParm::frm_MailParm(MailParameters &parameters, bool firstTime, IMailParm
     layout->addWidget(how);
     layout->addLayout(buttons);
 
-    // Before the mail's own values fill the form: those are never the catalogue's.
+    // The send types are fixed texts the catalogue translates; the mail's own values that
+    // fill the form afterwards are never the catalogue's.
+    fillSendChoices();
     localization::localeMaster().of_Load(this);
     fill();
     connect(cbo_SendType, &QComboBox::currentIndexChanged, this, &frm_MailParm::enableDisable);
@@ -228,11 +232,6 @@ frm_MailParm::~frm_MailParm() {
 }
 
 void frm_MailParm::fill() {
-    const QString tool = desktopmail::mailFileProgram();
-    if (!tool.isEmpty()) cbo_EmailTool->addItem(tool, tool);
-    cbo_EmailTool->setCurrentIndex(qMax(0, cbo_EmailTool->findData(userSetting("EmailTool"))));
-    fillSendTypes();
-
     m_destination.LoadValue();
     m_startDestination = m_destination.Value();
     m_destination.HasMapi(lbl_EmailProgram, opt_MAPI);
@@ -247,7 +246,10 @@ void frm_MailParm::fill() {
     showSender(!m_work.UserEMail.isEmpty());
 }
 
-void frm_MailParm::fillSendTypes() {
+void frm_MailParm::fillSendChoices() {
+    const QString tool = desktopmail::mailFileProgram();
+    if (!tool.isEmpty()) cbo_EmailTool->addItem(tool, tool);
+    cbo_EmailTool->setCurrentIndex(qMax(0, cbo_EmailTool->findData(userSetting("EmailTool"))));
     if (cbo_EmailTool->count() > 0) {
         cbo_SendType->addItem(QStringLiteral("Outlook Express/Outlook And Compatible"),
                               MailParameters::SendTypeWebPageOutlook);

@@ -37,7 +37,8 @@ public:
 
 private:
     void fill();
-    void fillSendTypes();
+    // The mail program and the fixed send types, before the catalogue is loaded.
+    void fillSendChoices();
     void showSender(bool shown);
     void enableDisable();
     void reply(bool forward);

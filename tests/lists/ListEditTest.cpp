@@ -386,6 +386,7 @@ TEST_F(ListEdit, DaysComeFromAndGoToCalendarFiles) {
     frm_ListEdit::run(&days);
     ASSERT_EQ(boxes.keys(), QStringList({"msg_InvalidFileFormat", "msg_DaysImported"}));
     EXPECT_TRUE(boxes.shown()[1].text.startsWith(QStringLiteral("2 special days were added")));
+    EXPECT_EQ(dialogs.fileRequests()[0].title, QStringLiteral("Import Special Days"));
     EXPECT_EQ(dialogs.fileRequests()[0].filter.left(30),
               QStringLiteral("Calendar files (*.ics *.ical);"));
     const QByteArray calendar = liststest::readAll(exported + QStringLiteral(".ics"));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace {
 
@@ -266,4 +268,81 @@ TEST(FormSwitch, AnyListedFontMakesTheLanguageAvailableAndTheUsersLanguageChoose
         EXPECT_EQ(m.name->text(), japaneseUser ? "Name" : "Name-1");
         EXPECT_EQ(m.name->font().family(), japaneseUser ? m.form.font().family() : family);
     }
+}
+
+// Fixed drop-down items and a spin box's special value text switch with the captions; the
+// choice and each item's data stay. Items the program fills at run time are not the
+// catalogue's, and a fixed item without entry is reported like a caption.
+TEST(FormSwitch, FixedItemsSwitchAndKeepTheChoice) {
+    testing_support::TempHome home(false);
+    home.write("Locale/frm_Items.txt", "frm_Items\tItems\tItems-1\n"
+                                       "cbo_Style.0\tPlain\tPlain-1\n"
+                                       "cbo_Style.1\tBold\tBold-1\n"
+                                       "cbo_Security.tls\tTLS\tTLS-1\n"
+                                       "cbo_Security.none\tNone\t-\n"
+                                       "cbo_Files.0\tPlain\tPlain-1\n"
+                                       "spn_Repeat.Special\tFor Ever\tFor Ever-1\n");
+    cls_LocalDefaultFont font;
+    cls_LOCALMaster master(font);
+    QWidget form;
+    form.setObjectName("frm_Items");
+    form.setWindowTitle("Items");
+    const auto combo = [&form](const char *name) {
+        auto *made = new QComboBox(&form);
+        made->setObjectName(name);
+        return made;
+    };
+    QComboBox *style = combo("cbo_Style"); // items without data: keyed by index
+    style->addItems({"Plain", "Bold"});
+    style->setCurrentIndex(1);
+    QComboBox *security = combo("cbo_Security"); // keyed by data
+    security->addItem("None", "none");
+    security->addItem("TLS", "tls");
+    security->setCurrentIndex(1);
+    QComboBox *files = combo("cbo_Files"); // the user's: even a matching key is not used
+    files->addItems({"Plain", "my.qlo"});
+    formcontrols::setRunTimeItems(files);
+    auto *repeat = new QSpinBox(&form);
+    repeat->setObjectName("spn_Repeat");
+    repeat->setSpecialValueText("For Ever");
+
+    const auto state = [&] {
+        return QStringList{
+            style->itemText(0),    style->itemText(1),    style->currentText(),
+            security->itemText(0), security->itemText(1), security->currentData().toString(),
+            files->itemText(0),    files->itemText(1),    repeat->specialValueText()};
+    };
+    const QStringList english = state();
+    const struct {
+        int language;
+        QStringList expected;
+    } steps[] = {
+        {1, {"Plain-1", "Bold-1", "Bold-1", "", "TLS-1", "tls", "Plain", "my.qlo", "For Ever-1"}},
+        {0, english},
+        {1, {"Plain-1", "Bold-1", "Bold-1", "", "TLS-1", "tls", "Plain", "my.qlo", "For Ever-1"}},
+    };
+
+    cls_LOCALSwitch catalogue(master);
+    catalogue.setForm(&form);
+    EXPECT_EQ(catalogue.of_Load(home.path() + "Locale/frm_Items.txt"), 0)
+        << catalogue.MissingList().toStdString();
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.language);
+        catalogue.of_Switch(step.language);
+        EXPECT_EQ(state(), step.expected);
+        EXPECT_EQ(style->currentIndex(), 1);
+        EXPECT_EQ(security->currentIndex(), 1);
+    }
+
+    // Items added after loading are switched by their key, wherever they stand now; one
+    // without entry stays as it is and is reported by the next check.
+    catalogue.of_Switch(0);
+    security->insertItem(0, "STARTTLS", "starttls");
+    style->addItem("Italic");
+    catalogue.of_Switch(1);
+    EXPECT_EQ(QStringList({security->itemText(0), security->itemText(2), style->itemText(2)}),
+              QStringList({"STARTTLS", "TLS-1", "Italic"}));
+    catalogue.of_Switch(0);
+    EXPECT_EQ(catalogue.of_Load(home.path() + "Locale/frm_Items.txt"), 1);
+    EXPECT_EQ(catalogue.MissingList(), "cbo_Style.2\tItalic\ncbo_Security.starttls\tSTARTTLS\n");
 }

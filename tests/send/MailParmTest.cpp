@@ -481,7 +481,8 @@ TEST(MailDestinationDialog, OffersMapiOnlyWithAMailProgram) {
 TEST(SendDialogs, EachHasItsCatalogueInBothLanguages) {
     installCatalogue();
     TempHome home;
-    DesktopTools tools(false, false);
+    // With a mail program every send type is offered, and each is checked.
+    DesktopTools tools(true, false);
     RecordingMessageBox boxes;
     FakeMail mail;
     MailParameters p;

@@ -17,9 +17,12 @@ namespace {
 
 QStringList captions(QWidget *form) {
     QStringList texts;
-    for (QObject *control : formcontrols::controlsOf(form))
+    for (QObject *control : formcontrols::controlsOf(form)) {
         texts << formcontrols::caption(control).value_or(QString())
               << formcontrols::toolTip(control).value_or(QString());
+        for (const formcontrols::ItemText &item : formcontrols::itemTexts(control))
+            texts << item.text;
+    }
     return texts;
 }
 
