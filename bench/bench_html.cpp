@@ -6,8 +6,8 @@
 #include "document/cls_IOPage.h"
 #include "html/PageHtmlOutput.h"
 #include "page/frm_Page.h"
-#include "page/IPageController.h"
 #include "page/MessageFrame.h"
+#include "page/StillPageController.h"
 #include "page/Twips.h"
 
 #include <benchmark/benchmark.h>
@@ -21,39 +21,10 @@
 
 namespace {
 
-class Controller final : public IPageController {
-public:
-    explicit Controller(QString folder) : m_folder(std::move(folder)) {}
-    IPageOwner *of_GetOwnerForm() const override { return nullptr; }
-    bool of_IsPlayOnly() const override { return false; }
-    QString of_GetWorkDir() const override { return m_folder; }
-    void of_PageActivate(frm_Page &) override {}
-    int of_PageUnload(frm_Page &) override { return 0; }
-    int of_ChangeTitle() override { return 0; }
-    void of_FormatText(QWidget *) override {}
-    bool of_HasSoundCard() const override { return false; }
-    bool runMaximized() const override { return false; }
-    int of_SoundOpen(const QString &, bool) override { return 0; }
-    int of_SoundClose() override { return 0; }
-    void of_SoundStop() override {}
-    int of_SoundSave() override { return 0; }
-    int of_SoundGetlength() override { return 0; }
-    int of_SoundCopyInitialFile(const QString &) override { return 0; }
-    // The page is only saved: no click action asks for the sound.
-    cls_Sound *of_GetSound() override { return nullptr; }
-    const ISoundMailState *of_GetSoundMailState() const override { return nullptr; }
-    bool of_IsReceivedMail() const override { return false; }
-    void markMailChanged() override {}
-    void clearMailChanged() override {}
-
-private:
-    QString m_folder;
-};
-
 struct Sample {
     QTemporaryDir dir;
     QString folder = dir.path() + QLatin1Char('/');
-    Controller controller{folder};
+    StillPageController controller{folder, false};
     std::unique_ptr<frm_Page> page = std::make_unique<frm_Page>();
     QString pageFile;
     PageHtmlOutput html;
