@@ -72,8 +72,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION mail)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quillo.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/bin)
-# Loaded at run time, so no library dependency names them: sound output, the MIDI sound
-# font, image formats, opening addresses and mail programs, spelling.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | fluid-soundfont-gm, xdg-utils")
+# Loaded at run time, so no library dependency names them: sound output, the MIDI
+# synthesiser and its sound font, image formats, opening addresses and mail programs, spelling.
+string(REGEX REPLACE "^(lib[^.]+)\\.so\\.([0-9]+)$" "\\1\\2" synth_package "${QUILLO_SYNTH_SONAME}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "${synth_package}, timgm6mb-soundfont | fluid-soundfont-gm, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, hunspell-en-us")
 include(CPack)

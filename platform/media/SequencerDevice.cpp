@@ -1,17 +1,18 @@
 #include "platform/media/SequencerDevice.h"
 
 #include "platform/media/MediaError.h"
+#include "platform/media/SynthLibrary.h"
 #include "platform/media/SynthStream.h"
 
-#include <fluidsynth.h>
 #include <QFile>
 
 namespace media {
 
 SequencerDevice::~SequencerDevice() {
     stop();
-    if (m_synth) delete_fluid_synth(m_synth);
-    if (m_settings) delete_fluid_settings(m_settings);
+    // Both exist only once the library was bound.
+    if (m_synth) SynthLibrary::get()->deleteSynth(m_synth);
+    if (m_settings) SynthLibrary::get()->deleteSettings(m_settings);
 }
 
 QString SequencerDevice::soundFontPath() {
@@ -34,14 +35,16 @@ int SequencerDevice::load(const QString &path, qint64 maxBytes) {
 
     const QString font = soundFontPath();
     if (font.isEmpty() || !QFile::exists(font)) return NoSoundFont;
-    m_settings = new_fluid_settings();
+    const SynthLibrary *synth = SynthLibrary::get();
+    if (!synth) return SynthesizerFailed;
+    m_settings = synth->newSettings();
     if (!m_settings) return SynthesizerFailed;
-    fluid_settings_setnum(m_settings, "synth.sample-rate", SynthStream::SampleRate);
+    synth->setNum(m_settings, "synth.sample-rate", SynthStream::SampleRate);
     // The player follows the rendered samples rather than the wall clock.
-    fluid_settings_setstr(m_settings, "player.timing-source", "sample");
-    m_synth = new_fluid_synth(m_settings);
+    synth->setStr(m_settings, "player.timing-source", "sample");
+    m_synth = synth->newSynth(m_settings);
     if (!m_synth) return SynthesizerFailed;
-    if (fluid_synth_sfload(m_synth, QFile::encodeName(font).constData(), 1) == FLUID_FAILED)
+    if (synth->loadSoundFont(m_synth, QFile::encodeName(font).constData(), 1) == FLUID_FAILED)
         return NoSoundFont;
     return NoError;
 }
@@ -53,15 +56,19 @@ PcmFormat SequencerDevice::streamFormat() const {
 std::unique_ptr<QIODevice> SequencerDevice::openStream(qint64 fromMs, int &error) {
     // A fresh player for every play: it starts from a known state wherever the last one
     // stopped or finished.
-    m_player = new_fluid_player(m_synth);
-    if (!m_player ||
-        fluid_player_add_mem(m_player, m_file.constData(), m_file.size()) != FLUID_OK ||
-        fluid_player_play(m_player) != FLUID_OK) {
+    if (!m_synth) {
+        error = SynthesizerFailed;
+        return nullptr;
+    }
+    const SynthLibrary &synth = *SynthLibrary::get();
+    m_player = synth.newPlayer(m_synth);
+    if (!m_player || synth.addMem(m_player, m_file.constData(), m_file.size()) != FLUID_OK ||
+        synth.play(m_player) != FLUID_OK) {
         playbackReleased();
         error = SynthesizerFailed;
         return nullptr;
     }
-    if (fromMs > 0) fluid_player_seek(m_player, int(m_timing.tickAtMs(fromMs)));
+    if (fromMs > 0) synth.seek(m_player, int(m_timing.tickAtMs(fromMs)));
     error = NoError;
     const PcmFormat format = streamFormat();
     return std::make_unique<SynthStream>(m_synth, format.framesForMs(contentLengthMs()) -
@@ -70,12 +77,12 @@ std::unique_ptr<QIODevice> SequencerDevice::openStream(qint64 fromMs, int &error
 
 void SequencerDevice::playbackReleased() {
     if (m_player) {
-        fluid_player_stop(m_player);
-        delete_fluid_player(m_player);
+        SynthLibrary::get()->stop(m_player);
+        SynthLibrary::get()->deletePlayer(m_player);
         m_player = nullptr;
     }
     // Notes still sounding would ring on into the next play.
-    if (m_synth) fluid_synth_all_sounds_off(m_synth, -1);
+    if (m_synth) SynthLibrary::get()->allSoundsOff(m_synth, -1);
 }
 
 } // namespace media

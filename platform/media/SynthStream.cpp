@@ -1,7 +1,8 @@
 #include "platform/media/SynthStream.h"
 
+#include "platform/media/SynthLibrary.h"
+
 #include <algorithm>
-#include <fluidsynth.h>
 
 namespace media {
 
@@ -13,7 +14,8 @@ SynthStream::SynthStream(fluid_synth_t *synth, qint64 frames)
 qint64 SynthStream::readData(char *data, qint64 maxSize) {
     const int frames = int(std::min<qint64>({maxSize / 4, m_framesLeft, 1 << 20}));
     if (frames <= 0) return 0;
-    if (fluid_synth_write_s16(m_synth, frames, data, 0, 2, data, 1, 2) != FLUID_OK) return -1;
+    if (SynthLibrary::get()->writeS16(m_synth, frames, data, 0, 2, data, 1, 2) != FLUID_OK)
+        return -1;
     m_framesLeft -= frames;
     return qint64(frames) * 4;
 }
