@@ -40,4 +40,22 @@ QString trimBlanks(const QString &text) {
     return text.mid(begin, end - begin);
 }
 
+bool readTable(const QString &path, std::vector<std::pair<QString, QString>> &entries,
+               QString &error) {
+    entries.clear();
+    QStringList lines;
+    if (!readLines(path, lines, error)) return false;
+    const auto field = [](QString text) {
+        return trimBlanks(text.replace(QLatin1Char('\t'), QLatin1Char(' ')));
+    };
+    for (const QString &raw : lines) {
+        const QString line = trimBlanks(raw);
+        if (line.isEmpty()) continue;
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        entries.emplace_back(field(tab < 0 ? line : line.left(tab)),
+                             tab < 0 ? QString() : field(line.mid(tab + 1)));
+    }
+    return true;
+}
+
 } // namespace plaintext

@@ -76,24 +76,15 @@ int cls_Sort::Delete(int position) {
 }
 
 int cls_Sort::Load(const QString &file) {
-    QStringList lines;
+    std::vector<std::pair<QString, QString>> entries;
     QString error;
-    if (!plaintext::readLines(file, lines, error)) {
+    if (!plaintext::readTable(file, entries, error)) {
         platform::showMessage(QStringLiteral("msg_FailedToOpenFile"), {file, error},
                               platform::MsgIcon::Critical);
         return -1;
     }
-    for (const QString &raw : lines) {
-        const QString line = plaintext::trimBlanks(raw);
-        if (line.isEmpty()) continue;
-        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-        const auto field = [](QString text) {
-            return plaintext::trimBlanks(text.replace(QLatin1Char('\t'), QLatin1Char(' ')));
-        };
-        const QString key = field(tab < 0 ? line : line.left(tab));
-        const QString value = tab < 0 ? QString() : field(line.mid(tab + 1));
+    for (const auto &[key, value] : entries)
         setTag(Add(key), value);
-    }
     return 0;
 }
 
