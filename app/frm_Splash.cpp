@@ -32,6 +32,8 @@ constexpr int kCloseAfterMs = 10000;
 class LinkLabel : public QLabel {
 public:
     LinkLabel(const QString &url, QWidget *parent) : QLabel(parent), m_url(url) {
+        // The link is markup of ours around the escaped address.
+        setTextFormat(Qt::RichText);
         setCursor(Qt::PointingHandCursor);
         cls_LoadPic().cursor_click(*this, true);
     }

@@ -2,6 +2,7 @@
 #include "app/NotYetBuilt.h"
 #include "app/QuilloProgram.h"
 #include "platform/DesktopServices.h"
+#include "platform/PlainTextDefault.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillo"));
     platform::installDesktopServices();
+    platform::installPlainTextDefault();
     // The parts of the program that are still to come answer from here.
     NotYetBuilt notYetBuilt;
     cls_Pages pages(notYetBuilt);

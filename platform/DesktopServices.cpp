@@ -61,6 +61,8 @@ QList<ButtonEntry> buttonsOf(MsgButtons buttons) {
 int DesktopMessageBox::show(const MessageBoxRequest &request) {
     QMessageBox box(toQt(request.icon), request.title, request.text, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    // Message texts carry names and words from mails: never markup.
+    box.setTextFormat(Qt::PlainText);
     const QList<ButtonEntry> entries = buttonsOf(request.buttons);
     for (int i = 0; i < entries.size(); ++i) {
         QPushButton *button = box.addButton(entries[i].qt);
