@@ -5,9 +5,11 @@
 #include "document/cls_ProductInfo.h"
 #include "document/FolderIndex.h"
 #include "document/ForeignItems.h"
+#include "document/ProfileDocument.h"
 #include "document/WorkFolderName.h"
 #include "util/PathNames.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -173,11 +175,14 @@ QStringList MailDescription::pages(const QString &workFolder) {
 QStringList MailDescription::pageNames(const QString &workFolder) {
     cls_Profile profile;
     profile.of_Register(pathIn(workFolder));
-    // The count is a 16-bit number in the format; a damaged one cannot ask for more.
-    const int count =
-        qBound(0, number(profile.of_Read(PageSection, QStringLiteral("Count"))), 32767);
+    // Read once: a damaged count cannot make the walk read the file again for each page it
+    // claims, nor claim more than the 16-bit number of the format or the section's lines.
+    const ProfileDocument doc = profile.of_ReadAll();
+    const int lines = int(std::min<qsizetype>(doc.sectionLines(PageSection).size(), 32767));
+    const int count = qBound(
+        0, number(cls_Profile::of_ReadFrom(doc, PageSection, QStringLiteral("Count"))), lines);
     QStringList names;
     for (int i = 0; i < count; ++i)
-        names.append(profile.of_Read(PageSection, pageKey(i)));
+        names.append(cls_Profile::of_ReadFrom(doc, PageSection, pageKey(i)));
     return names;
 }

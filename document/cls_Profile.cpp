@@ -68,7 +68,16 @@ int cls_Profile::failed() const {
 QString cls_Profile::of_Read(const QString &section, const QString &key) const {
     if (key.isEmpty()) return {};
     const std::optional<ProfileDocument> doc = load();
-    return doc ? doc->value(section, key).value_or(QString()).left(ValueLimit) : QString();
+    return doc ? of_ReadFrom(*doc, section, key) : QString();
+}
+
+ProfileDocument cls_Profile::of_ReadAll() const {
+    return load().value_or(ProfileDocument());
+}
+
+QString cls_Profile::of_ReadFrom(const ProfileDocument &doc, const QString &section,
+                                 const QString &key) {
+    return key.isEmpty() ? QString() : doc.value(section, key).value_or(QString()).left(ValueLimit);
 }
 
 QString cls_Profile::of_ReadSection(const QString &section) const {

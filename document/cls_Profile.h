@@ -22,6 +22,11 @@ public:
     // without the limits of the reads above: what a save must carry over unchanged.
     QStringList of_SectionLines(const QString &section) const;
     QStringList of_SectionNames() const;
+    // The whole file in one read, for a reader that walks many items (empty when it cannot
+    // be read), and what of_Read gives for an item of it.
+    ProfileDocument of_ReadAll() const;
+    static QString of_ReadFrom(const ProfileDocument &doc, const QString &section,
+                               const QString &key);
 
     // 0 or -1 (after msg_FileFailedToSave). Nothing is written for an empty key.
     int of_Write(const QString &section, const QString &key, const QString &value);

@@ -4,6 +4,7 @@
 #include "document/cls_IOItem.h"
 #include "document/cls_Profile.h"
 #include "document/MailDescription.h"
+#include "document/ProfileDocument.h"
 #include "document/WorkFolderName.h"
 #include "html/cls_HTMLRichText.h"
 #include "html/cls_HTMLText.h"
@@ -33,6 +34,21 @@ QString clickAction(int m) {
 
 bool isQuote(QChar c) {
     return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+// The page's objects as its count gives them, up to the first object section missing.
+int objectCount(const ProfileDocument &page) {
+    const int count = cls_Profile::of_ReadFrom(page, PageSection, QStringLiteral("Count")).toInt();
+    const QStringList sections = page.sectionNames();
+    int present = 0;
+    while (present < count && sections.contains(control(present), Qt::CaseInsensitive))
+        ++present;
+    return present;
+}
+
+// The part of an identifier after its "@", which is never empty.
+QString rightPart(const QString &extension) {
+    return extension.isEmpty() ? QStringLiteral("file") : extension;
 }
 
 QString hexColour(const QString &number) {
@@ -67,24 +83,32 @@ int cls_HTMLResourceReference::of_Register(const QString &workFolder, bool outlo
     const QString firstPage = MailDescription::pages(m_workFolder).value(0);
     m_pageFile = firstPage.isEmpty() ? QString() : m_workFolder + firstPage;
     if (!m_pageFile.isEmpty()) {
-        cls_Profile page;
-        page.of_Register(m_pageFile);
-        add(BackgroundPicture(), page.of_Read(PageSection, QStringLiteral("Picture")));
-        add(BackgroundSound(), page.of_Read(PageSection, QStringLiteral("Sound")));
-        const int count = page.of_Read(PageSection, QStringLiteral("Count")).toInt();
+        cls_Profile file;
+        file.of_Register(m_pageFile);
+        // Read once, and walked while its objects and entries last: a damaged count asks
+        // for nothing more.
+        const ProfileDocument page = file.of_ReadAll();
+        const auto read = [&page](const QString &section, const QString &key) {
+            return cls_Profile::of_ReadFrom(page, section, key);
+        };
+        add(BackgroundPicture(), read(PageSection, QStringLiteral("Picture")));
+        add(BackgroundSound(), read(PageSection, QStringLiteral("Sound")));
+        const int count = objectCount(page);
         for (int m = 0; m < count; ++m) {
-            add(ControlPicture(m), page.of_Read(control(m), QStringLiteral("Picture")));
+            add(ControlPicture(m), read(control(m), QStringLiteral("Picture")));
             // The click target is offered twice; the second copy is marked a duplicate.
-            const QString target = page.of_Read(clickAction(m), QStringLiteral("Application"));
+            const QString target = read(clickAction(m), QStringLiteral("Application"));
             add(ControlClickApplication(m), target);
             add(ControlClickApplication(m), target);
-            add(ControlClickSound(m), page.of_Read(clickAction(m), QStringLiteral("Sound")));
+            add(ControlClickSound(m), read(clickAction(m), QStringLiteral("Sound")));
         }
         const QString music = QStringLiteral("Music");
-        const int musicCount = page.of_Read(music, QStringLiteral("MusicCount")).toInt();
-        for (int i = 1; i <= musicCount; ++i)
-            add(BackgroundMusic(i),
-                page.of_Read(music, QStringLiteral("Music_") + QString::number(i)));
+        const int musicCount = read(music, QStringLiteral("MusicCount")).toInt();
+        for (int i = 1; i <= musicCount; ++i) {
+            const QString key = QStringLiteral("Music_") + QString::number(i);
+            if (!page.value(music, key)) break;
+            add(BackgroundMusic(i), read(music, key));
+        }
     }
     add(QLOMouse(), QStringLiteral("$QLO$_mouse.gif"));
     add(QLOSpeakerON(), QStringLiteral("$QLO$_SpeakerON.gif"));
@@ -213,23 +237,27 @@ int cls_HTMLResourceReference::of_GetHotMailMessage(QString &message, QString &b
     backColor.clear();
     pageHeight.clear();
     if (m_pageFile.isEmpty() || !QFileInfo(m_pageFile).isFile()) return -1;
-    cls_IOItem page;
-    page.of_Register(m_pageFile);
-    const QStringList place = itemvalues::split(page.Object(PageSection), 4);
+    cls_Profile file;
+    file.of_Register(m_pageFile);
+    const ProfileDocument page = file.of_ReadAll();
+    const auto read = [&page](const QString &section, const char *key) {
+        return cls_Profile::of_ReadFrom(page, section, QLatin1String(key));
+    };
+    const QStringList place = itemvalues::split(read(PageSection, "Object"), 4);
     pageHeight = QString::number(std::lround(place[3].toDouble() / twips::perPixel(nullptr)));
 
     cls_IOExtData extData;
     extData.of_Register(m_workFolder);
-    const int count = page.Count(PageSection).toInt();
+    const int count = objectCount(page);
     for (int m = 0; m < count; ++m) {
-        const QString address = page.Text(control(m));
+        const QString address = read(control(m), "Text");
         if (address.isEmpty()) continue;
         QString text = extData.of_GetData(address);
         if (text.isEmpty()) continue;
 
         const QStringList font = itemvalues::split(
-            page.Font(control(m)) + cls_IOItem::DELIMITOR + page.Group1(control(m)), 9);
-        const QStringList object = itemvalues::split(page.Object(control(m)), 6);
+            read(control(m), "Font") + cls_IOItem::DELIMITOR + read(control(m), "Group1"), 9);
+        const QStringList object = itemvalues::split(read(control(m), "Object"), 6);
         if (object[5].trimmed().toInt() != 0) backColor = hexColour(object[4]);
 
         const bool rich = text.startsWith(QLatin1String("{\\rtf"));

@@ -114,8 +114,7 @@ bool cls_Action::of_HasParm() const {
 }
 
 void cls_Action::setSoundRepeat(int count) {
-    m_soundRepeat = std::clamp(count, int(std::numeric_limits<qint16>::min()),
-                               int(std::numeric_limits<qint16>::max()));
+    m_soundRepeat = std::clamp(count, MinSoundRepeat, MaxSoundRepeat);
 }
 
 void cls_Action::setApplication(const QString &text) {
@@ -291,11 +290,12 @@ int cls_Action::of_Flip(bool delay) {
     };
     mirror();
     if (delay) {
+        const std::shared_ptr<bool> alive = m_alive;
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 500)
+        while (*alive && waited.elapsed() < 500)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (m_control) mirror();
+        if (*alive && m_control) mirror();
     }
     return 0;
 }
@@ -340,7 +340,7 @@ int cls_Action::of_Load(const cls_IOItem &items, const QString &objectSection,
     m_sound.setSoundFile(usable ? WorkFolderName::resolve(folder, name).value_or(folder + name)
                                 : QString());
     const QStringList group = itemvalues::split(items.Group1(section), 3);
-    m_soundRepeat = roundedNumber(group[0], 1);
+    setSoundRepeat(roundedNumber(group[0], MinSoundRepeat));
     const int left = roundedNumber(group[1], 0);
     const int top = roundedNumber(group[2], 0);
     m_flipLeftRight = isFlag(left) ? left : -1;

@@ -60,6 +60,9 @@ public:
     // follow the file holder's rule for restored voices.
     QString Sound() const { return m_sound.SoundFile(); }
     void setSound(const QString &file) { m_sound.setSoundFile(file); }
+    // The dialog's range; a stored count outside it is brought into it.
+    static constexpr int MinSoundRepeat = 1;
+    static constexpr int MaxSoundRepeat = 10;
     int SoundRepeat() const { return m_soundRepeat; }
     void setSoundRepeat(int count);
     QString Message() const { return m_message; }

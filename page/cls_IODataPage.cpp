@@ -19,6 +19,7 @@
 #include "util/PathNames.h"
 
 #include <algorithm>
+#include <utility>
 #include <QRegularExpression>
 #include <QTextEdit>
 
@@ -217,10 +218,13 @@ int cls_IODataPage::of_Load(const QString &workFolder, const QString &pageFile) 
     cls_Profile file;
     file.of_Register(pageFile);
     bool countOk = false;
-    // Sections past the last one in the file would be empty: a damaged count cannot make
-    // the page walk them by the billion, with a box for each.
-    const int count =
-        std::min(m_items.Count(PageSection).toInt(&countOk), int(file.of_SectionNames().size()));
+    // The objects end at the first section missing: a damaged count cannot make the page
+    // walk empty sections by the billion, with a box for each.
+    const int claimed = m_items.Count(PageSection).toInt(&countOk);
+    const QStringList sections = file.of_SectionNames();
+    int count = 0;
+    while (count < claimed && sections.contains(section(count), Qt::CaseInsensitive))
+        ++count;
     const bool hasMusic = page.icls_Music != nullptr;
     m_foreign = ForeignItems::read(file, [&](const QString &section, const QString &key) {
         return isCarriedByPage(section, key, countOk ? count : 0, hasMusic);
@@ -254,6 +258,7 @@ int cls_IODataPage::of_Load(const QString &workFolder, const QString &pageFile) 
         if (music->of_Load(false) != 0) result = -1;
     }
 
+    m_unknownTypeShown = false;
     for (int i = 0; countOk && i < count; ++i)
         if (loadObject(i, folder) != 0) result = -1;
 
@@ -285,7 +290,9 @@ int cls_IODataPage::loadObject(int number, const QString &workFolder) {
             frame->setTextRtf(m_extData.of_GetData(m_items.Text(name)));
         break;
     default:
-        platform::showText(QStringLiteral("cls_IODataPage.of_LoadOneControl: Unknown type"));
+        // One box for the page, however many of its objects are damaged.
+        if (!std::exchange(m_unknownTypeShown, true))
+            platform::showText(QStringLiteral("cls_IODataPage.of_LoadOneControl: Unknown type"));
         return -1;
     }
     if (!control) return -1;

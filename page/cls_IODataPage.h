@@ -39,4 +39,5 @@ private:
     // Items and sections of the loaded description that belong to no object and that the
     // page does not own (other writers' sections, music without a music list).
     ForeignItems m_foreign;
+    bool m_unknownTypeShown = false; // during one load
 };

@@ -212,7 +212,7 @@ void frm_ActionParm::build() {
 
 void frm_ActionParm::load() {
     localization::localeMaster().of_Load(this);
-    m_repeat.of_Register(lbl_SoundRepeat, 1, 10, 1);
+    m_repeat.of_Register(lbl_SoundRepeat, cls_Action::MinSoundRepeat, cls_Action::MaxSoundRepeat, 1);
     apply(actionValues());
     const QWidget *control = m_action.control();
     const bool message =

@@ -5,6 +5,7 @@
 #include "document/cls_Profile.h"
 #include "document/cls_Unzip.h"
 #include "document/MailDescription.h"
+#include "document/ProfileDocument.h"
 #include "platform/MessageBox.h"
 #include "platform/Services.h"
 
@@ -59,12 +60,16 @@ int cls_MailGroup::of_Open(const QString &groupFile) {
     m_pageListTitle = store.PageListTitle(GroupSection);
     m_hasAbout = !store.Product(QStringLiteral("About")).isEmpty();
 
-    cls_Profile entries;
-    entries.of_Register(groupFile);
-    const int count = store.Count(QStringLiteral("Mail")).toInt();
+    cls_Profile file;
+    file.of_Register(groupFile);
+    // Read once and walked while its entries last: a damaged count asks for nothing more.
+    const ProfileDocument entries = file.of_ReadAll();
+    const QString section = QStringLiteral("Mail");
+    const int count = store.Count(section).toInt();
     for (int i = 1; i <= count; ++i) {
-        const QString entry =
-            entries.of_Read(QStringLiteral("Mail"), QStringLiteral("Mail_") + QString::number(i));
+        const QString key = QStringLiteral("Mail_") + QString::number(i);
+        if (!entries.value(section, key)) break;
+        const QString entry = cls_Profile::of_ReadFrom(entries, section, key);
         // An entry that leads out of the folder stays listed, as a mail that is missing.
         QString path = inside(folder, entry);
         if (path.isEmpty()) path = folder.absoluteFilePath(QFileInfo(entry).fileName());

@@ -5,7 +5,7 @@
 cls_SlideShow::cls_SlideShow(quint32 seed) : m_generator(seed) {}
 
 void cls_SlideShow::of_Set(int intervalSeconds, bool random) {
-    m_interval = std::max(0, intervalSeconds);
+    m_interval = std::clamp(intervalSeconds, 0, MaxIntervalSeconds);
     m_random = random;
     m_round.clear();
     m_roundSize = 0;

@@ -11,7 +11,9 @@ class cls_SlideShow {
 public:
     explicit cls_SlideShow(quint32 seed = QRandomGenerator::global()->generate());
 
-    // interval 0 turns the show off.
+    // The slideshow dialog's longest interval.
+    static constexpr int MaxIntervalSeconds = 120;
+    // interval 0 (or less) turns the show off; a longer one than the dialog allows is cut.
     void of_Set(int intervalSeconds, bool random);
     bool isOn() const { return m_interval > 0; }
     int interval() const { return m_interval; }

@@ -5,6 +5,7 @@
 #include "locale/MessageCatalogue.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "player/cls_SlideShow.h"
 #include "util/cls_ObjTrace.h"
 #include "util/FormButton.h"
 #include "util/ProgramValues.h"
@@ -27,7 +28,7 @@ frm_MailSlideshow::frm_MailSlideshow(MailParameters &parameters, QWidget *parent
     cx_Run->setObjectName(QStringLiteral("cx_Run"));
     spn_Interval = new QSpinBox(this);
     spn_Interval->setObjectName(QStringLiteral("spn_Interval"));
-    spn_Interval->setRange(1, 120);
+    spn_Interval->setRange(1, cls_SlideShow::MaxIntervalSeconds);
     spn_Interval->setSingleStep(1);
     cx_Random = new QCheckBox(QStringLiteral("Pic&k The Next Page Randomly"), this);
     cx_Random->setObjectName(QStringLiteral("cx_Random"));

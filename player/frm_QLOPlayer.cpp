@@ -363,7 +363,10 @@ void frm_QLOPlayer::rememberOffset() {
 
 void frm_QLOPlayer::playVoice() {
     m_music.stop();
+    // Closing the player (it deletes itself on close) may come in while events run.
+    const QPointer<frm_QLOPlayer> alive(this);
     QCoreApplication::processEvents();
+    if (!alive) return;
     m_mail.of_SoundClose();
     if (!m_shownPage || tgl_Mute->isChecked()) return;
     const QString voice = m_shownPage->of_GetSoundFile();

@@ -41,7 +41,7 @@ void cls_Music::of_Clear() {
 }
 
 void cls_Music::setPlayCount(int count) {
-    m_playCount = std::max(0, count);
+    m_playCount = std::clamp(count, 0, MaxPlayCount);
 }
 
 QString cls_Music::MusicFile(int i) const {

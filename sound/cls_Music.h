@@ -28,8 +28,10 @@ public:
     int MusicCount() const override { return int(m_entries.size()); }
     QString MusicFile(int i) const override;
     int MusicLength(int i) const override;
+    // The dialog's range of rounds; 0 plays for ever.
+    static constexpr int MaxPlayCount = 100;
     int PlayCount() const override { return m_playCount; }
-    // Negative counts are kept as 0 (for ever).
+    // Negative counts are kept as 0 (for ever), larger ones as the dialog's largest.
     void setPlayCount(int count);
     bool PlayRandom() const override { return m_playRandom; }
     void setPlayRandom(bool random) { m_playRandom = random; }

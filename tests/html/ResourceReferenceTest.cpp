@@ -164,6 +164,47 @@ TEST_F(ResourceList, PageInformationAndThePlainMessage) {
                            "</font></font>" + closing);
 }
 
+// A page may come from anyone: counts far beyond what it holds end at its last object and
+// its last music entry.
+TEST(ResourceCounts, HugeCountsStopAtWhatThePageHolds) {
+    const struct {
+        const char *name;
+        QByteArray page;
+        QStringList entries;
+        QString message;
+    } cases[] = {
+        {"objects", "[Page]\nProduct=QLO\nVersion=1.01\nCount=2147483647\n"
+                    "[Control_0]\nPicture=a.gif\n[Control_1_ClickAction]\nSound=b.wav\n",
+         {"picControlPicture_0 a.gif"}, ""},
+        {"music", "[Page]\nProduct=QLO\nVersion=1.01\nCount=0\n"
+                  "[Music]\nMusicCount=2147483647\nMusic_1=b.wav\nMusic_3=a.gif\n",
+         {"sndBackgroundMusic_1 b.wav"}, ""},
+        {"message", "[Page]\nProduct=QLO\nVersion=1.01\nCount=999999999\n"
+                    "[Control_0]\nPicture=a.gif\n[Control_1]\nText=0:5\n",
+         {"picControlPicture_0 a.gif"}, "Hello"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString work = dir.path() + '/';
+        for (const char *file : {"a.gif", "b.wav"})
+            put(work + file, "x");
+        put(work + "$QLO$_ExtData.dat", "Hello");
+        writeDescription(work, "$QLO$_PG1.INI");
+        put(work + "$QLO$_PG1.INI", c.page);
+        Ref refs;
+        ASSERT_EQ(refs.of_Register(work, false, Stamp), 0);
+        QStringList entries;
+        for (int i = 0; i < refs.Count(); ++i)
+            if (!refs.of_GetProperty(i).startsWith("QLO"))
+                entries << refs.of_GetProperty(i) + " " + refs.of_GetFileNameAt(i);
+        EXPECT_EQ(entries, c.entries);
+        QString message, backColor, height;
+        ASSERT_EQ(refs.of_GetHotMailMessage(message, backColor, height), 0);
+        EXPECT_EQ(message.contains("Hello"), !c.message.isEmpty()) << message.toStdString();
+    }
+}
+
 // The first page as the program saves it, with its real page files.
 using ResourcePage = HtmlPageTest;
 

@@ -67,6 +67,34 @@ TEST(MailGroupTest, AWrongStampOrALaterVersionListsNothing) {
     }
 }
 
+// A group may come from anyone: its count cannot make the player read beyond its entries.
+TEST(MailGroupTest, ACountBeyondTheEntriesEndsAtTheLastOne) {
+    const struct {
+        const char *count;
+        int listed;
+    } cases[] = {
+        {"2147483647", 2},
+        {"99999999999", 0}, // not a number the reader takes
+        {"-5", 0},
+        {"1", 1},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString group =
+            writeFile(dir.filePath(QStringLiteral("g.qlg")),
+                      QByteArray("[MailGroup]\nProduct=QLO\nVersion=1.01\n[Mail]\nCount=") +
+                          c.count + "\nMail_1=a.qlo\nMail_2=b.qlo\nMail_4=d.qlo\n");
+        testing_support::RecordingMessageBox boxes;
+        cls_MailGroup reader;
+        ASSERT_EQ(reader.of_Open(group), 0) << c.count;
+        const QStringList all{dir.filePath(QStringLiteral("a.qlo")),
+                              dir.filePath(QStringLiteral("b.qlo"))};
+        EXPECT_EQ(reader.mailFiles(), all.mid(0, c.listed)) << c.count;
+        EXPECT_EQ(reader.subjects().size(), c.listed) << c.count;
+        EXPECT_TRUE(boxes.shown().isEmpty()) << c.count;
+    }
+}
+
 TEST(MailGroupTest, ADamagedMailHasNoSubjectAndNoBox) {
     QTemporaryDir dir;
     const QString mail = writeFile(dir.filePath(QStringLiteral("bad.qlo")), "PK\x03\x04 broken");

@@ -17,6 +17,20 @@ TEST(SlideShowTest, CountdownRestartsWhenThePageIsDue) {
     EXPECT_FALSE(show.tick());
 }
 
+// The interval may come from a received mail: it keeps to the slideshow dialog's range.
+TEST(SlideShowTest, TheIntervalKeepsToTheDialogsRange) {
+    const struct {
+        int stored;
+        int interval;
+    } cases[] = {{-7, 0}, {0, 0}, {1, 1}, {120, 120}, {121, 120}, {2147483647, 120}};
+    for (const auto &c : cases) {
+        cls_SlideShow show;
+        show.of_Set(c.stored, false);
+        EXPECT_EQ(show.interval(), c.interval) << c.stored;
+        EXPECT_EQ(show.countdown(), c.interval) << c.stored;
+    }
+}
+
 TEST(SlideShowTest, InOrderWrapsToTheFirstPageOfTheSameMail) {
     cls_SlideShow show;
     show.of_Set(5, false);
