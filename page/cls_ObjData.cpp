@@ -23,7 +23,15 @@ cls_ObjData::cls_ObjData(QWidget *control, IPageController *controller)
     if (controller) m_mover.setChangedHandler([controller] { controller->markMailChanged(); });
 }
 
-cls_ObjData::~cls_ObjData() = default;
+cls_ObjData::~cls_ObjData() {
+    *m_alive = false;
+}
+
+bool cls_ObjData::letEventsRun() const {
+    const std::shared_ptr<bool> alive = m_alive;
+    QCoreApplication::processEvents();
+    return *alive;
+}
 
 cls_ObjData::Behaviours cls_ObjData::behaviours() const {
     return {m_fly != nullptr, m_roam != nullptr, m_explore != nullptr, m_clickAction};
@@ -125,7 +133,7 @@ void cls_ObjData::of_Timer() {
         m_reset.of_Remember();
         controlprops::set(m_control, "Frame", 0);
         m_frameCounter = 0;
-        QCoreApplication::processEvents();
+        if (!letEventsRun()) return;
         m_started = true;
     }
     if (m_roam) m_roam->of_Move();
@@ -149,7 +157,7 @@ void cls_ObjData::advanceFrames() {
     } else {
         QMetaObject::invokeMethod(m_control, "Play");
     }
-    QCoreApplication::processEvents();
+    letEventsRun(); // the last step: nothing of the object is touched after it
 }
 
 void cls_ObjData::of_Reset() {
@@ -159,8 +167,7 @@ void cls_ObjData::of_Reset() {
     m_reset.of_Reset();
     controlprops::set(m_control, "Frame", 0);
     m_frameCounter = 0;
-    QCoreApplication::processEvents();
-    m_started = false;
+    if (letEventsRun()) m_started = false;
 }
 
 void cls_ObjData::of_Resize(bool pageResized) {

@@ -95,6 +95,8 @@ public:
 
 private:
     void advanceFrames();
+    // Lets window events run: false when one of them ended this object.
+    bool letEventsRun() const;
     void keepActionWithParameters();
 
     QPointer<QWidget> m_control;
@@ -113,4 +115,6 @@ private:
     ForeignItems m_carried;
     bool m_started = false;
     int m_frameCounter = 0;
+    // Cleared by the destructor; a tick or reset holds a copy across window events.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -4,7 +4,9 @@
 #include "page/frm_Page.h"
 #include "page/Twips.h"
 
-cls_Object::~cls_Object() = default;
+cls_Object::~cls_Object() {
+    *m_alive = false;
+}
 
 int cls_Object::of_Register(QWidget *control, double x, double y) {
     if (!control) return 0;
@@ -54,6 +56,10 @@ void cls_Object::attach(std::unique_ptr<cls_ObjData> data) {
 
 void cls_Object::of_UnRegister() {
     m_indicator.of_Remove();
+    // Objects whose tick is running go when the walk ends.
+    if (m_walking)
+        for (auto &data : m_slots)
+            if (data) m_retired.push_back(std::move(data));
     m_slots.clear();
     m_slots.resize(1);
     m_page = nullptr;
@@ -178,11 +184,15 @@ void cls_Object::of_SetApplicationString(int slot, const QString &text) {
 }
 
 template <typename Step> void cls_Object::forEach(Step step) {
-    // Index by index: a step lets window events run, which may add or remove objects.
+    // Index by index: a step lets window events run, which may add or remove objects, or
+    // end the page and this model with it.
+    const std::shared_ptr<bool> alive = m_alive;
     const bool outer = !m_walking;
     m_walking = true;
-    for (std::size_t i = 1; i < m_slots.size(); ++i)
+    for (std::size_t i = 1; i < m_slots.size(); ++i) {
         if (m_slots[i]) step(*m_slots[i]);
+        if (!*alive) return;
+    }
     if (outer) {
         m_walking = false;
         m_retired.clear();
@@ -198,6 +208,12 @@ void cls_Object::of_Reset() {
     m_resetting = true;
     forEach([](cls_ObjData &data) { data.of_Reset(); });
     m_resetting = false;
+}
+
+void cls_Object::of_StopClickSounds() {
+    for (std::size_t i = 1; i < m_slots.size(); ++i)
+        if (cls_Action *action = m_slots[i] ? m_slots[i]->clickAction() : nullptr)
+            action->of_StopSound();
 }
 
 void cls_Object::of_Resize(bool pageResized) {

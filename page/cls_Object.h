@@ -63,6 +63,8 @@ public:
     void of_SetApplicationString(int slot, const QString &text);
     void of_Timer();
     void of_Reset();
+    // Ends the click sound any object is playing, with its remaining repeats.
+    void of_StopClickSounds();
     void of_Resize(bool pageResized);
 
     // The object's behaviours in its section (and the sections named after it); long texts
@@ -94,6 +96,8 @@ private:
     std::vector<std::unique_ptr<cls_ObjData>> m_retired;
     bool m_resetting = false;
     bool m_walking = false;
+    // Cleared by the destructor; a walk holds a copy to learn whether it may go on.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     int m_tickInterval = cls_Fly::DefaultTickInterval;
     const IAnimationClock *m_clock = &SteadyAnimationClock::shared();
 };

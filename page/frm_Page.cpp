@@ -453,9 +453,11 @@ void frm_Page::applySpeed() {
 void frm_Page::of_Go(int run, int xOffset, int yOffset) {
     const bool start = run != 0;
     if (start == m_running) return;
-    QList<QWidget *> objects = m_titles->elements();
-    objects += m_pictures->elements();
-    objects += m_messages->elements();
+    // Guarded: a reset lets window events run, which may remove objects or the page itself.
+    QList<QPointer<QWidget>> objects;
+    for (ControlArray *array : {m_titles.get(), m_pictures.get(), m_messages.get()})
+        for (QWidget *object : array->elements())
+            objects.append(object);
     if (start) {
         m_running = true;
         applySpeed();
@@ -463,6 +465,7 @@ void frm_Page::of_Go(int run, int xOffset, int yOffset) {
         m_runStyle.of_Set(m_playOnly, twips::toPixels(xOffset, this),
                           twips::toPixels(yOffset, this));
         for (QWidget *object : objects) {
+            if (!object) continue;
             const bool clickable = icls_Objects.of_ClickActionCanClick(object);
             controlprops::set(object, "MouseIcon", m_clickCursor);
             controlprops::set(object, "MousePointer",
@@ -473,9 +476,14 @@ void frm_Page::of_Go(int run, int xOffset, int yOffset) {
     }
     m_running = false;
     tm_Timer->stop();
+    // A click sound still repeating ends with the run.
+    icls_Objects.of_StopClickSounds();
     if (!m_inTick) {
+        const QPointer<frm_Page> alive(this);
         icls_Objects.of_Reset();
+        if (!alive) return;
         for (QWidget *object : objects) {
+            if (!object) continue;
             controlprops::set(object, "MouseIcon", m_moveCursor);
             controlprops::set(object, "MousePointer", m_moveCursor.isNull() ? 0 : MovePointer);
         }
@@ -488,9 +496,13 @@ void frm_Page::of_Go(int run, int xOffset, int yOffset) {
 
 void frm_Page::tm_Timer_Timer() {
     if (!m_running || m_inTick) return;
+    // The objects' steps let window events run, which may delete this page.
+    const QPointer<frm_Page> alive(this);
     m_inTick = true;
     if (!m_paused) icls_Objects.of_Timer();
+    if (!alive) return;
     if (!m_running) icls_Objects.of_Reset(); // stopped while the tick ran
+    if (!alive) return;
     m_inTick = false;
 }
 

@@ -310,6 +310,11 @@ TEST_F(ClickActionTest, StoredValuesAreReadSafely) {
         {"../../home/x.wav", "1`~-1`~-1", work() + "x.wav", 1, -1, -1},
         {"C:\\Sounds\\Ding.WAV", "", work() + "Ding.WAV", 1, 0, 0},
         {"..", "x`~5`~0", QString(), 1, -1, 0},
+        // The repeat count keeps to the dialog's 1 to 10.
+        {"", "32767`~0`~0", QString(), 10, 0, 0},
+        {"", "1e300`~0`~0", QString(), 10, 0, 0},
+        {"", "0`~0`~0", QString(), 1, 0, 0},
+        {"", "-32768`~0`~0", QString(), 1, 0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.sound);
@@ -394,6 +399,33 @@ TEST_F(PageClickActionTest, ALeftClickOnARunningObjectRunsItsAction) {
     EXPECT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().value(0).text, QStringLiteral("Clicked"));
     page->of_Go(0, 0, 0);
+}
+
+TEST_F(PageClickActionTest, StoppingThePageEndsARepeatingClickSound) {
+    const QString voice = wave(QStringLiteral("page voice.wav"), 1000);
+    ASSERT_EQ(sound.of_Open(voice, false, true, 0, 0), 0);
+    wave(QStringLiteral("ding.wav"), 100);
+    const QString pageFile = writePageFile(QStringLiteral(
+        "Count=1\n"
+        "[Control_0]\nObjType=lbl_ObjTitle\nAction=0`~0`~0`~-1\nObject=300`~300`~3000`~600\n"
+        "[Control_0_ClickAction]\nSound=ding.wav\nGroup1=5`~0`~0\n"));
+    auto page = newPage();
+    ASSERT_EQ(page->of_Load(pageFile), 0);
+    page->show();
+    QWidget *title = objectsFrontToBack(*page).value(0);
+    ASSERT_TRUE(title);
+    page->of_Go(-1, 0, 0);
+    page->tm_Timer_Timer();
+    keepClockMoving([&] {
+        if (plays() == 2 && page->of_IsRunning()) page->of_Go(0, 0, 0);
+    });
+    media.clear();
+    QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(5, 5));
+    stopClock();
+    EXPECT_FALSE(page->of_IsRunning());
+    EXPECT_EQ(plays(), 2) << "the remaining repeats are not played";
+    EXPECT_FALSE(page->icls_Objects.find(title)->clickAction()->IsPlayingSound());
+    EXPECT_EQ(sound.SoundFile(), voice) << "the page voice is back";
 }
 
 TEST_F(PageClickActionTest, TheMenuItemSetsTheActionAndCancelLeavesNone) {
