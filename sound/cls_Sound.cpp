@@ -68,15 +68,19 @@ int cls_Sound::of_Open(const QString &file, bool editOnly, bool needKeep, int cu
     m_mainSound = needKeep;
     m_isWav = file.right(4).toLower() == QLatin1String(".wav");
     device().of_SetFile(file);
+    m_openFailed = false;
     if (editOnly && !(m_pad && m_pad->of_HasWindow())) return 0;
-    if (device().of_Open() != 0) return -1;
+    if (device().of_Open() != 0) {
+        m_openFailed = true;
+        return -1;
+    }
     m_cachedLength = m_mainSound ? device().of_GetLength() : 0;
     if (m_pad) m_pad->of_Open(currentPosition, bookmarkPosition);
     return 0;
 }
 
 int cls_Sound::of_OpenDefault() {
-    if (m_soundFile.isEmpty()) return -1;
+    if (m_soundFile.isEmpty() || m_openFailed) return -1;
     const int mode = of_GetMode();
     if (mode != cls_MCI::ModeNotReady && mode != 0) return 0;
     return of_Open(m_soundFile, true, true, 0, 0);
@@ -154,10 +158,13 @@ int cls_Sound::of_GetLength() {
     const int length = device().of_GetLength();
     if (length != -1) return length;
     if (m_mainSound && m_cachedLength > 0) return m_cachedLength;
-    if (of_GetMode() != 0 || m_soundFile.isEmpty()) return -1;
+    if (of_GetMode() != 0 || m_soundFile.isEmpty() || m_openFailed) return -1;
     // Nothing is open: look the length up in the file itself.
     device().of_SetFile(m_soundFile);
-    if (device().of_Open() != 0) return -1;
+    if (device().of_Open() != 0) {
+        m_openFailed = true;
+        return -1;
+    }
     const int fileLength = device().of_GetLength();
     device().of_Close();
     return fileLength;

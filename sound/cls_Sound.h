@@ -84,6 +84,9 @@ private:
     bool m_needKeep = false;
     bool m_mainSound = false;
     int m_cachedLength = 0;
+    // The file in hand could not be opened: only an explicit open tries it again, so that
+    // refreshes and lookups do not repeat the failure and its message.
+    bool m_openFailed = false;
     HeldStatus m_held;
     // Cleared by the destructor; a stop holds a copy to learn whether it may go on.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -36,15 +37,15 @@ const QString kFormName = QStringLiteral("frm_Music");
 } // namespace
 
 frm_Music::frm_Music(cls_Music &music, ISoundPadHost &host, cls_Sound *sound, QWidget *parent)
-    : QDialog(parent ? parent : QApplication::activeWindow()), m_music(music), m_host(host),
-      m_sound(sound) {
+    : QDialog(parent ? parent : QApplication::activeWindow()), m_music(&music),
+      m_workDir(music.WorkDir()), m_host(host), m_sound(sound) {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("Add Music"));
     build();
     localization::localeMaster().of_Load(this);
-    m_music.of_ToList(*lst_Music);
-    spn_Repeat->setValue(m_music.PlayCount());
-    cx_Random->setChecked(m_music.PlayRandom());
+    m_music->of_ToList(*lst_Music);
+    spn_Repeat->setValue(m_music->PlayCount());
+    cx_Random->setChecked(m_music->PlayRandom());
     if (lst_Music->count() > 0) lst_Music->setCurrentRow(0);
     m_changed = false;
     enableDisable();
@@ -70,7 +71,7 @@ void frm_Music::build() {
     cmd_Bottom = formButton(this, "cmd_Bottom", QStringLiteral("Move To &Bottom"));
     spn_Repeat = new QSpinBox(this);
     spn_Repeat->setObjectName(QStringLiteral("spn_Repeat"));
-    spn_Repeat->setRange(0, 100);
+    spn_Repeat->setRange(0, cls_Music::MaxPlayCount);
     spn_Repeat->setSingleStep(1);
     spn_Repeat->setSpecialValueText(QStringLiteral("For Ever"));
     auto *repeatLabel = new QLabel(QStringLiteral("&Repeat:"), this);
@@ -158,7 +159,7 @@ void frm_Music::enableDisable() {
 void frm_Music::choose(bool music) {
     stopTest();
     const QString chosen = m_host.chooseMedia(
-        music ? QStringLiteral("Music") : QStringLiteral("Sound"), m_music.WorkDir());
+        music ? QStringLiteral("Music") : QStringLiteral("Sound"), m_workDir);
     if (!chosen.isEmpty()) addFile(chosen);
 }
 
@@ -172,7 +173,7 @@ void frm_Music::addFile(const QString &path) {
     const bool listed = row < lst_Music->count();
     // A listed name keeps its spelling, so the entry and its file stay one.
     const QString name = listed ? lst_Music->item(row)->text() : chosenName;
-    const QString inWork = m_music.WorkDir() + name;
+    const QString inWork = m_workDir + name;
     // The list names files of the work folder only: one chosen elsewhere is copied in.
     if (QFileInfo(path).absoluteFilePath() != QFileInfo(inWork).absoluteFilePath() &&
         cls_File().of_Copy(path, inWork, false) != 0)
@@ -225,20 +226,32 @@ void frm_Music::test() {
 }
 
 void frm_Music::playRange(int first, int last, bool random) {
-    stopTest();
-    m_stopRequested = false;
+    m_pending = Range{first, last, random};
+    if (m_testing) {
+        // This call runs inside the test's wait: the test unwinds first, then plays it.
+        m_stopRequested = true;
+        return;
+    }
     m_testing = true;
+    while (m_pending && m_music) {
+        const Range range = *std::exchange(m_pending, std::nullopt);
+        m_stopRequested = false;
+        playRounds(range);
+    }
+    m_pending.reset();
+    m_testing = false;
+}
+
+void frm_Music::playRounds(const Range &range) {
     QRandomGenerator generator(QRandomGenerator::global()->generate());
     int previous = -1;
     const int rounds = musicTestRounds(spn_Repeat->value());
     for (int round = 0; round < rounds && !m_stopRequested; ++round)
-        for (int row : musicTestRound(first, last, random, previous,
+        for (int row : musicTestRound(range.first, range.last, range.random, previous,
                                       [&] { return generator.generateDouble(); })) {
             if (m_stopRequested || row >= lst_Music->count()) break;
-            if (playOne(m_music.WorkDir() + lst_Music->item(row)->text()) != 0)
-                m_stopRequested = true;
+            if (playOne(m_workDir + lst_Music->item(row)->text()) != 0) m_stopRequested = true;
         }
-    m_testing = false;
 }
 
 int frm_Music::playOne(const QString &file) {
@@ -262,7 +275,15 @@ int frm_Music::playOne(const QString &file) {
 }
 
 void frm_Music::stopTest() {
+    m_pending.reset();
     if (m_testing) m_stopRequested = true;
+}
+
+void frm_Music::musicGone() {
+    m_music = nullptr;
+    stopTest();
+    m_changed = false;
+    QDialog::reject();
 }
 
 int frm_Music::measure(const QString &file) {
@@ -277,9 +298,10 @@ int frm_Music::measure(const QString &file) {
 
 int frm_Music::save() {
     if (!m_changed) return 0;
-    m_music.of_FromList(*lst_Music);
-    m_music.setPlayCount(spn_Repeat->value());
-    m_music.setPlayRandom(cx_Random->isChecked());
+    if (!m_music) return -1;
+    m_music->of_FromList(*lst_Music);
+    m_music->setPlayCount(spn_Repeat->value());
+    m_music->setPlayRandom(cx_Random->isChecked());
     m_host.markMailChanged();
     m_changed = false;
     return 0;

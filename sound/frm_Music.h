@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <QDialog>
+#include <QString>
 
 class cls_Music;
 class cls_Sound;
@@ -24,9 +26,13 @@ public:
     bool isChanged() const { return m_changed; }
     // Adds a file as "&Sound..." and "M&usic..." do once the chooser gave it.
     void addFile(const QString &path);
-    // Plays rows first..last for the repeat count; returns at the end or on a stop.
+    // Plays rows first..last for the repeat count; returns at the end or on a stop. Asked
+    // while a test plays, it ends that test, which then plays this range in its place.
     void playRange(int first, int last, bool random);
     void stopTest();
+    // The page of the list goes (its mail closes): the test ends and the dialog with it,
+    // keeping nothing.
+    void musicGone();
 
     QListWidget *lst_Music = nullptr;
     QPushButton *cmd_Sound = nullptr;
@@ -53,16 +59,24 @@ private:
     void removeSelected();
     void moveSelected(int to);
     void test();
+    struct Range {
+        int first = 0;
+        int last = 0;
+        bool random = false;
+    };
+    void playRounds(const Range &range);
     int playOne(const QString &file);
     int measure(const QString &file);
     int save();
     void setChanged();
     void enableDisable();
 
-    cls_Music &m_music;
+    cls_Music *m_music; // null once the list is gone
+    const QString m_workDir;
     ISoundPadHost &m_host;
     cls_Sound *m_sound;
     bool m_changed = false;
     bool m_stopRequested = false;
     bool m_testing = false;
+    std::optional<Range> m_pending; // the range the running test gives way to
 };

@@ -304,6 +304,7 @@ void frm_sound::of_SetSoundClass(cls_Sound *sound, cls_Music *music) {
 void frm_sound::of_ReleaseMusic(const cls_Music *music) {
     if (!music || music != m_music) return;
     m_music = nullptr;
+    if (m_musicDialog) m_musicDialog->musicGone();
     of_EnableDisable();
 }
 
@@ -368,7 +369,8 @@ void frm_sound::markChanged() {
 }
 
 void frm_sound::playOn() {
-    if (m_sound) m_sound->of_Play(-1, true);
+    // A sound that cannot play lets Play up rather than trying again at every refresh.
+    if (m_sound && m_sound->of_Play(-1, true) != 0) m_group.press(tgl_Stop);
 }
 
 // Stops the sound without the sound's report pressing Stop here again.
@@ -481,6 +483,7 @@ void frm_sound::showMusic() {
     if (!m_music || !m_host) return;
     pressStop();
     frm_Music dialog(*m_music, *m_host, m_sound, this);
+    m_musicDialog = &dialog;
     platform::dialogs().execModal(dialog);
     of_EnableDisable();
 }

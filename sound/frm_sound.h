@@ -9,6 +9,7 @@
 
 class cls_Music;
 class cls_Sound;
+class frm_Music;
 class ISoundPadHost;
 class lmTgl;
 class QLabel;
@@ -101,6 +102,8 @@ private:
     ISoundPadHost *m_host = nullptr;
     cls_Sound *m_sound = nullptr;
     cls_Music *m_music = nullptr;
+    QPointer<frm_Music> m_musicDialog; // while "Add Music" is open
+
     ToggleGroup m_group;
     cls_SoundBookmark m_bookmark;
     QString m_caption;

@@ -14,11 +14,14 @@
 #include "sound/SoundWaveform.h"
 #include "tests/platform/media/TestSounds.h"
 
+#include <memory>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -154,6 +157,78 @@ TEST_F(AudioPadTest, PlayStopsAtTheEndAndReleasesPlay) {
     click(pad.tgl_Play);
     EXPECT_FALSE(sound.of_IsPlaying());
     EXPECT_FALSE(down(pad.tgl_Play));
+}
+
+TEST_F(AudioPadTest, ABrokenVoiceFileGivesOneMessageAndPlayComesBackUp) {
+    const QString broken = work("Voice.wav");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("RIFF\x04\x00\x00\x00WAVE"); // 12 bytes: a header and nothing after it
+    file.close();
+    pad.show();
+    pad.tm_Timer->stop();
+    pad.of_SetSoundClass(&sound, &music);
+    EXPECT_EQ(sound.of_Open(broken, true, true, 0, 0), -1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.keys().value(0), "msg_FailedToOpenAudioDevice");
+
+    // Refreshes, showing the pad again and pressing Play do not try the file again.
+    for (int i = 0; i < 10; ++i)
+        pad.of_Refresh();
+    pad.hide();
+    pad.show();
+    pad.tm_Timer->stop();
+    click(pad.tgl_Play);
+    EXPECT_FALSE(down(pad.tgl_Play)) << "a failed play lets Play up";
+    for (int i = 0; i < 10; ++i)
+        pad.of_Refresh();
+    EXPECT_FALSE(down(pad.tgl_Play));
+    EXPECT_EQ(boxes.shown().size(), 1) << boxes.keys().join(' ').toStdString();
+    EXPECT_EQ(sent("open ").size(), 2) << "the one open tries twice, and nothing after it";
+}
+
+TEST_F(AudioPadTest, ASecondMusicTestEndsTheFirstAndClosingTheMailAfterItIsSafe) {
+    voice("first.wav", threeSeconds);
+    voice("second.wav", threeSeconds);
+    auto pageMusic = std::make_unique<cls_Music>();
+    pageMusic->of_Register(work("page.txt"));
+    pageMusic->setEntries({{"first.wav", 3000}, {"second.wav", 3000}});
+    pad.show();
+    pad.tm_Timer->stop();
+    pad.of_SetSoundClass(&sound, pageMusic.get());
+    dialogs.answerModal([&](QDialog &dialog) {
+        auto &musicDialog = dynamic_cast<frm_Music &>(dialog);
+        musicDialog.spn_Repeat->setValue(1);
+        bool secondAsked = false;
+        QTimer clock;
+        clock.setInterval(1);
+        QObject::connect(&clock, &QTimer::timeout, [&] {
+            media.advance(20);
+            const qsizetype plays = sent("play ").size();
+            if (plays == 1 && !secondAsked) {
+                secondAsked = true;
+                musicDialog.playRange(1, 1, false); // a double-click while the first plays
+            } else if (plays == 2 && pageMusic) {
+                // The mail closes while the second test plays.
+                pad.of_ReleaseMusic(pageMusic.get());
+                pageMusic.reset();
+            }
+        });
+        clock.start();
+        musicDialog.playRange(0, 0, false);
+        clock.stop();
+        return musicDialog.result();
+    });
+    pad.cmd_Music->click();
+    const QStringList opened = sent("open waveaudio!");
+    ASSERT_EQ(opened.size(), 2) << opened.join('\n').toStdString();
+    EXPECT_TRUE(opened[0].contains("first.wav"));
+    EXPECT_TRUE(opened[1].contains("second.wav")) << "the first gave way to the second";
+    EXPECT_EQ(sent("play ").size(), 2);
+    EXPECT_FALSE(pageMusic);
+    EXPECT_FALSE(sound.of_IsPlaying());
+    EXPECT_FALSE(pad.cmd_Music->isEnabled());
+    EXPECT_TRUE(boxes.shown().isEmpty()) << "nothing is asked of a list that went";
 }
 
 TEST_F(AudioPadTest, ABookmarkBeyondTheLengthGoesToTheEnd) {
