@@ -14,6 +14,7 @@
 #include "send/cls_CheckEmail.h"
 #include "send/cls_Mail.h"
 #include "send/OutgoingPackage.h"
+#include "sound/cls_Music.h"
 #include "util/cls_File.h"
 #include "util/PathNames.h"
 #include "util/ScratchFolder.h"
@@ -99,10 +100,10 @@ int QloTool::help() {
              "                        of FILE.qlo\n"
              "  outgoing FILE.qlo DIR [--runner]\n"
              "                        write into DIR what sending FILE.qlo as an\n"
-             "                        attachment sends: the package (its voices\n"
-             "                        compressed when the mail asks for that) and, with\n"
-             "                        --runner, the self-running FILE.run; prints the\n"
-             "                        paths written\n"
+             "                        attachment sends: the package without its\n"
+             "                        blind-copy list (its voices compressed when the\n"
+             "                        mail asks for that) and, with --runner, the\n"
+             "                        self-running FILE.run; prints the paths written\n"
              "  send FILE.qlo... [--to ADDR]\n"
              "                        send the packages through the SMTP server of the\n"
              "                        \"Connection\" section of User/User.INI, to the\n"
@@ -217,6 +218,16 @@ int QloTool::writePages(const QString &folder) {
             return Failed;
         }
         page->slideShow = cls_HTMLSlide::isOn(mail, total);
+        // The page's music list, as a page window hands it to the page set.
+        cls_Music music;
+        music.of_Register(folder + pages[i]);
+        if (music.of_Load(false) != 0) return Failed;
+        for (const cls_Music::Entry &entry : music.entries()) {
+            page->music << entry.file;
+            page->musicLengths << entry.length;
+        }
+        page->musicPlayCount = music.PlayCount();
+        page->musicPlayRandom = music.PlayRandom();
         if (PageSetWriter::of_WritePage(folder, *page, staticFolder) != 0) return Failed;
     }
     return cls_HTMLSlide::of_Create(folder, mail, total) == 0 ? Success : Failed;

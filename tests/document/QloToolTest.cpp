@@ -41,7 +41,10 @@ protected:
         for (qsizetype i = clear.size() - 1; i >= 0; --i)
             bcc += char(clear[i] - 1);
         writeFile(folder + "$QLO$_ExtData.dat", "bob@example.com" + bcc);
-        writeFile(folder + "$QLO$_PG1.INI", "[Page]\nProduct=QLO\nVersion=1.01\nText=Beach\n");
+        writeFile(folder + "$QLO$_PG1.INI",
+                  "[Page]\nProduct=QLO\nVersion=1.01\nText=Beach\n[Music]\nPlayCount=2\n"
+                  "PlayRandom=0\nMusicCount=1\nMusic_1=Sea Song.wav\nLength_1=4000\n");
+        writeFile(folder + "Sea Song.wav", noise(100));
         writeFile(folder + "$QLO$_PG2.INI", "[Page]\nProduct=QLO\nVersion=1.01\nText=Hills\n");
         writeFile(folder + "$QLO$_Index.htm", "<html></html>");
         writeFile(folder + "beach.jpg", noise(3000));
@@ -95,6 +98,15 @@ TEST_F(QloTool, PackInfoUnpackAndWeb) {
     EXPECT_FALSE(pages.contains("$QLO$_PG1.INI"));
     EXPECT_NE(readFile(path("web/$QLO$_Index.htm")), QByteArray("<html></html>"));
     EXPECT_TRUE(readFile(path("web/$QLO$_ie2.htm")).contains("<title>Hills</title>"));
+    // The first page's music goes with it, named as the program's own pages name it.
+    EXPECT_TRUE(readFile(path("web/$QLO$_ie1.htm"))
+                    .contains("<audio id='PageMusic1' preload='none' src=\"Sea%20Song.wav\""));
+    const QByteArray script = readFile(path("web/$QLO$_1.js"));
+    for (const char *line : {"iarMusic[1].lLength = 4000", "iarMusic.iiMusicCount = 1",
+                             "iarMusic.ilMusicPlayCount = 2",
+                             "iarMusic[1].objEmbed = fobjMusicElement('PageMusic1')"})
+        EXPECT_TRUE(script.contains(line)) << line;
+    EXPECT_TRUE(readFile(path("web/$QLO$_2.js")).contains("iarMusic.iiMusicCount = 0"));
     // The mail's slideshow starts by itself, so its pages load the slideshow scripts.
     EXPECT_TRUE(readFile(path("web/$QLO$_ie1.htm")).contains("SRC='$QLO$_SlideInfo.js'"));
     EXPECT_TRUE(
