@@ -94,12 +94,14 @@ QString MailMessage::problem() const {
                    QStringLiteral(" holds a line break, which a mail header cannot carry.");
     if ((!draft || !fromAddress.isEmpty()) &&
         (!cls_CheckEmail::of_IsValid(fromAddress) || hasLineBreak(fromAddress)))
-        return QStringLiteral("The sender's e-mail address is not valid: ") + fromAddress;
+        return QStringLiteral("The sender's e-mail address is not valid: ") +
+               cls_CheckEmail::of_Shown(fromAddress);
     if (!draft && recipients().isEmpty()) return QStringLiteral("The mail has no recipient.");
     for (const QString &address : recipients())
         if (hasLineBreak(address) || address.contains(QLatin1Char('<')) ||
             address.contains(QLatin1Char('>')) || !cls_CheckEmail::of_IsValid(address))
-            return QStringLiteral("This e-mail address is not valid: ") + address;
+            return QStringLiteral("This e-mail address is not valid: ") +
+                   cls_CheckEmail::of_Shown(address);
     return {};
 }
 
@@ -137,6 +139,9 @@ QByteArray MailMessage::compose(QString &error) const {
     }
     GMimeObject *top = GMIME_OBJECT(message.object);
     if (!date.isEmpty()) g_mime_object_set_header(top, "Date", date.toUtf8().constData(), nullptr);
+    if (draft && !bcc.isEmpty())
+        g_mime_object_append_header(top, "BCC", bcc.join(QStringLiteral(", ")).toUtf8().constData(),
+                                    "utf-8");
     for (const auto &[name, value] : extraHeaders)
         g_mime_object_append_header(top, name.toUtf8().constData(), value.toUtf8().constData(),
                                     "utf-8");

@@ -21,7 +21,7 @@ struct MailMessage {
     QString fromAddress;
     QStringList to;
     QStringList cc;
-    QStringList bcc; // envelope only, never a header
+    QStringList bcc; // envelope only; a draft names them in a BCC header for its program
     QString subject;
     QString date;                                // the Date header as it stands
     QList<QPair<QString, QString>> extraHeaders; // added at the end, in order

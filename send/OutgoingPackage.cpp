@@ -6,11 +6,13 @@
 #include "html/cls_HTMLAttachFile.h"
 #include "platform/Messages.h"
 #include "send/cls_MailCompress.h"
+#include "send/cls_MailParm.h"
 #include "util/cls_File.h"
 #include "util/PathNames.h"
 #include "util/ScratchFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -50,6 +52,11 @@ int OutgoingPackage::of_Build(const QString &package, const QString &folder, boo
     const int made = compress ? cls_MailCompress().of_CompressMail(package, copy)
                               : cls_File().of_Copy(package, copy, false);
     if (made != 0) return -1;
+    // The blind copies are the sender's: no package that leaves names them.
+    if (!parameters->BCCTo.isEmpty() && cls_MailParm::of_RemoveBlindCopies(copy) != 0) {
+        QFile::remove(copy);
+        return -1;
+    }
     files.package = copy;
     if (!withRunner) return 0;
     // The attachment reports no failed copy itself; a runner that is not there is the

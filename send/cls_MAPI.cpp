@@ -2,19 +2,17 @@
 
 #include "lmLocale/lmLocale.h"
 #include "platform/Messages.h"
+#include "send/cls_CheckEmail.h"
 
-#include <QRegularExpression>
+#include <QStringList>
 
 QByteArray cls_MAPI::of_PackRecipients(const QString &to, const QString &cc, const QString &bcc,
                                        int &count) {
-    static const QRegularExpression separators(QStringLiteral("[,;]"));
     QByteArray packed;
     count = 0;
     const QPair<char, QString> lists[] = {{'1', to}, {'2', cc}, {'3', bcc}};
     for (const auto &[kind, list] : lists) {
-        for (const QString &part : list.split(separators)) {
-            const QString address = part.trimmed();
-            if (address.isEmpty()) continue;
+        for (const QString &address : cls_CheckEmail::of_Split(list)) {
             packed += kind + address.toUtf8() + '\0';
             ++count;
         }
@@ -25,6 +23,9 @@ QByteArray cls_MAPI::of_PackRecipients(const QString &to, const QString &cc, con
 int cls_MAPI::of_Send(const QString &subject, const QString &headerText, const QString &to,
                       const QString &cc, const QString &bcc, const QString &file,
                       const QString &fileDisplayName) {
+    // The addresses become arguments of the mail program: each must be a bare mailbox.
+    if (cls_CheckEmail::of_Check(QStringList{to, cc, bcc}.join(QLatin1Char(';')), false, true) != 0)
+        return -1;
     int count = 0;
     const QByteArray recipients = of_PackRecipients(to, cc, bcc, count);
     const QByteArray subjectBytes = subject.toUtf8();

@@ -7,11 +7,12 @@
 class cls_MAPI {
 public:
     // To, then CC, then BCC: each address as its class digit ("1", "2", "3"), the address
-    // and a NUL. Lists split at "," or ";", parts trimmed, empty ones dropped.
+    // and a NUL. Lists split as cls_CheckEmail::of_Split splits them.
     static QByteArray of_PackRecipients(const QString &to, const QString &cc, const QString &bcc,
                                         int &count);
-    // 0 when the mail program took the mail; -1 when it is missing, failed or the user
-    // cancelled (no message for a cancel).
+    // 0 when the mail program took the mail; -1 when an address is not valid (the mail
+    // program is not started), it is missing, failed or the user cancelled (no message for
+    // a cancel).
     int of_Send(const QString &subject, const QString &headerText, const QString &to,
                 const QString &cc, const QString &bcc, const QString &file,
                 const QString &fileDisplayName);

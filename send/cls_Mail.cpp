@@ -8,6 +8,7 @@
 #include "page/IPagePicture.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
+#include "platform/PrivateFolder.h"
 #include "platform/Shell.h"
 #include "send/cls_CheckEmail.h"
 #include "send/cls_HTMLEmailTool.h"
@@ -17,6 +18,7 @@
 #include "send/MailMessage.h"
 #include "send/SmtpTransport.h"
 #include "util/FileCopy.h"
+#include "util/PathNames.h"
 #include "util/ScratchFolder.h"
 
 #include <QClipboard>
@@ -173,10 +175,10 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
         m_log.Add(QStringLiteral("Error: cannot copy ") + package + QStringLiteral(": ") + error);
         return failure(package, error, last, MailMessage{}) == 0 ? -2 : -1;
     }
-    // The sender items are the same for every recipient, so the copy is written once. The
-    // mail program shows the blind copies to the sender only; SMTP copies carry none.
+    // The sender items are the same for every recipient, so the copy is written once. No
+    // copy that leaves names the blind copies, whichever way it goes.
     if (cls_MailParm::of_SetSenderInfo(copy, connection.UserName, connection.UserEMail, sentTime,
-                                       !viaMapi) != 0)
+                                       true) != 0)
         return -1;
     const QString fileName = QFileInfo(package).fileName();
     // The status line comes back however the package ends.
@@ -311,7 +313,7 @@ int cls_Mail::sendWebPage(const QString &package, cls_MailParm &mail, const QStr
                                       "open it in a mail reader that shows HTML.");
         // As with attachments, a personal mail is one draft per recipient.
         if (viaMapi) {
-            if (handToMailProgram(message, p.BCCTo) != 0) return -1;
+            if (handToMailProgram(message) != 0) return -1;
             continue;
         }
         const QString prefix = QLatin1Char(' ') + platform::messageText(QStringLiteral("msg_To")) +
@@ -331,27 +333,36 @@ int cls_Mail::sendWebPage(const QString &package, cls_MailParm &mail, const QStr
 }
 
 QString cls_Mail::mailFileFolder() {
-    return QDir::tempPath() + QStringLiteral("/Quillo/Web Page Mail/");
+    // Inside the private work root: the drafts name the blind copies.
+    const QString root = platform::privateFolderIn(
+        platform::tempPath(), pathnames::withoutTrailingSlash(cls_ProductInfo::WorkDir));
+    return root.isEmpty() ? QString()
+                          : platform::privateFolderIn(root, QStringLiteral("Web Page Mail"));
 }
 
-int cls_Mail::handToMailProgram(MailMessage message, const QString &bcc) {
+int cls_Mail::handToMailProgram(MailMessage message) {
     // An unsent draft: the mail program shows it ready to send, blind copies included.
     message.draft = true;
-    message.bcc.clear();
-    if (!bcc.trimmed().isEmpty()) message.extraHeaders.append({QStringLiteral("BCC"), bcc});
     message.extraHeaders.append({QStringLiteral("X-Unsent"), QStringLiteral("1")});
     QString error;
     const QByteArray bytes = message.compose(error);
+    const QString folder = mailFileFolder();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
-    QString name = mailFileFolder() + stamp + QStringLiteral(".eml");
-    // Two mails of one second must not overwrite each other.
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = mailFileFolder() + stamp + QStringLiteral("_%1.eml").arg(n);
+    QString name = folder + stamp + QStringLiteral(".eml");
+    // Two mails of one second must not overwrite each other, and a name is only ever
+    // created anew: whatever stands there, a link included, is passed over.
+    bool reserved = !bytes.isEmpty() && !folder.isEmpty();
+    for (int n = 2; reserved && !platform::createFileExclusive(name); ++n) {
+        reserved = n < 1000;
+        name = folder + stamp + QStringLiteral("_%1.eml").arg(n);
+    }
     QFile file(name);
-    if (bytes.isEmpty() || !QDir().mkpath(mailFileFolder()) || !file.open(QIODevice::WriteOnly) ||
-        file.write(bytes) != bytes.size() || !file.flush()) {
-        if (error.isEmpty()) error = file.errorString();
-        file.remove();
+    if (!reserved || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+        !file.flush()) {
+        if (error.isEmpty())
+            error = folder.isEmpty() ? QStringLiteral("no private folder for drafts")
+                                     : file.errorString();
+        if (reserved) file.remove();
         m_log.Add(QStringLiteral("Error: ") + error);
         platform::showText(QStringLiteral("Failed to save to file '") + name +
                                QStringLiteral("': ") + error,
@@ -391,7 +402,7 @@ int cls_Mail::handToMailProgram(MailMessage message, const QString &bcc) {
 
 void cls_Mail::removeOldDrafts(const QString &keep) {
     const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
-    const QDir folder(mailFileFolder());
+    const QDir folder(QFileInfo(keep).absolutePath());
     for (const QFileInfo &draft :
          folder.entryInfoList({QStringLiteral("*.eml")}, QDir::Files | QDir::Hidden))
         if (draft.lastModified() < dayAgo &&

@@ -25,7 +25,8 @@ public:
 
     static QString outboxFolder();
     static QString sentItemsFolder();
-    // Where Web-page mails for the desktop's mail program are written.
+    // Where Web-page mails for the desktop's mail program are written: a folder of the
+    // private work root, private itself; empty when none can be had.
     static QString mailFileFolder();
 
     cls_MailConnectionParm connection;
@@ -70,8 +71,9 @@ private:
     int sendWebPage(const QString &package, cls_MailParm &mail, const QStringList &recipients,
                     const QString &sentTime, bool last);
     // Writes the message as an unsent ".eml" draft and opens it with the desktop's program.
-    int handToMailProgram(MailMessage message, const QString &bcc);
-    // Drafts are left for the mail program to read; those older than a day go, never keep.
+    int handToMailProgram(MailMessage message);
+    // Drafts are left for the mail program to read; those older than a day in the folder of
+    // keep go, never keep.
     void removeOldDrafts(const QString &keep);
     int failure(const QString &what, const QString &error, bool last, const MailMessage &message);
     void status(const QString &text);

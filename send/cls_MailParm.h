@@ -2,6 +2,7 @@
 
 #include "document/MailParameters.h"
 
+#include <functional>
 #include <QString>
 
 // The mail parameters of one package: read from its description, and the sender written
@@ -17,4 +18,13 @@ public:
     static int of_SetSenderInfo(const QString &packageFile, const QString &userName,
                                 const QString &userEMail, const QString &sentDateTime,
                                 bool removeBcc);
+    // Empties the blind-copy list of a package that leaves the machine, leaving no byte of
+    // it behind. As of_SetSenderInfo.
+    static int of_RemoveBlindCopies(const QString &packageFile);
+
+private:
+    // Rewrites the description with the parameters as edit leaves them, and the extra-data
+    // file afresh with every text the descriptions address.
+    static int rewrite(const QString &packageFile,
+                       const std::function<void(MailParameters &)> &edit);
 };

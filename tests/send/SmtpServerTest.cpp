@@ -11,6 +11,7 @@
 #include "send/OutgoingPackage.h"
 #include "send/PasswordStore.h"
 #include "SendTestSupport.h"
+#include "SmtpServerFixture.h"
 
 #include "tests/support/FakeOpener.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -37,106 +38,10 @@ using testing_support::TempHome;
 
 namespace {
 
-const QString Sender = QStringLiteral("ann@example.com");
-const QByteArray Picture = QByteArray("\x89PNG\r\n.\r\n\0binary", 17).repeated(300);
-
-// One local SMTP server process for the whole file.
-class SmtpServer : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        // Each suite of this fixture starts its own server.
-        s_ports.clear();
-        s_dir = new QTemporaryDir;
-        const QString cert = s_dir->filePath(QStringLiteral("cert.pem"));
-        const QString key = s_dir->filePath(QStringLiteral("key.pem"));
-        ASSERT_EQ(QProcess::execute(QStringLiteral("openssl"),
-                                    {QStringLiteral("req"), QStringLiteral("-x509"),
-                                     QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                                     QStringLiteral("-nodes"), QStringLiteral("-days"),
-                                     QStringLiteral("1"), QStringLiteral("-subj"),
-                                     QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                                     QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                                     QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert}),
-                  0);
-        s_cert = cert;
-        ASSERT_TRUE(QFile::exists(SMTP_SERVER_SCRIPT));
-        QDir().mkpath(s_dir->filePath(QStringLiteral("in")));
-        s_server = new QProcess;
-        s_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        s_server->start(
-            QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral(SMTP_SERVER_SCRIPT), s_dir->filePath(QStringLiteral("in")), cert, key});
-        ASSERT_TRUE(s_server->waitForStarted());
-        while (s_ports.size() < 3) {
-            if (!s_server->canReadLine()) ASSERT_TRUE(s_server->waitForReadyRead(15000));
-            while (s_server->canReadLine()) {
-                const QList<QByteArray> words = s_server->readLine().trimmed().split(' ');
-                s_ports[QString::fromLatin1(words.value(0))] = words.value(1).toInt();
-            }
-        }
-        localization::installMessageCatalogue();
-    }
-    static void TearDownTestSuite() {
-        if (!s_server) return;
-        s_server->kill();
-        s_server->waitForFinished();
-        delete s_server;
-        delete s_dir;
-        s_server = nullptr;
-        s_dir = nullptr;
-    }
-    void SetUp() override {
-        // A server that did not start fails every case rather than skipping it.
-        ASSERT_TRUE(s_server && s_ports.size() >= 3) << "the local SMTP server did not start";
-        QDir in(s_dir->filePath(QStringLiteral("in")));
-        for (const QString &name : in.entryList(QDir::Files))
-            in.remove(name);
-        QDir().mkpath(cls_Mail::outboxFolder());
-    }
-
-    static QList<QJsonObject> arrived() {
-        QList<QJsonObject> mails;
-        QDir in(s_dir->filePath(QStringLiteral("in")));
-        for (const QString &name :
-             in.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-            QFile file(in.filePath(name));
-            file.open(QIODevice::ReadOnly);
-            mails << QJsonDocument::fromJson(file.readAll()).object();
-        }
-        return mails;
-    }
-
-    // A package in the Outbox holding its description and a picture.
-    QString outboxPackage(const MailParameters &p, const QString &name = QStringLiteral("m.qlo")) {
-        QTemporaryDir work;
-        const QString folder = work.path() + QLatin1Char('/');
-        EXPECT_EQ(MailDescription::write(folder, p, {}), 0);
-        QFile picture(folder + QStringLiteral("pic.bin"));
-        EXPECT_TRUE(picture.open(QIODevice::WriteOnly));
-        picture.write(Picture);
-        picture.close();
-        const QString package = cls_Mail::outboxFolder() + name;
-        EXPECT_EQ(cls_Zip().of_Zip(folder + QStringLiteral("*.*"), package, true), 0);
-        return package;
-    }
-
-    void connect(cls_Mail &mail, const QString &listener = QStringLiteral("normal")) {
-        mail.connection.UserName = QStringLiteral("Ann Sender");
-        mail.connection.UserEMail = Sender;
-        mail.connection.MailHost = QStringLiteral("127.0.0.1");
-        mail.connection.SMTPPort = QString::number(s_ports.value(listener, 1));
-        mail.connection.Security = QStringLiteral("starttls");
-        mail.connection.CAFile = s_cert;
-        mail.connection.Password = QStringLiteral("secret");
-    }
-
-    TempHome home;
-    PackageAsSaved asSaved;
-    static inline QTemporaryDir *s_dir = nullptr;
-    static inline QProcess *s_server = nullptr;
-    static inline QString s_cert;
-    static inline QMap<QString, int> s_ports;
-};
+using send_test::MailFileDesktop;
+using send_test::Picture;
+using send_test::Sender;
+using send_test::SmtpServer;
 
 MailParameters sample() {
     MailParameters p;
@@ -762,34 +667,6 @@ TEST_F(WebPageMail, BothBodiesShowThePageAsThePageWindowDrawsIt) {
 }
 
 namespace {
-
-// The desktop for mail files: an xdg-mime naming a mail program (or none), a recording
-// xdg-open, and a temporary folder of their own.
-class MailFileDesktop {
-public:
-    explicit MailFileDesktop(bool mailProgram) : m_oldTemp(qgetenv("TMPDIR")) {
-        QFile script(m_bin.filePath(QStringLiteral("xdg-mime")));
-        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(mailProgram ? "#!/bin/sh\necho mailreader.desktop\n" : "#!/bin/sh\nexit 0\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + m_oldPath);
-        qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
-        m_opener.emplace(0);
-    }
-    ~MailFileDesktop() {
-        m_opener.reset();
-        qputenv("PATH", m_oldPath);
-        qputenv("TMPDIR", m_oldTemp);
-    }
-    QStringList opened() const { return m_opener->opened(); }
-
-private:
-    QTemporaryDir m_bin, m_temp;
-    QByteArray m_oldPath = qgetenv("PATH");
-    QByteArray m_oldTemp;
-    std::optional<testing_support::FakeOpener> m_opener;
-};
 
 // A mail file as Python's email package reads it.
 QJsonObject parsedMailFile(const QString &file) {
