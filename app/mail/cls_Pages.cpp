@@ -7,6 +7,7 @@
 #include "document/cls_IOExtData.h"
 #include "document/cls_ProductInfo.h"
 #include "document/MailDescription.h"
+#include "document/OwnMailRecord.h"
 #include "html/cls_HTMLSlide.h"
 #include "page/frm_Page.h"
 #include "picture/ChoosePicture.h"
@@ -146,6 +147,7 @@ int cls_Pages::of_MailNew() {
         updateCaption();
         return -1;
     }
+    m_ownMail = true;
     const int result = of_PageNew({}) >= 0 ? 0 : -1;
     m_parameters = MailParameters();
     m_firstTime = true;
@@ -192,6 +194,8 @@ int cls_Pages::openMail(const QString &given, bool forNew, const QString &startB
         return -1;
     }
 
+    // A mail made from a template is as much the user's own as the template is.
+    m_ownMail = OwnMailRecord().isOwn(file);
     bool compressed = false;
     m_workFolder = m_ioMail.of_Open(file, m_parameters, forNew, compressed);
     if (m_workFolder.isEmpty()) {
@@ -277,6 +281,8 @@ int cls_Pages::savePlain() {
     if (writePages(pageFiles) != 0) return -1;
     if (cls_HTMLSlide::of_Create(m_workFolder, m_parameters, m_order.Count()) != 0) return -1;
     if (m_ioMail.of_Save(m_workFolder, m_mailFile, m_parameters, pageFiles) != 0) return -1;
+    // Saving a received mail does not make its contents the user's own.
+    if (m_ownMail) OwnMailRecord().remember(m_mailFile);
     m_template = false;
     updateCaption();
     ClearMailChanged();
@@ -339,6 +345,9 @@ int cls_Pages::of_MailRecover(const RecoveryPackage &left) {
     if (openMail(left.package, false, {}) != 0) return -1;
     m_autoSave.adopt(left);
     m_mailFile = left.mailFile;
+    // The recovery package is this program's; its contents are the user's own when the
+    // mail was new or its file is.
+    m_ownMail = m_mailFile.isEmpty() || OwnMailRecord().isOwn(m_mailFile);
     updateCaption();
     MarkMailChanged();
     m_owner.enableDisable();
@@ -487,10 +496,7 @@ void cls_Pages::updateCaption() {
 }
 
 bool cls_Pages::of_IsReceivedMail() const {
-    if (of_IsPlayOnly() || mailboxes::liesIn(m_mailFile, QStringLiteral("Inbox"))) return true;
-    // A mail taken out of a runner file rather than a package of its own.
-    return !m_mailFile.isEmpty() &&
-           !m_mailFile.endsWith(QLatin1String(".qlo"), Qt::CaseInsensitive);
+    return !m_ownMail;
 }
 
 bool cls_Pages::of_PlaysRestoredVoices() const {

@@ -179,6 +179,8 @@ private:
     QString m_mailFile;
     QString m_workFolder;
     bool m_template = false;
+    // The open mail was made here: new, or a package this user saved (OwnMailRecord).
+    bool m_ownMail = true;
     bool m_soundCard = false;
     bool m_minimized = false;
     bool m_firstTime = false;

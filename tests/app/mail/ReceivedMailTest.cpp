@@ -7,6 +7,9 @@
 #include "document/cls_Unzip.h"
 #include "document/cls_Zip.h"
 #include "document/MailDescription.h"
+#include "html/cls_HTMLAttachFile.h"
+#include "lmLocale/RunnerAttachment.h"
+#include "page/cls_Object.h"
 #include "util/ProgramValues.h"
 
 #include <QDataStream>
@@ -14,8 +17,13 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include "FakeOpener.h"
 
 namespace {
+
+using testing_support::FakeOpener;
 
 const QString D = QStringLiteral("`~");
 
@@ -161,18 +169,123 @@ TEST_F(ReceivedMailTest, AttachmentLinkIsStoredAsTheClickAction) {
     EXPECT_EQ(description.of_Read("Control_0", "Action"), QStringLiteral("0`~0`~0`~-1"));
 }
 
-// What a received mail's click actions start is confirmed first; the author's new mail is
-// not received, a mail opened from the Inbox is.
-TEST_F(ReceivedMailTest, AMailFromTheInboxCountsAsReceived) {
+// Where a mail was made decides whether a click that starts a program asks first: only a
+// package this user saved here, byte for byte, is the user's own, wherever it lies now.
+TEST_F(ReceivedMailTest, OnlyAMailSavedHereStartsProgramsWithoutAsking) {
+    QTemporaryDir downloadsDir;
+    const QString downloads = downloadsDir.path() + QStringLiteral("/Downloads/");
+    QDir().mkpath(downloads);
+    const QString tool = QStringLiteral("/usr/bin/some-tool");
+
+    // A stranger's mail: one page, a title whose click starts a program.
+    writeAll(stage() + QStringLiteral("$QLO$_Mail.ini"),
+             "[Mail]\nProduct=QLO\nVersion=1.04\n[Page]\nCount=1\nPage_0=$QLO$_PG1.INI\n");
+    writeAll(stage() + QStringLiteral("$QLO$_PG1.INI"),
+             ("[Page]\nProduct=QLO\nVersion=1.01\nText=Hi\nCount=1\n"
+              "[Control_0]\nObjType=lbl_ObjTitle\nObject=300`~300`~3000`~600\n"
+              "Action=0`~0`~0`~-1\nText=" + stageText(QStringLiteral("Click me")) +
+              "\n[Control_0_ClickAction]\nApplication=" + tool + "\n")
+                 .toUtf8());
+    const QString stranger = pack(QStringLiteral("Stranger.qlo"));
+
+    // The same kind of mail made and saved here.
+    const QString own = downloads + QStringLiteral("Own.qlo");
     makeMail({QStringLiteral("Mine")});
-    EXPECT_FALSE(pages->of_IsReceivedMail());
+    answerText(QStringLiteral("Click me"));
+    command("mn_object_Title_Click");
+    ASSERT_EQ(page(0)->titles().elements().size(), 1);
+    QWidget *title = page(0)->titles().elements().first();
+    cls_Object &objects = *page(0)->of_GetObjectsClassHandle();
+    objects.of_SetApplicationString(objects.slotOf(title), tool);
     MarkMailChanged();
-    const QString file = box("Inbox") + QStringLiteral("Mine.qlo");
-    answerChooser(file);
+    answerChooser(own);
     command("mn_file_Save_Click");
     command("mn_file_Close_Click");
-    ASSERT_EQ(pages->of_MailOpen(file, {}), 0);
-    EXPECT_TRUE(pages->of_IsReceivedMail());
+    ASSERT_TRUE(QFile::exists(own));
+
+    // The own mail changed by someone else: repacked with one more file.
+    QTemporaryDir changedDir;
+    ASSERT_EQ(cls_Unzip().of_Unzip(own, changedDir.path() + QLatin1Char('/')), 0);
+    writeAll(changedDir.path() + QStringLiteral("/extra.txt"), "added");
+    const QString changed = downloads + QStringLiteral("Changed.qlo");
+    ASSERT_EQ(cls_Zip().of_Zip(changedDir.path() + QStringLiteral("/*.*"), changed, true), 0);
+
+    // What a runner file carries, taken out as the runner takes it out.
+    const auto throughRunner = [&](const QString &package, const QString &name) {
+        const QString runner = downloads + QStringLiteral("runner-program");
+        writeAll(runner, "runner program bytes");
+        QString target = downloads + name;
+        EXPECT_EQ(cls_HTMLAttachFile().of_AddRunner(runner, package, target), 0);
+        const QString taken = downloads + name + QStringLiteral(".qlo");
+        EXPECT_EQ(qlo_att_extract(QFile::encodeName(target).constData(),
+                                  QFile::encodeName(taken).constData())
+                      .status,
+                  QLO_ATT_OK);
+        return taken;
+    };
+    const QString strangerRun = throughRunner(stranger, QStringLiteral("Stranger"));
+    const QString ownRun = throughRunner(own, QStringLiteral("OwnRun"));
+
+    const auto copyTo = [](const QString &from, const QString &to) {
+        EXPECT_TRUE(QFile::copy(from, to)) << to.toStdString();
+        return to;
+    };
+    enum class Open { File, CommandLine, Template };
+    const struct {
+        const char *label;
+        QString file;
+        Open how;
+        bool asks;
+    } cases[] = {
+        {"stranger from the Inbox", stranger, Open::File, true},
+        {"stranger from Downloads", copyTo(stranger, downloads + "S.qlo"), Open::File, true},
+        {"stranger from the command line", copyTo(stranger, downloads + "C.qlo"),
+         Open::CommandLine, true},
+        {"stranger as a template", copyTo(stranger, box("Template") + "S.qlo"), Open::Template,
+         true},
+        {"stranger from a runner file", strangerRun, Open::File, true},
+        {"own mail reopened", own, Open::File, false},
+        {"own mail from the command line", own, Open::CommandLine, false},
+        {"own mail back in the Inbox", copyTo(own, box("Inbox") + "Own.qlo"), Open::File, false},
+        {"own mail from a runner file", ownRun, Open::File, false},
+        {"own mail changed by someone else", changed, Open::File, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        boxes.clear();
+        switch (c.how) {
+        case Open::File:
+            ASSERT_EQ(pages->of_MailOpen(c.file, {}), 0);
+            break;
+        case Open::CommandLine:
+            window = std::make_unique<frm_Quillo>(*pages, programParts,
+                                                  frm_Quillo::StartFacts{c.file, false});
+            window->Form_Load();
+            window->show();
+            settle();
+            break;
+        case Open::Template:
+            answerChooser(c.file);
+            command("mn_file_NewTemplate_Click");
+            break;
+        }
+        ASSERT_TRUE(pages->of_HasMail());
+        EXPECT_EQ(pages->of_IsReceivedMail(), c.asks);
+
+        // A click on the running title: asked (and answered No), or started at once.
+        FakeOpener opener(0);
+        boxes.answer(platform::MsgNo);
+        frm_Page *shown = page(0);
+        QWidget *clicked = shown->titles().elements().value(0);
+        ASSERT_TRUE(clicked);
+        shown->of_Go(-1, 0, 0);
+        shown->tm_Timer_Timer();
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(5, 5));
+        shown->of_Go(0, 0, 0);
+        EXPECT_EQ(boxes.keys().contains(QStringLiteral("msg_SureToStartFromMail")), c.asks);
+        EXPECT_EQ(opener.opened(), c.asks ? QStringList() : QStringList{tool});
+        ASSERT_EQ(pages->of_MailClose(false, true), 0);
+    }
 }
 
 // A package whose descriptions name anything outside its work folder is refused whole with
