@@ -280,14 +280,16 @@ TEST_F(LeavingPackage, ThePackageThatLeavesIsTheWholeMailWithoutBlindCopies) {
         ASSERT_TRUE(QFileInfo::exists(kept));
 
         MailParameters received;
-        EXPECT_EQ(openedAsRecipient(left, &received), author);
+        EXPECT_EQ(openedAsRecipient(left, &received).join('\n').toStdString(),
+                  author.join('\n').toStdString());
         EXPECT_EQ(received.SendTo, authorParameters().SendTo);
         EXPECT_EQ(received.Message, authorParameters().Message);
         EXPECT_EQ(received.BCCTo, QString());
         expectNoBlindCopy(left);
 
         MailParameters own;
-        EXPECT_EQ(openedAsRecipient(kept, &own), author);
+        EXPECT_EQ(openedAsRecipient(kept, &own).join('\n').toStdString(),
+                  author.join('\n').toStdString());
         EXPECT_EQ(own.BCCTo, Hidden);
         EXPECT_EQ(own.CCTo, authorParameters().CCTo);
 
