@@ -36,9 +36,8 @@ bool isDotString(const QString &text, qsizetype maxAtom,
 }
 
 bool isLocalPart(const QString &text) {
-    // The unquoted form of RFC 5321 without the apostrophe: xdg-email hands address lists
-    // to some mail programs inside single quotes.
-    static const QString symbols = QStringLiteral("!#$%&*+-/=?^_`{|}~");
+    // The unquoted form of RFC 5321.
+    static const QString symbols = QStringLiteral("!#$%&'*+-/=?^_`{|}~");
     return text.size() <= 64 && isDotString(text, 64, [](const QString &atom) {
                return std::all_of(atom.begin(), atom.end(), [](QChar c) {
                    return isLetterOrDigit(c) || symbols.contains(c);
@@ -71,11 +70,13 @@ QString cls_CheckEmail::of_Shown(const QString &address) {
 }
 
 int cls_CheckEmail::of_Check(const QString &addresses, bool blankIsError, bool warn,
-                             QString *normalised) {
+                             QString *normalised, bool forMailProgram) {
     const QStringList all = of_Split(addresses);
     QStringList invalid;
     for (const QString &address : all)
-        if (!of_IsValid(address)) invalid << of_Shown(address);
+        // xdg-email hands address lists to some mail programs inside single quotes.
+        if (!of_IsValid(address) || (forMailProgram && address.contains(QLatin1Char('\''))))
+            invalid << of_Shown(address);
     if (normalised) *normalised = all.join(QStringLiteral("; "));
     if (!invalid.isEmpty()) {
         if (warn)

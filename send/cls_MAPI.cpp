@@ -24,7 +24,8 @@ int cls_MAPI::of_Send(const QString &subject, const QString &headerText, const Q
                       const QString &cc, const QString &bcc, const QString &file,
                       const QString &fileDisplayName) {
     // The addresses become arguments of the mail program: each must be a bare mailbox.
-    if (cls_CheckEmail::of_Check(QStringList{to, cc, bcc}.join(QLatin1Char(';')), false, true) != 0)
+    if (cls_CheckEmail::of_Check(QStringList{to, cc, bcc}.join(QLatin1Char(';')), false, true,
+                                 nullptr, true) != 0)
         return -1;
     int count = 0;
     const QByteArray recipients = of_PackRecipients(to, cc, bcc, count);

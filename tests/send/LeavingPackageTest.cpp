@@ -306,11 +306,14 @@ TEST_F(LeavingPackage, ThePackageThatLeavesIsTheWholeMailWithoutBlindCopies) {
 TEST_F(LeavingPackage, AHostileReplyAddressNeverLeavesTheProgram) {
     const QStringList hostile = {
         QStringLiteral("x@example.com',attachment='file:///etc/hostname"),
-        QStringLiteral("p'@example.com"), QStringLiteral("\"evil,attach\"@example.com"),
+        QStringLiteral("\"evil,attach\"@example.com"),
         QStringLiteral("x@example.com?attach=/etc/hostname"), QStringLiteral("x@[127.0.0.1]")};
+    // Real addresses may hold an apostrophe; the mail program's hand-off quotes with it.
+    const QString quoteBreaker = QStringLiteral("a'@x.co;attachment='/etc/hostname'@x.co");
     enum Path { DesktopAttachment, DesktopWebPage, Smtp };
-    for (const QString &address : hostile) {
+    for (const QString &address : hostile + QStringList{quoteBreaker}) {
         for (const Path path : {DesktopAttachment, DesktopWebPage, Smtp}) {
+            if (address == quoteBreaker && path != DesktopAttachment) continue;
             SCOPED_TRACE(address.toStdString() + " by path " + std::to_string(path));
             MailParameters p;
             p.UserEMail = address;

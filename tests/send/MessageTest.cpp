@@ -28,6 +28,18 @@ TEST(CheckEmail, NormalisesAndRefuses) {
     EXPECT_EQ(cls_CheckEmail::of_Check(QString(), false, true), 0);
 }
 
+// The apostrophe is a real address's (o'brien@...), but the mail program's hand-off quotes
+// address lists with it, so only that path refuses it.
+TEST(CheckEmail, AnApostropheGoesToTheServerButNotToTheMailProgram) {
+    RecordingMessageBox boxes;
+    const QString address = QStringLiteral("o'brien@example.com");
+    EXPECT_EQ(cls_CheckEmail::of_Check(address, true, true), 0);
+    EXPECT_EQ(cls_CheckEmail::of_Check(address, true, true, nullptr, true), -1);
+    EXPECT_EQ(cls_CheckEmail::of_Check(QStringLiteral("ann@example.com"), true, true, nullptr, true),
+              0);
+    EXPECT_EQ(boxes.shown().size(), 1);
+}
+
 TEST(TimeZone, OffsetExactToTheMinute) {
     const QDate day(2026, 1, 5);
     const QTime time(9, 7, 3);
