@@ -54,6 +54,12 @@ QString mailChooser(const QString &request, const QString &workFolder) {
     return choosePicture(request, workFolder, false);
 }
 
+// The Outbox and Sent Items hold what Send made: a mail opened from there is saved elsewhere.
+bool inSendBox(const QString &file) {
+    return mailboxes::liesIn(file, QStringLiteral("Outbox")) ||
+           mailboxes::liesIn(file, QStringLiteral("Sent Items"));
+}
+
 // The Outbox is filled by Send only: a mail saved there would be sent unfinished.
 bool refusedForOutbox(const QString &file) {
     if (!mailboxes::liesIn(file, QStringLiteral("Outbox"))) return false;
@@ -181,13 +187,6 @@ int cls_Pages::openMail(const QString &given, bool forNew, const QString &startB
         if (!file.isEmpty()) m_template = forNew;
         busy.emplace(m_owner.busyCursor());
     }
-    // Opened mails are kept in the Inbox: the Outbox and Sent Items hold what Send made.
-    if (mailboxes::liesIn(file, QStringLiteral("Outbox")) ||
-        mailboxes::liesIn(file, QStringLiteral("Sent Items"))) {
-        const QString moved =
-            cls_File().of_MoveFile(file, mailboxes::folder(QStringLiteral("Inbox")), true, false);
-        if (!moved.isEmpty()) file = moved;
-    }
     if (file.isEmpty()) {
         updateCaption();
         m_owner.enableDisable();
@@ -216,9 +215,10 @@ int cls_Pages::openMail(const QString &given, bool forNew, const QString &startB
         return loaded;
     }
     if (compressed) {
-        // The work folder holds the restored voices: the mail is stored that way at once.
+        // The work folder holds the restored voices: the mail is stored that way at once,
+        // but for a record of what Send made, which stays as it is.
         m_parameters.CompressAudio = 0;
-        of_MailSave(false);
+        if (!inSendBox(m_mailFile)) of_MailSave(false);
     }
     ClearMailChanged();
     QCoreApplication::processEvents();
@@ -261,7 +261,7 @@ int cls_Pages::of_MailSave(bool toOutbox) {
     }
     const bool readOnly = !m_mailFile.isEmpty() && QFile::exists(m_mailFile) &&
                           cls_File().of_IsReadOnly(m_mailFile, true);
-    if (!of_HasMail() || m_template || readOnly) return of_MailSaveAs();
+    if (!of_HasMail() || m_template || readOnly || inSendBox(m_mailFile)) return of_MailSaveAs();
     return savePlain();
 }
 

@@ -1,3 +1,4 @@
+#include "MailFiles.h"
 #include "MailFixture.h"
 
 #include "app/ProgressStrip.h"
@@ -222,19 +223,33 @@ TEST_F(MailControllerTest, PagesHideWhileTheMainWindowIsMinimised) {
     EXPECT_EQ(pages->of_GetPageCount(), 2);
 }
 
-TEST_F(MailControllerTest, MailOpenedFromSentItemsMovesToTheInbox) {
+// The Outbox and Sent Items keep what Send made: a mail opened from there stays where it
+// is, and its changes are saved elsewhere.
+TEST_F(MailControllerTest, MailOpenedFromTheSendBoxesStaysAndSavesElsewhere) {
     makeMail({QStringLiteral("Sent")});
-    const QString sent = box("Sent Items") + QStringLiteral("Old.qlo");
-    answerChooser(box("Inbox") + QStringLiteral("Old.qlo"));
+    const QString inbox = box("Inbox") + QStringLiteral("Old.qlo");
+    answerChooser(inbox);
     ASSERT_EQ(pages->of_MailSave(false), 0);
     ASSERT_EQ(pages->of_MailClose(true, false), 0);
-    ASSERT_TRUE(QFile::rename(box("Inbox") + QStringLiteral("Old.qlo"), sent));
+    for (const char *sendBox : {"Sent Items", "Outbox"}) {
+        SCOPED_TRACE(sendBox);
+        const QString kept = box(sendBox) + QStringLiteral("Old.qlo");
+        ASSERT_TRUE(QFile::copy(inbox, kept));
+        const QByteArray before = readAll(kept);
 
-    ASSERT_EQ(pages->of_MailOpen(sent, {}), 0);
-    EXPECT_FALSE(QFile::exists(sent));
-    EXPECT_EQ(pages->of_GetMailFileName(), box("Inbox") + QStringLiteral("Old.qlo"));
-    EXPECT_TRUE(QFile::exists(pages->of_GetMailFileName()));
-    EXPECT_EQ(pages->pageTitles(), QStringList({"Sent"}));
+        ASSERT_EQ(pages->of_MailOpen(kept, {}), 0);
+        EXPECT_EQ(pages->of_GetMailFileName(), kept);
+        EXPECT_EQ(pages->pageTitles(), QStringList({"Sent"}));
+        answerText(QStringLiteral("More"));
+        command("mn_Page_Add_Click");
+        const QString elsewhere = box("Inbox") + QStringLiteral("Changed.qlo");
+        answerChooser(elsewhere);
+        ASSERT_EQ(pages->of_MailSave(false), 0);
+        EXPECT_EQ(pages->of_GetMailFileName(), elsewhere);
+        EXPECT_EQ(readAll(kept), before);
+        ASSERT_EQ(pages->of_MailClose(true, false), 0);
+        QFile::remove(elsewhere);
+    }
 }
 
 // Saving into the Outbox is refused with the fixed warning, for a first save and Save As.
