@@ -261,9 +261,11 @@ QString cls_HTMLPage::midiData(const QString &workFolder, const QString &name) {
     static const QRegularExpression midi(QStringLiteral("\\.(mid|midi|rmi)$"),
                                          QRegularExpression::CaseInsensitiveOption);
     if (!midi.match(name).hasMatch()) return {};
+    // The page script reads no larger tune (midiMAX_BYTES).
+    constexpr qint64 LargestTune = 1 << 20;
     const std::optional<QString> path = WorkFolderName::resolve(workFolder, name);
     QFile file(path.value_or(QString()));
-    if (!path || !file.open(QIODevice::ReadOnly)) return {};
+    if (!path || !file.open(QIODevice::ReadOnly) || file.size() > LargestTune) return {};
     return QStringLiteral(" data-midi='") + QString::fromLatin1(file.readAll().toBase64()) +
            QLatin1Char('\'');
 }

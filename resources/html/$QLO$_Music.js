@@ -156,75 +156,107 @@ function fvMusicStop()
 // scheduled on WebAudio oscillators. iiMidiNotesScheduled counts the notes given out.
 var iobjMidiContext = null;
 var iiMidiNotesScheduled = 0;
+// A tune comes with a mail from anyone: what it may ask of the page is bounded.
+var midiMAX_BYTES = 1048576;
+var midiMAX_NOTES = 10000;
+var midiMAX_EVENTS = 3 * midiMAX_NOTES;
+var midiMAX_SECONDS = 1800;
 
-function fiMidiVarLength(aobjData, aobjAt)
+// A variable-length number of at most four bytes inside the track; -1 when it is not one.
+function fiMidiVarLength(aobjData, aobjAt, aiEnd)
 {
-    var liValue = 0, liByte;
-    do {
-        liByte = aobjData[aobjAt.i++];
-        liValue = (liValue << 7) | (liByte & 0x7f);
-    } while (liByte & 0x80 && aobjAt.i < aobjData.length);
-    return liValue;
+    var liValue = 0;
+    for (var n = 0; n < 4 && aobjAt.i < aiEnd; n++) {
+        var liByte = aobjData[aobjAt.i++];
+        liValue = liValue * 128 + (liByte & 0x7f);
+        if (!(liByte & 0x80)) return liValue;
+    }
+    return -1;
 }
 
-// The notes of a standard MIDI file as { start, end (seconds), note, velocity }, or null
-// for a file that is not one.
+// The events of one track, from aiStart up to aiEnd, added to aryEvents as { tick, tempo }
+// or { tick, on, note, velocity, channel }. False where the track is damaged or holds more
+// than the page takes: the reading stops there.
+function fbMidiReadTrack(d, aiStart, aiEnd, aryEvents)
+{
+    var lobjAt = { i: aiStart }, liTick = 0, liRunning = 0;
+    while (lobjAt.i < aiEnd) {
+        var liDelta = fiMidiVarLength(d, lobjAt, aiEnd);
+        if (liDelta < 0 || lobjAt.i >= aiEnd || aryEvents.length >= midiMAX_EVENTS) return false;
+        liTick += liDelta;
+        var liStatus = d[lobjAt.i];
+        if (liStatus & 0x80) lobjAt.i++;
+        else if (liRunning) liStatus = liRunning;
+        else return false;
+        if (liStatus == 0xff || liStatus == 0xf0 || liStatus == 0xf7) {
+            var liType = -1;
+            if (liStatus == 0xff) {
+                if (lobjAt.i >= aiEnd) return false;
+                liType = d[lobjAt.i++];
+            }
+            var liSize = fiMidiVarLength(d, lobjAt, aiEnd);
+            if (liSize < 0 || liSize > aiEnd - lobjAt.i) return false;
+            if (liType == 0x51 && liSize == 3)
+                aryEvents.push({ tick: liTick, tempo: (d[lobjAt.i] << 16) | (d[lobjAt.i + 1] << 8) | d[lobjAt.i + 2] });
+            lobjAt.i += liSize;
+            if (liType == 0x2f) return true;
+            continue;
+        }
+        // The other system messages never stand in a file.
+        if (liStatus >= 0xf0) return false;
+        liRunning = liStatus;
+        var liKind = liStatus & 0xf0, liChannel = liStatus & 0x0f;
+        var liBytes = (liKind == 0xc0 || liKind == 0xd0) ? 1 : 2;
+        if (liBytes > aiEnd - lobjAt.i) return false;
+        var liData1 = d[lobjAt.i++];
+        var liData2 = liBytes == 2 ? d[lobjAt.i++] : 0;
+        if ((liData1 | liData2) & 0x80) return false;
+        if (liKind == 0x90 && liData2 > 0)
+            aryEvents.push({ tick: liTick, on: true, note: liData1, velocity: liData2, channel: liChannel });
+        else if (liKind == 0x80 || liKind == 0x90)
+            aryEvents.push({ tick: liTick, on: false, note: liData1, channel: liChannel });
+    }
+    return true;
+}
+
+// The notes of a standard MIDI file as { start, end (seconds), note, velocity, channel }, or
+// null for a file that is not one. A damaged file gives the notes before the damage; no
+// more than midiMAX_NOTES notes, none past midiMAX_SECONDS.
 function faryMidiNotes(aobjBuffer)
 {
     var d = new Uint8Array(aobjBuffer);
     var fiWord = function (i) { return (d[i] << 8) | d[i + 1]; };
     var fiLong = function (i) { return ((d[i] << 24) | (d[i + 1] << 16) | (d[i + 2] << 8) | d[i + 3]) >>> 0; };
-    if (d.length < 14 || String.fromCharCode(d[0], d[1], d[2], d[3]) != 'MThd') return null;
+    if (d.length < 14 || d.length > midiMAX_BYTES) return null;
+    if (String.fromCharCode(d[0], d[1], d[2], d[3]) != 'MThd' || fiLong(4) < 6) return null;
     var liTracks = fiWord(10), liDivision = fiWord(12);
     if (liDivision & 0x8000 || !liDivision) return null;
     var laryEvents = [];
     var liPos = 8 + fiLong(4);
     for (var t = 0; t < liTracks && liPos + 8 <= d.length; t++) {
-        var liLength = fiLong(liPos + 4);
-        var liEnd = Math.min(d.length, liPos + 8 + liLength);
-        if (String.fromCharCode(d[liPos], d[liPos + 1], d[liPos + 2], d[liPos + 3]) == 'MTrk') {
-            var lobjAt = { i: liPos + 8 }, liTick = 0, liStatus = 0;
-            while (lobjAt.i < liEnd) {
-                liTick += fiMidiVarLength(d, lobjAt);
-                var liByte = d[lobjAt.i];
-                if (liByte & 0x80) { liStatus = liByte; lobjAt.i++; }
-                if (liStatus == 0xff) {
-                    var liType = d[lobjAt.i++];
-                    var liSize = fiMidiVarLength(d, lobjAt);
-                    if (liType == 0x51 && liSize == 3)
-                        laryEvents.push({ tick: liTick, tempo: (d[lobjAt.i] << 16) | (d[lobjAt.i + 1] << 8) | d[lobjAt.i + 2] });
-                    lobjAt.i += liSize;
-                    if (liType == 0x2f) break;
-                } else if (liStatus == 0xf0 || liStatus == 0xf7) {
-                    lobjAt.i += fiMidiVarLength(d, lobjAt);
-                } else {
-                    var liKind = liStatus & 0xf0, liChannel = liStatus & 0x0f;
-                    var liData1 = d[lobjAt.i++];
-                    var liData2 = (liKind == 0xc0 || liKind == 0xd0) ? 0 : d[lobjAt.i++];
-                    if (liKind == 0x90 && liData2 > 0)
-                        laryEvents.push({ tick: liTick, on: true, note: liData1, velocity: liData2, channel: liChannel });
-                    else if (liKind == 0x80 || liKind == 0x90)
-                        laryEvents.push({ tick: liTick, on: false, note: liData1, channel: liChannel });
-                }
-            }
-        }
-        liPos += 8 + liLength;
+        var liEnd = Math.min(d.length, liPos + 8 + fiLong(liPos + 4));
+        if (String.fromCharCode(d[liPos], d[liPos + 1], d[liPos + 2], d[liPos + 3]) == 'MTrk' &&
+            !fbMidiReadTrack(d, liPos + 8, liEnd, laryEvents))
+            break;
+        liPos = liEnd;
     }
     laryEvents.sort(function (a, b) { return a.tick - b.tick || (a.on ? 1 : 0) - (b.on ? 1 : 0); });
     var liTempo = 500000, liLastTick = 0, ldSeconds = 0, lobjOpen = {}, laryNotes = [];
-    for (var e = 0; e < laryEvents.length; e++) {
+    for (var e = 0; e < laryEvents.length && ldSeconds <= midiMAX_SECONDS; e++) {
         var lobjEvent = laryEvents[e];
         ldSeconds += (lobjEvent.tick - liLastTick) * liTempo / 1e6 / liDivision;
         liLastTick = lobjEvent.tick;
-        if (lobjEvent.tempo) { liTempo = lobjEvent.tempo; continue; }
+        if (lobjEvent.tempo !== undefined) { if (lobjEvent.tempo > 0) liTempo = lobjEvent.tempo; continue; }
         var lsKey = lobjEvent.channel + ':' + lobjEvent.note;
         if (lobjEvent.on) {
             (lobjOpen[lsKey] = lobjOpen[lsKey] || []).push({ start: ldSeconds, note: lobjEvent.note,
                                                                velocity: lobjEvent.velocity, channel: lobjEvent.channel });
         } else if (lobjOpen[lsKey] && lobjOpen[lsKey].length) {
             var lobjNote = lobjOpen[lsKey].shift();
-            lobjNote.end = ldSeconds;
+            if (lobjNote.start > midiMAX_SECONDS) continue;
+            lobjNote.end = Math.min(ldSeconds, midiMAX_SECONDS);
             laryNotes.push(lobjNote);
+            if (laryNotes.length >= midiMAX_NOTES) break;
         }
     }
     laryNotes.sort(function (a, b) { return a.start - b.start; });
@@ -280,11 +312,15 @@ function fvMidiPlay(aobjElement)
         // Still suspended after the resume: the browser waits for a click.
         if (!navigator.userActivation || !navigator.userActivation.isActive) { fvMusicRefused(); return; }
     }
-    if (!aobjElement.aryMidiNotes && aobjElement.getAttribute('data-midi')) {
-        var lsText = atob(aobjElement.getAttribute('data-midi'));
-        var lobjBytes = new Uint8Array(lsText.length);
-        for (var i = 0; i < lsText.length; i++) lobjBytes[i] = lsText.charCodeAt(i);
-        aobjElement.aryMidiNotes = faryMidiNotes(lobjBytes.buffer) || [];
+    var lsData = aobjElement.getAttribute('data-midi');
+    if (!aobjElement.aryMidiNotes && lsData) {
+        aobjElement.aryMidiNotes = [];
+        try {
+            var lsText = lsData.length <= midiMAX_BYTES / 3 * 4 + 4 ? atob(lsData) : '';
+            var lobjBytes = new Uint8Array(lsText.length);
+            for (var i = 0; i < lsText.length; i++) lobjBytes[i] = lsText.charCodeAt(i);
+            aobjElement.aryMidiNotes = faryMidiNotes(lobjBytes.buffer) || [];
+        } catch (e) {}
     }
     if (aobjElement.aryMidiNotes) { fvMidiSchedule(aobjElement, lobjContext); return; }
     // A page from a server reads the tune itself.

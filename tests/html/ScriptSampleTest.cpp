@@ -20,18 +20,20 @@ using ScriptSample = HtmlPageTest;
 
 constexpr int TuneNotes = 6;
 
-// A standard MIDI file of one track with TuneNotes notes, an eighth each.
-QByteArray midiFile() {
+// A standard MIDI file of one track at 120 beats a minute with these notes, an eighth each,
+// and then the bytes of tail.
+QByteArray midiFile(const QList<int> &notes, std::initializer_list<int> tail = {}) {
     QByteArray track;
     const auto event = [&track](std::initializer_list<int> bytes) {
         for (int b : bytes)
             track.append(char(b));
     };
-    event({0x00, 0xff, 0x51, 0x03, 0x07, 0xa1, 0x20}); // 120 beats a minute
-    for (int i = 0; i < TuneNotes; ++i) {
-        event({0x00, 0x90, 60 + 2 * i, 100});
-        event({0x30, 0x80, 60 + 2 * i, 0});
+    event({0x00, 0xff, 0x51, 0x03, 0x07, 0xa1, 0x20});
+    for (int note : notes) {
+        event({0x00, 0x90, note, 100});
+        event({0x30, 0x80, note, 0});
     }
+    event(tail);
     event({0x00, 0xff, 0x2f, 0x00});
     QByteArray file("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk", 18);
     const quint32 size = quint32(track.size());
@@ -75,7 +77,10 @@ TEST_F(ScriptSample, WritesClickAndSoundPage) {
     writePicture(QStringLiteral("dot.png"), QColor(200, 40, 40), QSize(60, 40));
     writeFile(work() + QStringLiteral("ding.wav"), waveFile());
     writeFile(work() + QStringLiteral("voice.wav"), waveFile());
-    writeFile(work() + QStringLiteral("tune.mid"), midiFile());
+    QList<int> notes;
+    for (int i = 0; i < TuneNotes; ++i)
+        notes << 60 + 2 * i;
+    writeFile(work() + QStringLiteral("tune.mid"), midiFile(notes));
     for (const QString &name : QDir(work()).entryList(QDir::Files))
         if (work() != folder) ASSERT_TRUE(QFile::copy(work() + name, folder + name));
 
@@ -107,6 +112,27 @@ TEST_F(ScriptSample, WritesClickAndSoundPage) {
                                         {"message", "Happy ''birthday''"},
                                         {"web", "http://example.invalid/card%20page.htm"}})
                   .toJson());
+}
+
+// A page whose tune holds one note and then a text event with a five-byte length that
+// once turned negative and sent the page's reader back for ever, for the script browser
+// test.
+TEST_F(ScriptSample, WritesCraftedTunePage) {
+    QString folder = sampleFolder("-tune");
+    if (folder.isEmpty()) folder = work();
+    writeFile(folder + QStringLiteral("crafted.mid"),
+              midiFile({60}, {0x00, 0xff, 0x01, 0x8f, 0xff, 0xff, 0xff, 0x78}));
+    PageModel page;
+    page.caption = QStringLiteral("Crafted tune");
+    page.innerWidth = 6000;
+    page.innerHeight = 4500;
+    page.music = {QStringLiteral("crafted.mid")};
+    ASSERT_EQ(PageSetWriter::of_WritePage(folder, page, home.path() + QStringLiteral("html/")), 0);
+    // The page carries the tune itself, for a page opened from its file.
+    EXPECT_TRUE(
+        readText(folder + QStringLiteral("$QLO$_ie1.htm")).contains(QStringLiteral("data-midi='")));
+    writeFile(folder + QStringLiteral("expected.json"),
+              QJsonDocument(QJsonObject{{"notesBeforeDamage", 1}}).toJson());
 }
 
 // A slideshow of three pages, two seconds a page, for the script browser test.

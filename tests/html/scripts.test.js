@@ -14,6 +14,7 @@ const { check, writeSample, runChecks, main } = require('./checks');
 const [testProgram, sampleDir, chromiumPath] = process.argv.slice(2);
 const scriptsDir = sampleDir + '-scripts';
 const slidesDir = sampleDir + '-slides';
+const tuneDir = sampleDir + '-tune';
 
 function pageUrl(folder, name) { return pathToFileURL(path.join(folder, name)).href; }
 
@@ -145,6 +146,23 @@ check('the voice and the MIDI tune start after the first click', async (page, st
     // The speaker bar's "off" stops the tune.
     await page.click('#divSound div:nth-child(2)');
     assert.strictEqual(await page.evaluate(() => ibMusicOn), false);
+});
+
+check('a crafted tune leaves the page answering clicks', async (page) => {
+    const expected = JSON.parse(fs.readFileSync(path.join(tuneDir, 'expected.json'), 'utf8'));
+    await page.goto(pageUrl(tuneDir, '$QLO$_ie1.htm'));
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('divPage')).visibility === 'visible');
+    // The tune is read when its sound starts: at once, or at the first click where the browser
+    // waits for one. A page stuck in it answers no more.
+    await page.mouse.click(600, 400);
+    await page.waitForFunction(() => Array.isArray(iarMusic[1].objEmbed.aryMidiNotes), null, { timeout: 5000 });
+    assert.strictEqual(await page.evaluate(() => iarMusic[1].objEmbed.aryMidiNotes.length), expected.notesBeforeDamage);
+    await page.evaluate(() => {
+        window.clicks = 0;
+        document.addEventListener('click', () => window.clicks++);
+    });
+    await page.mouse.click(300, 300);
+    await page.waitForFunction(() => window.clicks === 1, null, { timeout: 5000 });
 });
 
 check('reduced motion keeps a roaming object still', async (page) => {
