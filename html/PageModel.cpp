@@ -8,14 +8,19 @@
 #include "document/WorkFolderName.h"
 #include "util/PathNames.h"
 
+#include <algorithm>
+#include <cmath>
 #include <QFileInfo>
 
 namespace {
 
+// Far beyond any page, so that pixels and points computed from it stay whole numbers.
+constexpr double Largest = 1e7;
+
 double number(const QString &text, double fallback) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : fallback;
+    return ok && std::isfinite(value) ? std::clamp(value, -Largest, Largest) : fallback;
 }
 
 int whole(const QString &text, int fallback) {
@@ -32,9 +37,11 @@ QColor colour(const QString &text, const QColor &fallback) {
 QString PageObject::clickTargetName(const QString &workFolder, const QString &target) {
     const QString text = target.trimmed();
     if (text.contains(QLatin1String("://")) || text.contains(QLatin1Char('@'))) return text;
+    // Only a file that is there: the last part of any other text ("data:text/html,...")
+    // would pass for one.
     const std::optional<QString> file =
         WorkFolderName::resolve(workFolder, pathnames::fileName(text));
-    return file ? QFileInfo(*file).fileName() : text;
+    return file && QFileInfo(*file).isFile() ? QFileInfo(*file).fileName() : text;
 }
 
 PageObject PageObject::fromItems(int kind, const QString &object, const QString &font,

@@ -2,6 +2,8 @@
 
 #include "html/cls_HTMLWebPublish.h"
 #include "html/HtmlWords.h"
+#include "html/LinkTarget.h"
+#include "page/cls_Action.h"
 #include "platform/Messages.h"
 
 #include <algorithm>
@@ -82,9 +84,12 @@ void cls_HTMLAnimation::of_DivMouseClickAction(const QString &sound, int repeat,
     text.replace(QLatin1Char('"'), QLatin1String("''"));
     of_Write(object() + QStringLiteral("bClick = true"));
     of_Write(object() + QStringLiteral("sClickSound = ") + address(sound));
-    of_Write(object() + QStringLiteral("iClickSoundRepeat = ") + QString::number(repeat));
+    of_Write(object() + QStringLiteral("iClickSoundRepeat = ") +
+             QString::number(
+                 std::clamp(repeat, cls_Action::MinSoundRepeat, cls_Action::MaxSoundRepeat)));
     of_Write(object() + QStringLiteral("sClickMessage = ") + htmlwords::script(text));
-    of_Write(object() + QStringLiteral("sClickApplication = ") + address(target));
+    of_Write(object() + QStringLiteral("sClickApplication = ") +
+             htmlwords::script(linktarget::forPage(target)));
     if (sound.isEmpty()) return;
     const QString name =
         QStringLiteral("div") + QString::number(m_control) + QStringLiteral("Sound");

@@ -11,6 +11,7 @@ var aniTICK = 100 + Math.round(1000 / aniPAGE_SPEED); // milliseconds between mo
 var aniROAM_SPEED = 50;  // twips: the page window's roaming step
 var aniTWIPS_PER_PIXEL = 15;
 var aniFRAME_TICKS = 10; // a title shows each text frame for ten ticks of 100 ms
+var aniMAX_SOUND_REPEAT = 10; // the most times the page window plays a click sound
 
 function fobjAniMakeDivData()
 {
@@ -250,21 +251,27 @@ function fvAniGo()
     window.setInterval(fvAniTick, aniTICK);
 }
 
-// Without a scheme, an address with "@" is an e-mail address and one starting "www." a
-// Web address; anything else opens as given (a Web address or a file beside the page).
+// What a click opens: an "http:", "https:" or "mailto:" address; without a scheme, an
+// address with "@" is an e-mail address and one starting "www." a Web address, and anything
+// else a file beside the page, named bare. Any other target (a script address above all)
+// opens nothing: the page set may come from anyone.
 function fsAniTarget(asTarget)
 {
-    if (/^[A-Za-z][A-Za-z0-9+.-]*:/.test(asTarget)) return asTarget;
-    if (asTarget.indexOf('@') >= 0) return 'mailto:' + asTarget;
-    if (/^www\./i.test(asTarget)) return 'http://' + asTarget;
-    return asTarget;
+    // As a browser reads an address: no tabs or line breaks, no controls or blanks at the ends.
+    var lsTarget = String(asTarget).replace(/[\t\n\r]/g, '').replace(/^[\x00-\x20]+|[\x00-\x20]+$/g, '');
+    var laryScheme = /^([A-Za-z][A-Za-z0-9+.-]*):/.exec(lsTarget);
+    if (laryScheme) return /^(https?|mailto)$/i.test(laryScheme[1]) ? lsTarget : '';
+    if (lsTarget.indexOf('@') >= 0) return 'mailto:' + lsTarget;
+    if (/^www\./i.test(lsTarget)) return 'http://' + lsTarget;
+    if (/[\/\\]/.test(lsTarget) || /^(\.|%2e){1,2}$/i.test(lsTarget)) return '';
+    return lsTarget;
 }
 
 function fvAniPlayClickSound(aiObject, aiRepeat)
 {
     var lobjSound = document.getElementById('div' + aiObject + 'Sound');
     if (!lobjSound || typeof lobjSound.play != 'function') return;
-    var liLeft = Math.max(1, aiRepeat);
+    var liLeft = Math.min(Math.max(1, aiRepeat), aniMAX_SOUND_REPEAT);
     lobjSound.onended = function () {
         if (--liLeft > 0) fvMusicPlayOne(lobjSound);
     };
@@ -280,7 +287,8 @@ function fvAniOnClick(aiObject)
     if (!lobj || !lobj.bClick) return true;
     if (lobj.sClickSound && typeof fvMusicPause == 'function') fvMusicPause();
     if (lobj.sClickMessage) window.alert(lobj.sClickMessage);
-    if (lobj.sClickApplication) window.open(fsAniTarget(lobj.sClickApplication), '_blank');
+    var lsTarget = lobj.sClickApplication ? fsAniTarget(lobj.sClickApplication) : '';
+    if (lsTarget) window.open(lsTarget, '_blank');
     if (lobj.sClickSound) fvAniPlayClickSound(aiObject, lobj.iClickSoundRepeat);
     return false;
 }
