@@ -39,7 +39,26 @@ QString script(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
     text.replace(QLatin1Char('\r'), QLatin1String("\\n"));
     text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    text.replace(QChar(0x2028), QLatin1String("\\u2028"));
+    text.replace(QChar(0x2029), QLatin1String("\\u2029"));
+    text.replace(QLatin1String("</"), QLatin1String("<\\/"));
+    text.replace(QLatin1String("<!--"), QLatin1String("<\\!--"));
     return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString points(double value) {
+    // Beyond any font a page shows; NaN fails both tests.
+    constexpr double Largest = 1000;
+    return value > 0 && value <= Largest ? QString::number(value) : QString();
+}
+
+QString plainName(const QString &text) {
+    QString plain;
+    for (const QChar c : text)
+        if ((c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('.') ||
+            c == QLatin1Char('_') || c == QLatin1Char('-'))
+            plain += c;
+    return plain;
 }
 
 QString hex(const QColor &color) {

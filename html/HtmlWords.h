@@ -19,8 +19,13 @@ QString escape(const QString &text);
 // differently is percent-encoded, so a name with blanks, quotes or "#" stays one name.
 QString url(const QString &name);
 // A double-quoted script string. Line breaks and backslashes would end the string early and
-// stop the whole page script, so they are escaped.
+// stop the whole page script, so they are escaped; so are "</" and "<!--", which would end
+// or change the script element the text is pasted into.
 QString script(QString text);
+// A point size as a number for a style or attribute, or empty when it is none a page can use.
+QString points(double value);
+// Only [A-Za-z0-9._-] of text, for names that go into identifiers and headers.
+QString plainName(const QString &text);
 // "RRGGBB" of a colour.
 QString hex(const QColor &color);
 

@@ -7,10 +7,12 @@
 #include "document/cls_ObjType.h"
 #include "document/cls_Profile.h"
 #include "document/WorkFolderName.h"
+#include "page/cls_Action.h"
 #include "page/ColorNumber.h"
 #include "page/ObjectLook.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -27,8 +29,10 @@ QString inFolder(const QString &workFolder, const QString &name) {
     return path ? QFileInfo(*path).fileName() : QString();
 }
 
+// Twips far beyond any page, so that the pixels computed from them stay whole numbers.
 double number(const QString &text) {
-    return text.trimmed().toDouble();
+    const double value = text.trimmed().toDouble();
+    return std::isfinite(value) ? std::clamp(value, -1e7, 1e7) : 0;
 }
 
 } // namespace
@@ -84,7 +88,11 @@ std::optional<PageModel> read(const QString &workFolder, const QString &pageFile
             object.clickSound = inFolder(workFolder, items.Sound(action));
             bool ok = false;
             const double repeat = itemvalues::split(items.Group1(action), 3)[0].toDouble(&ok);
-            object.clickSoundRepeat = ok ? qRound(repeat) : 1;
+            object.clickSoundRepeat =
+                ok && std::isfinite(repeat)
+                    ? qRound(std::clamp(repeat, double(cls_Action::MinSoundRepeat),
+                                        double(cls_Action::MaxSoundRepeat)))
+                    : 1;
             object.clickMessage = items.Message(action);
             object.clickTarget = PageObject::clickTargetName(workFolder, items.Application(action));
         }

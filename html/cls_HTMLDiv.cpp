@@ -70,8 +70,9 @@ QString cls_HTMLDiv::header(bool isIE) const {
     text += QStringLiteral("<DIV");
     if (!Id.isEmpty()) text += QStringLiteral(" ID=\"") + Id + QLatin1Char('"');
     text += QStringLiteral(" STYLE=\"");
-    if (isIE && m_textFrame && FontSize > 0)
-        text += QStringLiteral("font-size:") + QString::number(FontSize) + QStringLiteral("pt;");
+    const QString fontSize = htmlwords::points(FontSize);
+    if (isIE && m_textFrame && !fontSize.isEmpty())
+        text += QStringLiteral("font-size:") + fontSize + QStringLiteral("pt;");
     text += QStringLiteral("position:absolute;");
     if (Hide)
         text += isIE ? QStringLiteral(" visibility:hidden;") : QStringLiteral(" visibility:hide;");
@@ -90,9 +91,8 @@ QString cls_HTMLDiv::header(bool isIE) const {
     if (ZIndex != 0)
         text += QStringLiteral(" z-index:") + QString::number(ZIndex) + QLatin1Char(';');
     if (m_textFrame) {
-        if (!isIE && FontSize > 0)
-            text +=
-                QStringLiteral(" font-size:") + QString::number(FontSize) + QStringLiteral("pt;");
+        if (!isIE && !fontSize.isEmpty())
+            text += QStringLiteral(" font-size:") + fontSize + QStringLiteral("pt;");
         if (m_borderStyle == BorderStyleFlat && !isIE) text += QStringLiteral(" line-height:1.8;");
         if (isIE && !TextAlign.isEmpty())
             text += QStringLiteral(" text-align:") + TextAlign + QLatin1Char(';');

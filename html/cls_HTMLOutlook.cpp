@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextDocumentFragment>
 
@@ -42,12 +43,23 @@ bool contains(const QString &line, const QString &text) {
     return line.contains(text, Qt::CaseInsensitive);
 }
 
+// The part's type goes into a header: it is made of plain characters whatever the name holds.
 QString mediaType(const QString &fileName) {
-    const QString ext = QFileInfo(fileName).suffix().toLower();
+    const QString ext = htmlwords::plainName(QFileInfo(fileName).suffix().toLower());
     static const QSet<QString> audio = {QStringLiteral("wav"), QStringLiteral("mp3"),
                                         QStringLiteral("mid"), QStringLiteral("midi"),
                                         QStringLiteral("rmi")};
+    if (ext.isEmpty()) return QStringLiteral("application/octet-stream");
     return (audio.contains(ext) ? QStringLiteral("audio/") : QStringLiteral("image/")) + ext;
+}
+
+// A page script pasted into the body: "</script" in it would end the element early, in a
+// page set this version did not write too. In a string, regular expression or comment
+// "<\/" reads the same.
+QString inlineScript(QString text) {
+    static const QRegularExpression end(QStringLiteral("</(script)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return text.replace(end, QStringLiteral("<\\/\\1"));
 }
 
 // The words a reader of the page sees in a title or message object, on one line.
@@ -115,7 +127,7 @@ int cls_HTMLOutlook::buildPage(bool fillPage, QString &error) {
                                 QStringLiteral("$QLO$_1.js"), QStringLiteral("$QLO$_Music.js")}) {
         QString text;
         if (!readText(m_workFolder, name, text, error)) return -1;
-        scripts += text + QLatin1Char('\n');
+        scripts += inlineScript(text) + QLatin1Char('\n');
     }
     m_head += scripts + clickDispatcher() + QStringLiteral("</script>\n");
     m_head += soundElements();

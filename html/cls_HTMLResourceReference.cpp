@@ -169,11 +169,22 @@ QString cls_HTMLResourceReference::of_GetFileNameEx(const QString &role, bool &i
 QString cls_HTMLResourceReference::of_GetCIDByFileName(const QString &fileName) const {
     if (fileName.isEmpty()) return {};
     if (m_outlook) return m_workFolder + fileName;
-    QString base = pathnames::setExtension(fileName, {});
-    for (const QChar c : {QLatin1Char(' '), QLatin1Char('\''), QLatin1Char('"'), QLatin1Char('@'),
-                          QLatin1Char('.')})
-        base.remove(c);
-    return m_stamp + base + QLatin1Char('@') + pathnames::extension(fileName);
+    // The identifier stands in an attribute and a mail header: plain characters only, and no
+    // dot before the "@".
+    const auto identifier = [this](const QString &name) {
+        return m_stamp +
+               htmlwords::plainName(pathnames::setExtension(name, {})).remove(QLatin1Char('.')) +
+               QLatin1Char('@') + rightPart(htmlwords::plainName(pathnames::extension(name)));
+    };
+    const QString cid = identifier(fileName);
+    // Names that differ only in what was left out keep identifiers of their own.
+    QStringList before;
+    for (int i = 0; i < Count(); ++i) {
+        const QString name = of_GetFileNameAt(i);
+        if (name.compare(fileName, Qt::CaseInsensitive) == 0) break;
+        if (!before.contains(name, Qt::CaseInsensitive) && identifier(name) == cid) before << name;
+    }
+    return before.isEmpty() ? cid : cid + QLatin1Char('-') + QString::number(before.size());
 }
 
 QString cls_HTMLResourceReference::of_GetCIDByProperty(const QString &role) const {
@@ -186,7 +197,7 @@ QString cls_HTMLResourceReference::reference(int index) const {
 }
 
 void cls_HTMLResourceReference::of_SetResourceReference(QString &line) const {
-    const bool hasUrl = line.contains(QLatin1String("url"), Qt::CaseInsensitive);
+    const bool hasUrl = line.contains(QLatin1String("url("), Qt::CaseInsensitive);
     if (hasUrl && line.contains(QLatin1String("divPage"), Qt::CaseInsensitive)) {
         // The page frame loses its background; the body carries it instead.
         const qsizetype cut = line.indexOf(QLatin1String("background-"));
@@ -281,13 +292,16 @@ int cls_HTMLResourceReference::of_GetHotMailMessage(QString &message, QString &b
         // A message's Group1 is its text area's back colour; rich text has its own colours.
         if (!rich) run.FontColor = colornumber::fromText(font[7]);
         const double points = font[3].trimmed().toDouble();
+        const QString size = htmlwords::points(points);
         QString closing;
         // The old size scale is read as if the point size were half-points: 12 points
         // give 3, 24 give 6.
-        message = run.of_Font(closing, true) + QStringLiteral("<font point-size='") +
-                  font[3].trimmed() + QStringLiteral("'><font size='") +
-                  QString::number(3 + cls_HTMLText::htmlSize(points / 2)) + QStringLiteral("'>") +
-                  text + QStringLiteral("</font></font>") + closing;
+        message = run.of_Font(closing, true) + QStringLiteral("<font") +
+                  (size.isEmpty() ? QString()
+                                  : QStringLiteral(" point-size='") + size + QLatin1Char('\'')) +
+                  QStringLiteral("><font size='") +
+                  QString::number(3 + cls_HTMLText::htmlSize(size.isEmpty() ? 0 : points / 2)) +
+                  QStringLiteral("'>") + text + QStringLiteral("</font></font>") + closing;
         return 0;
     }
     return 0;

@@ -22,9 +22,8 @@ QString cls_HTMLText::of_Font(QString &closing, bool isIE) const {
     }
     if (FontColor.isValid())
         open += QStringLiteral(" color=\"#") + htmlwords::hex(FontColor) + QLatin1Char('"');
-    if (isIE && FontPoints > 0)
-        open += QStringLiteral(" style=\"font-size:") + QString::number(FontPoints) +
-                QStringLiteral("pt\"");
+    if (const QString size = htmlwords::points(FontPoints); isIE && !size.isEmpty())
+        open += QStringLiteral(" style=\"font-size:") + size + QStringLiteral("pt\"");
     open += QLatin1Char('>');
     closing = QStringLiteral("</font>");
     const auto add = [&](bool on, const char *tag) {

@@ -21,8 +21,9 @@ int rounded(double value) {
 // and lines high as the title's box holds, its text the sender's proposal.
 QString textBox(const PageObject &title, int width, int height, const QString &frame,
                 const QColor &passColor, bool isIE) {
+    const QString size = htmlwords::points(title.fontPoints);
     QFont font(title.fontFace);
-    font.setPointSizeF(title.fontPoints > 0 ? title.fontPoints : 12);
+    font.setPointSizeF(size.isEmpty() ? 12 : title.fontPoints);
     font.setBold(title.bold);
     font.setItalic(title.italic);
     font.setUnderline(title.underline);
@@ -40,14 +41,13 @@ QString textBox(const PageObject &title, int width, int height, const QString &f
         rows = rounded(rows * (large ? 0.6 : 0.8));
     }
     const QString face = htmlwords::escape(title.fontFace);
-    const QString size = QString::number(title.fontPoints);
     QString style, open, close;
     if (isIE) {
         const QColor back = title.backColor.isValid() ? title.backColor : QColor(Qt::white);
         style = QStringLiteral(" Style = 'font-family: ") + face +
                 QStringLiteral(";background-color: #") + htmlwords::hex(back) +
-                QStringLiteral("; color: #") + htmlwords::hex(title.foreColor) +
-                QStringLiteral(";font-size: ") + size + QStringLiteral("pt;");
+                QStringLiteral("; color: #") + htmlwords::hex(title.foreColor) + QLatin1Char(';');
+        if (!size.isEmpty()) style += QStringLiteral("font-size: ") + size + QStringLiteral("pt;");
         if (title.alignment == 1) style += QStringLiteral("text-align: right;");
         if (title.alignment == 2) style += QStringLiteral("text-align: center;");
         if (title.bold) style += QStringLiteral("font-weight: bold;");
@@ -57,8 +57,10 @@ QString textBox(const PageObject &title, int width, int height, const QString &f
             style += QStringLiteral("text-decoration: line-through;");
         style += QLatin1Char('\'');
     } else {
-        open = QStringLiteral("<font face='") + face + QStringLiteral("' Point-size='") + size +
-               QStringLiteral("' color='#") + htmlwords::hex(passColor) + QStringLiteral("'>");
+        open = QStringLiteral("<font face='") + face + QLatin1Char('\'') +
+               (size.isEmpty() ? QString()
+                               : QStringLiteral(" Point-size='") + size + QLatin1Char('\'')) +
+               QStringLiteral(" color='#") + htmlwords::hex(passColor) + QStringLiteral("'>");
         close = QStringLiteral("</font>");
         for (const auto &[on, tag] :
              {std::pair{title.bold, "b"}, std::pair{title.italic, "em"},

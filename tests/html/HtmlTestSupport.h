@@ -4,12 +4,15 @@
 
 #include "controls/lmLabel.h"
 #include "document/cls_IOPage.h"
+#include "html/cls_HTMLOutlook.h"
+#include "html/HtmlWords.h"
 #include "html/PageHtmlOutput.h"
 #include "locale/MessageCatalogue.h"
 #include "page/MessageFrame.h"
 #include "page/Twips.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -39,6 +42,23 @@ inline QByteArray waveFile() {
 inline QString readText(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The body with each "cid:" address replaced by the file of its part, as a reader shows it
+// once it has taken the parts apart; written into folder with those files.
+inline void writeAsReaderShows(const cls_HTMLOutlook &body, const QString &folder,
+                               const QString &name) {
+    QString html = body.html();
+    QDir().mkpath(folder);
+    for (const WebPageResource &file : body.resources()) {
+        const QString extracted = QStringLiteral("part-") + QFileInfo(file.path).fileName();
+        QFile::remove(folder + extracted);
+        ASSERT_TRUE(QFile::copy(file.path, folder + extracted));
+        html.replace(QStringLiteral("cid:") + file.contentId, htmlwords::url(extracted));
+    }
+    QFile out(folder + name);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(html.toUtf8());
 }
 
 // Pages of real page windows saved as the program saves them, with their Web pages.

@@ -165,15 +165,86 @@ TEST_F(PageScript, ExplorePathFromWindowAndDescriptionAlike) {
     EXPECT_EQ(scriptOf(work(), 1), script);
 }
 
-TEST_F(PageScript, MessageLineBreaksStayInsideTheString) {
+// The click lines of one object whose action has this message, target and repeat count.
+QString clickLines(const QString &folder, const QString &message, const QString &target,
+                   int repeat = 1) {
     cls_HTMLAnimation script;
-    ASSERT_EQ(script.of_Open(work(), 1, 100, 100, 1, 0), 0);
+    EXPECT_EQ(script.of_Open(folder, 1, 100, 100, 1, 0), 0);
     script.ControlId(0);
-    script.of_DivMouseClickAction(QString(), 1, QStringLiteral("one\r\ntwo\nthree"), QString());
-    ASSERT_EQ(script.of_Close(0, QString()), 0);
-    EXPECT_TRUE(scriptOf(work(), 1).contains(
-        QStringLiteral("iarAniDivData[0].sClickMessage = \"one\\ntwo\\nthree\"\r\n")));
+    script.of_DivMouseClickAction(QString(), repeat, message, target);
+    EXPECT_EQ(script.of_Close(0, QString()), 0);
     EXPECT_TRUE(script.EmbededSound().isEmpty());
+    return scriptOf(folder, 1);
+}
+
+// A message stays one script string: line breaks cannot end it, and the page script pasted
+// into a mail's body cannot be ended or turned into a comment by it.
+TEST_F(PageScript, MessagesStayInsideTheirString) {
+    const struct {
+        const char *message;
+        const char *written;
+    } cases[] = {
+        {"one\r\ntwo\nthree", R"("one\ntwo\nthree")"},
+        {"</script><b id=x>", R"("<\/script><b id=x>")"},
+        {"</SCRIPT >", R"("<\/SCRIPT >")"},
+        {"a <!-- b", R"("a <\!-- b")"},
+        {"quote \" and \\", R"("quote '' and \\")"},
+        {"para\u2028graph", R"("para\u2028graph")"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        const QString script = clickLines(work(), QString::fromUtf8(c.message), {});
+        EXPECT_TRUE(script.contains(QStringLiteral("iarAniDivData[0].sClickMessage = ") +
+                                    QLatin1String(c.written) + QStringLiteral("\r\n")))
+            << script.toStdString();
+    }
+}
+
+// A click opens a Web or e-mail address or a file of the page set; a script, data or local
+// address would run inside the page, so it becomes no target at all.
+TEST_F(PageScript, ClickTargetsAreWebAddressesOrFilesOfTheSet) {
+    const struct {
+        const char *target;
+        const char *written;
+    } cases[] = {
+        {"http://example.org/a b", "http://example.org/a%20b"},
+        {"HTTPS://example.org/\"q\"", "HTTPS://example.org/%22q%22"},
+        {"mailto:ann@example.org", "mailto:ann@example.org"},
+        {"friend@example.org", "friend@example.org"},
+        {"www.example.org", "www.example.org"},
+        {"notes 1.txt", "notes%201.txt"},
+        {"1:2 #3.htm", "1%3A2%20%233.htm"},
+        {"a:b.htm", ""},
+        {"javascript:alert(1)", ""},
+        {"JaVaScRiPt:alert(1)", ""},
+        {" \tjava\nscript:alert(1)", ""},
+        {"javascript:x@example.org", ""},
+        {"vbscript:msgbox", ""},
+        {"data:text/html,<b id=x>", ""},
+        {"file:///etc/passwd", ""},
+        {"//example.org/page", ""},
+        {"../outside.htm", ""},
+        {"sub\\page.htm", ""},
+        {"..", ""},
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.target);
+        const QString script = clickLines(work(), {}, QString::fromUtf8(c.target));
+        EXPECT_TRUE(script.contains(QStringLiteral("iarAniDivData[0].sClickApplication = \"") +
+                                    QLatin1String(c.written) + QStringLiteral("\"\r\n")))
+            << script.toStdString();
+    }
+}
+
+// A stored repeat count is the dialog's: a damaged one cannot play the sound for ever.
+TEST_F(PageScript, ClickSoundRepeatStaysInTheDialogsRange) {
+    for (const auto &[stored, written] : {std::pair{0, 1}, std::pair{3, 3}, std::pair{1000000, 10}})
+        EXPECT_TRUE(
+            clickLines(work(), {}, {}, stored)
+                .contains(
+                    QStringLiteral("iarAniDivData[0].iClickSoundRepeat = %1\r\n").arg(written)))
+            << stored;
 }
 
 } // namespace

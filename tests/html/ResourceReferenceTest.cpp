@@ -5,6 +5,7 @@
 #include "html/cls_HTMLText.h"
 #include "html/HtmlWords.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace html_test {
@@ -85,7 +86,7 @@ TEST_F(ResourceList, EveryFileOfTheFirstPageHasItsRoleAndDuplicatesAreMarked) {
     EXPECT_FALSE(dup);
     EXPECT_EQ(refs.of_GetFileName(Ref::ControlClickApplication(1)), "");
     EXPECT_EQ(refs.of_GetCIDByProperty(Ref::ControlPicture(0)), "20010422143000mypic@gif");
-    EXPECT_EQ(refs.of_GetCIDByProperty(Ref::QLOSpeakerON()), "20010422143000$QLO$_SpeakerON@gif");
+    EXPECT_EQ(refs.of_GetCIDByProperty(Ref::QLOSpeakerON()), "20010422143000QLO_SpeakerON@gif");
     EXPECT_EQ(refs.of_GetCIDByFileName(""), "");
 
     // One identifier per distinct file.
@@ -117,6 +118,8 @@ TEST_F(ResourceList, LinesAreRewrittenToIdentifiers) {
          "a('" + picture + "'); b(\"" + picture + "\")"},
         {"voice", "<audio id='PageSound' src=\"snd1.wav\"></audio>",
          "<audio id='PageSound' src=\"cid:20010422143000snd1@wav\"></audio>"},
+        {"\"url\" in a word", "<img id=\"curly\" src=\"back.jpg\">",
+         "<img id=\"curly\" src=\"cid:20010422143000back@jpg\">"},
         {"not between quotes", "<!-- snd1.wav -->", "<!-- snd1.wav -->"},
         {"half quoted", "x='snd1.wav;'", "x='snd1.wav;'"},
         {"page frame",
@@ -205,6 +208,37 @@ TEST(ResourceCounts, HugeCountsStopAtWhatThePageHolds) {
     }
 }
 
+// Identifiers stand in attributes and mail headers: whatever a name holds, they are made of
+// plain characters, and names that differ only in what was left out keep their own.
+TEST(ResourceIdentifiers, PlainAndDistinctWhateverTheNames) {
+    QTemporaryDir dir;
+    const QString work = dir.path() + '/';
+    const QStringList names = {"ab.png",     "a b.png",    "a'b.png", "x.p\"ng'><b id=x>",
+                               "\u00fc.png", "\u00e9.png", "tune.mid"};
+    QString controls;
+    for (int m = 0; m < names.size(); ++m) {
+        put(work + names[m], "x");
+        controls += QString("[Control_%1]\nPicture=%2\n").arg(m).arg(names[m]);
+    }
+    writeDescription(work, "$QLO$_PG1.INI");
+    put(work + "$QLO$_PG1.INI",
+        QString("[Page]\nProduct=QLO\nVersion=1.01\nCount=%1\n").arg(names.size()).toUtf8() +
+            controls.toUtf8());
+    Ref refs;
+    ASSERT_EQ(refs.of_Register(work, false, Stamp), 0);
+    const QRegularExpression plain("^[A-Za-z0-9._-]+@[A-Za-z0-9._-]*$");
+    QSet<QString> identifiers;
+    for (const QString &name : names) {
+        const QString cid = refs.of_GetCIDByFileName(name);
+        EXPECT_TRUE(plain.match(cid).hasMatch()) << cid.toStdString();
+        EXPECT_FALSE(cid.section('@', 0, 0).contains('.')) << cid.toStdString();
+        identifiers.insert(cid);
+    }
+    EXPECT_EQ(identifiers.size(), names.size());
+    EXPECT_EQ(refs.of_GetCIDByFileName("ab.png"), "20010422143000ab@png");
+    EXPECT_EQ(refs.of_GetCIDByFileName("a b.png"), "20010422143000ab@png-1");
+}
+
 // The first page as the program saves it, with its real page files.
 using ResourcePage = HtmlPageTest;
 
@@ -232,7 +266,7 @@ TEST_F(ResourcePage, RewrittenLinesOfASavedPageNameOnlyIdentifiers) {
                      html.contains("'" + htmlwords::url(name) + "'"));
     }
     EXPECT_TRUE(html.contains("\"cid:20010422143000mycake@png\""));
-    EXPECT_TRUE(html.contains("cid:20010422143000$QLO$_mouse@gif"));
+    EXPECT_TRUE(html.contains("cid:20010422143000QLO_mouse@gif"));
 }
 
 } // namespace

@@ -22,22 +22,6 @@ QStringList cidsIn(const QString &html) {
     return cids;
 }
 
-// The body with each "cid:" address replaced by the file of its part, as a reader shows it
-// once it has taken the parts apart; written into folder with those files.
-void writeAsReaderShows(const cls_HTMLOutlook &body, const QString &folder, const QString &name) {
-    QString html = body.html();
-    QDir().mkpath(folder);
-    for (const WebPageResource &file : body.resources()) {
-        const QString extracted = QStringLiteral("part-") + QFileInfo(file.path).fileName();
-        QFile::remove(folder + extracted);
-        ASSERT_TRUE(QFile::copy(file.path, folder + extracted));
-        html.replace(QStringLiteral("cid:") + file.contentId, htmlwords::url(extracted));
-    }
-    QFile out(folder + name);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(html.toUtf8());
-}
-
 // A page saved as the program saves it, turned into both Web-page bodies: every file the
 // HTML names is a part, and no part goes twice. With QUILLO_HTML_SAMPLE_DIR set the bodies
 // are written for the browser test (tests/html/webmail.test.js).

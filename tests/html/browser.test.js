@@ -138,8 +138,66 @@ check('a web card gives the visitor its text box', async (page) => {
     await page.screenshot({ path: path.join(cardDir, 'browser-card.png') });
 });
 
+// What a page of the hostile mail shows: elements the mail's texts made, and addresses that
+// would run a script.
+function injected() {
+    const scripted = /^[\x00-\x20]*(javascript|vbscript|data):/i;
+    return {
+        elements: [...document.querySelectorAll('[id^="hostile"]')].map(e => e.outerHTML),
+        links: [...document.querySelectorAll('*')].flatMap(e => [...e.attributes])
+            .filter(a => /^(href|src|action|formaction)$/i.test(a.name) && scripted.test(a.value))
+            .map(a => a.name + '=' + a.value),
+        ran: window.hostile !== undefined,
+    };
+}
+const Clean = { elements: [], links: [], ran: false };
+
+check('a hostile mail\'s texts stay text in its pages and its Web-page mails', async (page) => {
+    const hostileDir = sampleDir + '-hostile';
+    const own = await page.context().browser().newPage({ viewport: { width: 800, height: 600 } });
+    const dialogs = [];
+    own.on('dialog', dialog => { dialogs.push(dialog.message()); dialog.dismiss(); });
+    let popups = 0;
+    own.on('popup', () => popups++);
+    try {
+        await own.goto(pathToFileURL(path.join(hostileDir, 'pages', '$QLO$_ie1.htm')).href);
+        await own.waitForFunction(() => getComputedStyle(document.getElementById('divPage')).visibility === 'visible');
+        assert.strictEqual(await own.title(), '</title><b id=hostile-caption>');
+        assert.deepStrictEqual(await own.evaluate(injected), Clean);
+        // The message shows as it was written; no target of the mail opens.
+        await own.click('#div0');
+        for (let m = 1; m <= 5; m++) await own.click(`#div${m}`);
+        // As in a page set written by others: the page script opens no script address either.
+        await own.evaluate(() => {
+            const targets = ['javascript:window.hostile=1', ' \tJava\nScript:window.hostile=1',
+                             'data:text/html,<b id=hostile-data>', 'vbscript:hostile', 'file:///etc/hostile',
+                             '//example.invalid/hostile', '..', '%2e%2e'];
+            targets.forEach((target, m) => { iarAniDivData[1 + m % 5].sClickApplication = target; fvAniOnClick(1 + m % 5); });
+        });
+        await own.waitForTimeout(300);
+        assert.deepStrictEqual(dialogs, ['</script><b id=hostile-message>\'\'\'']);
+        assert.strictEqual(popups, 0);
+        assert.deepStrictEqual(await own.evaluate(injected), Clean);
+        // The mails' bodies with their parts, scripts running as far as a reader lets them.
+        for (const type of [1, 2]) {
+            await own.goto(pathToFileURL(path.join(hostileDir, 'mail', `type${type}.htm`)).href);
+            await own.waitForLoadState('load');
+            assert.deepStrictEqual(await own.evaluate(injected), Clean, `type ${type}`);
+        }
+        // The page script inside the first body is whole: it holds the message as its text.
+        await own.goto(pathToFileURL(path.join(hostileDir, 'mail', 'type1.htm')).href);
+        await own.waitForLoadState('load');
+        assert.strictEqual(await own.evaluate(() => iarAniDivData[0].sClickMessage),
+                           '</script><b id=hostile-message>\'\'\'');
+        await own.goto(pathToFileURL(path.join(hostileDir, 'mail', 'type2.htm')).href);
+        assert.ok((await own.evaluate(() => document.body.innerText)).includes('</script><b id=hostile-text>'));
+    } finally {
+        await own.close();
+    }
+});
+
 main(async () => {
-    writeSample(testProgram, 'BrowserSample.*', sampleDir);
+    writeSample(testProgram, 'BrowserSample.*:HostileMail.*', sampleDir);
     const expected = JSON.parse(fs.readFileSync(path.join(sampleDir, 'expected.json'), 'utf8'));
     const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
     const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
