@@ -58,6 +58,7 @@ int cls_List::of_Load(const QStringList &files, int daysBefore, int daysAfter, b
     m_isAddressBook = isAddressBook;
     m_tags.clear();
     m_countries.clear();
+    m_refused.clear();
     m_today = today;
     m_windowStart = today.addDays(-(checkDates ? daysBefore : kAllDays));
     m_windowEnd = today.addDays(checkDates ? daysAfter : kAllDays);
@@ -65,7 +66,10 @@ int cls_List::of_Load(const QStringList &files, int daysBefore, int daysAfter, b
     bool first = true;
     for (const QString &file : files) {
         listfile::Content content;
-        if (!listfile::readOrTell(file, content)) continue;
+        if (!listfile::readOrTell(file, content)) {
+            m_refused << file;
+            continue;
+        }
         if (first) m_tags = content.tags;
         first = false;
         m_country = isAddressBook ? QString() : listfile::country(content.tags);
@@ -82,7 +86,7 @@ int cls_List::of_Load(const QStringList &files, int daysBefore, int daysAfter, b
 }
 
 int cls_List::of_Save(const QString &file) {
-    if (!m_display) return -1;
+    if (!m_display || m_refused.contains(file)) return -1;
     listfile::Content content;
     content.tags = m_tags;
     for (int p = 0; p <= m_display->ItemUBound(); ++p) {
@@ -176,14 +180,23 @@ QString cls_List::of_RemoveDisplaySymbol(const QString &row) const {
             break;
         }
     }
-    for (const QString &code : m_countries) {
-        const QString suffix = kTab + QLatin1Char('[') + code + QLatin1Char(']');
-        if (plain.endsWith(suffix)) {
-            plain.chop(suffix.size());
-            break;
+    if (m_countries.isEmpty()) return plain;
+    // The suffix ends the fields, or what follows a picture chosen after loading: a
+    // picture set on a row without one goes after the suffix.
+    RowText parts = RowText::parse(plain, {});
+    const auto chopSuffix = [this](QString &text) {
+        for (const QString &code : m_countries) {
+            const QString suffix = kTab + QLatin1Char('[') + code + QLatin1Char(']');
+            if (text.endsWith(suffix)) {
+                text.chop(suffix.size());
+                return true;
+            }
         }
-    }
-    return plain;
+        return false;
+    };
+    const bool inText = chopSuffix(parts.text);
+    const bool inRest = chopSuffix(parts.rest);
+    return inText || inRest ? parts.compose() : plain;
 }
 
 int cls_List::of_IsDaysOfConcern(const QString &row, bool leaveOutPassed) const {

@@ -30,8 +30,11 @@ public:
     // with a message. Special-day rows without a state are left out while checkDates.
     int of_Load(const QStringList &files, int daysBefore, int daysAfter, bool checkDates,
                 bool isAddressBook, const QDate &today = QDate::currentDate());
-    // Writes the header and every row without its display additions; 0 or -1.
+    // Writes the header and every row without its display additions; 0 or -1. A file
+    // refused by the last load is never written.
     int of_Save(const QString &file);
+    // The files of the last load that were refused (foreign, later version, unreadable).
+    const QStringList &refusedFiles() const { return m_refused; }
 
     static QString of_ComposeRow(const QStringList &fields);
     static int of_DeComposeRow(const QString &row, QStringList &fields);
@@ -60,6 +63,7 @@ private:
     QString m_tags;
     QString m_country;
     QSet<QString> m_countries;
+    QStringList m_refused;
     QDate m_today;
     QDate m_windowStart;
     QDate m_windowEnd;

@@ -228,6 +228,7 @@ void frm_ListEdit::loadList() {
         m_list->of_Load(m_files, 0, 0, false, true);
         return;
     }
+    m_showsAll = false;
     if (!m_days) {
         m_files.clear();
         m_display->Clear();
@@ -235,8 +236,8 @@ void frm_ListEdit::loadList() {
     }
     m_days->load();
     m_files = m_days->watchedFiles();
-    m_list->of_Load(m_files, m_days->daysBefore(), m_days->daysAfter(), !m_days->displayAll(),
-                    false);
+    m_showsAll = m_days->displayAll();
+    m_list->of_Load(m_files, m_days->daysBefore(), m_days->daysAfter(), !m_showsAll, false);
 }
 
 void frm_ListEdit::run(ISpecialDays *days, QWidget *parent,
@@ -263,7 +264,9 @@ void frm_ListEdit::run(ISpecialDays *days, QWidget *parent,
 }
 
 bool frm_ListEdit::isReadOnly() const {
-    return m_files.size() != 1 || (!m_addressBook && (!m_days || !m_days->displayAll()));
+    // A refused file stays as it is: nothing shown for it may replace its rows.
+    return m_files.size() != 1 || !m_list->refusedFiles().isEmpty() ||
+           (!m_addressBook && !m_showsAll);
 }
 
 void frm_ListEdit::setButtons() {
@@ -361,7 +364,7 @@ void frm_ListEdit::cmd_Option_Click() {
 }
 
 bool frm_ListEdit::save() {
-    if (m_files.isEmpty() || m_list->of_Save(m_files.first()) != 0) return false;
+    if (isReadOnly() || m_list->of_Save(m_files.first()) != 0) return false;
     return true;
 }
 
@@ -417,6 +420,7 @@ QString frm_ListEdit::fileFilter(const QString &patterns) const {
 }
 
 void frm_ListEdit::cmd_Import_Click() {
+    if (isReadOnly()) return;
     platform::FileDialogRequest request;
     request.title = platform::messageText(m_addressBook ? QStringLiteral("msg_ImportContactsTitle")
                                                         : QStringLiteral("msg_ImportDaysTitle"));
@@ -451,7 +455,21 @@ void frm_ListEdit::cmd_Export_Click() {
     if (m_addressBook)
         addresscards::exportFile(file, *m_list);
     else
+        exportDays(file);
+}
+
+void frm_ListEdit::exportDays(const QString &file) {
+    if (m_showsAll) {
         daycalendar::exportFile(file, *m_list);
+        return;
+    }
+    // The rows shown are only the days due now; the files hold the rest, and rows are
+    // changed only while all are shown, so the files are what the user has.
+    cls_PicList display;
+    cls_List whole;
+    whole.of_Register(&display);
+    whole.of_Load(m_files, 0, 0, false, false);
+    daycalendar::exportFile(file, whole);
 }
 
 bool frm_ListEdit::eventFilter(QObject *watched, QEvent *event) {

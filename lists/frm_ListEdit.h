@@ -72,12 +72,16 @@ private:
     void cmd_Import_Click();
     void cmd_Export_Click();
     bool save();
+    // Exports the rows of the list files whole, not only the days shown.
+    void exportDays(const QString &file);
     void markChanged();
 
     ISpecialDays *m_days;
     bool m_addressBook = true;
     bool m_changed = false;
     bool m_closing = false;
+    // Display All as the rows were loaded: the rows shown are all rows only then.
+    bool m_showsAll = false;
     QString m_handedName;
     QString m_handedAddress;
     QStringList m_files;

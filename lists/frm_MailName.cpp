@@ -6,7 +6,9 @@
 #include "lists/frm_ListEdit.h"
 #include "lists/Recipients.h"
 #include "locale/cls_LOCALMaster.h"
+#include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
+#include "platform/Messages.h"
 #include "util/cls_ObjTrace.h"
 #include "util/FormButton.h"
 #include "util/ProgramValues.h"
@@ -16,6 +18,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +65,8 @@ frm_MailName::frm_MailName(const Boxes &start, QWidget *parent)
         auto *box = new QLineEdit(target.text.trimmed(), this);
         box->setObjectName(QLatin1String(target.box));
         box->setMinimumWidth(280);
+        // The dialog takes drops for its boxes, so that each is read as addresses.
+        box->setAcceptDrops(false);
         *target.field = box;
         connect(button, &QPushButton::clicked, this, [this, box] { addTo(box); });
         layout->addWidget(button, row, 1, Qt::AlignTop);
@@ -74,7 +79,18 @@ frm_MailName::frm_MailName(const Boxes &start, QWidget *parent)
     book->setObjectName(QStringLiteral("cmd_New"));
     book->setAutoDefault(false);
     connect(book, &QPushButton::clicked, this, &frm_MailName::cmd_New_Click);
-    layout->addWidget(book, 4, 0);
+    // With a contacts program set, the own address book keeps a button of its own.
+    auto *ownBook = new QPushButton(
+        platform::messageText(QStringLiteral("msg_NameAndAddress")) + QStringLiteral("..."), this);
+    ownBook->setObjectName(QStringLiteral("cmd_OwnBook"));
+    formcontrols::setRunTimeCaption(ownBook);
+    ownBook->setAutoDefault(false);
+    ownBook->setVisible(cls_HTMLAddressbook::HasAddressBook());
+    connect(ownBook, &QPushButton::clicked, this, &frm_MailName::editOwnBook);
+    auto *bookButtons = new QHBoxLayout;
+    bookButtons->addWidget(book);
+    bookButtons->addWidget(ownBook);
+    layout->addLayout(bookButtons, 4, 0);
     auto *buttons = okCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -130,8 +146,15 @@ void frm_MailName::dragEnterEvent(QDragEnterEvent *event) {
 void frm_MailName::dropEvent(QDropEvent *event) {
     cls_HTMLAddressbook dropped;
     if (!event->mimeData() || dropped.DragDrop(*event->mimeData()) == 0) return;
-    txt_SendTo->setText(recipients::addAddresses(txt_SendTo->text(), dropped.emails()));
+    QLineEdit *box = boxAt(event->position().toPoint());
+    box->setText(recipients::addAddresses(box->text(), dropped.emails()));
     event->acceptProposedAction();
+}
+
+QLineEdit *frm_MailName::boxAt(const QPoint &at) const {
+    for (QLineEdit *box : {txt_CCTo, txt_BCCTo})
+        if (box->geometry().contains(at)) return box;
+    return txt_SendTo;
 }
 
 void frm_MailName::cmd_New_Click() {
@@ -140,6 +163,10 @@ void frm_MailName::cmd_New_Click() {
         cls_HTMLAddressbook::of_Show();
         return;
     }
+    editOwnBook();
+}
+
+void frm_MailName::editOwnBook() {
     ResetDialogExchange();
     gv_DialogResult = true;
     gi_DialogMode = 0;

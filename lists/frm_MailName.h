@@ -25,14 +25,17 @@ public:
     Boxes boxes() const;
 
 protected:
-    // Addresses dragged from a desktop program go into the To box.
+    // Addresses dragged from a desktop program go into the box they are dropped on, or
+    // into To when dropped elsewhere.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
     void fillList();
     void addTo(QLineEdit *box);
+    QLineEdit *boxAt(const QPoint &at) const;
     void cmd_New_Click();
+    void editOwnBook();
 
     QListWidget *lst_List = nullptr;
     QLineEdit *txt_SendTo = nullptr;

@@ -118,5 +118,8 @@ bool cls_SpecialDay::chooseOptions(QWidget *parent) {
         Load();
         return false;
     }
-    return Save() == 0;
+    if (Save() == 0) return true;
+    // The user was told; the choices that were not written are not used either.
+    Load();
+    return false;
 }

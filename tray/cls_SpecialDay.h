@@ -39,6 +39,8 @@ public:
     int daysAfter() const override { return DaysAfter; }
     bool displayAll() const override { return DisplayAll != 0; }
     void editDay(cls_List &list, QWidget *parent) override;
+    // False when cancelled or when the choices could not be written; then the settings
+    // are those of the file.
     bool chooseOptions(QWidget *parent) override;
 
 private:

@@ -420,3 +420,136 @@ TEST_F(ListEdit, EveryListWindowHasBothLanguages) {
     frm_MailName chooser({QStringLiteral("ann@example.com"), {}, {}});
     testing_support::checkFormCatalogue(&chooser);
 }
+
+// A file the editor refuses is never written, whatever the user does in the editor.
+TEST_F(ListEdit, ARefusedListFileStaysAsItIs) {
+    struct Case {
+        const char *name;
+        QByteArray content;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"later version", "QLO\t2.00\r\nAnn\tann@example.com\r\nBo\tbo@example.com\r\n",
+         "msg_FileHasLaterVersion"},
+        {"invalid format", "Name,E-mail\r\nAnn,ann@example.com\r\n", "msg_InvalidFileFormat"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        home.write(QStringLiteral("_file/private.nad"), c.content);
+        boxes.clear();
+        gv_DialogResult = true;
+        gs_ScannedAddresses = QStringLiteral("scanned@example.com");
+        dialogs.answerModal([](QDialog &dialog) {
+            auto &editor = static_cast<frm_ListEdit &>(dialog);
+            EXPECT_TRUE(editor.isReadOnly());
+            EXPECT_FALSE(buttonOf(editor, "cmd_Add")->isEnabled());
+            EXPECT_FALSE(buttonOf(editor, "cmd_Import")->isEnabled());
+            EXPECT_EQ(editor.addAddresses({QStringLiteral("new@example.com")}), 0);
+            QTest::keyClick(&editor, Qt::Key_Insert);
+            QMimeData dropped;
+            dropped.setText(QStringLiteral("dropped@example.org"));
+            QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(&editor, &drop);
+            editor.pictureClicked(0, QPoint(10, 10));
+            EXPECT_EQ(editor.display().ItemUBound(), -1);
+            EXPECT_FALSE(editor.isChanged());
+            buttonOf(editor, "cmd_OK")->click();
+            return dialog.result();
+        });
+        frm_ListEdit::run(nullptr);
+        EXPECT_EQ(boxes.keys(), QStringList{QLatin1String(c.message)});
+        EXPECT_TRUE(dialogs.fileRequests().isEmpty());
+        EXPECT_EQ(liststest::readAll(book()), c.content);
+    }
+}
+
+TEST_F(ListEdit, ARefusedDayFileStaysAsItIsThoughAllDaysAreShown) {
+    DaySettings days;
+    days.all = true;
+    const QByteArray later = "QLO\t1.50\r\nA\t8888/01/01\r\nB\t8888/02/02\r\n";
+    days.files = {home.write(QStringLiteral("_file/private.day"), later)};
+    days.typed = {QStringLiteral("New\t2030/01/01")};
+    gv_DialogResult = false;
+    dialogs.answerModal([](QDialog &dialog) {
+        auto &editor = static_cast<frm_ListEdit &>(dialog);
+        EXPECT_TRUE(editor.isReadOnly());
+        buttonOf(editor, "cmd_Add")->click();
+        buttonOf(editor, "cmd_Cancel")->click();
+        return dialog.result();
+    });
+    frm_ListEdit::run(&days);
+    EXPECT_TRUE(days.seen.isEmpty());
+    EXPECT_EQ(liststest::readAll(days.files.first()), later);
+
+    // The list itself refuses to write over a file it could not read.
+    cls_PicList display;
+    cls_List list;
+    list.of_Register(&display);
+    list.of_Load(days.files, 0, 0, false, false);
+    list.of_SetRow(QStringLiteral("New\t2030/01/01"), true);
+    EXPECT_EQ(list.of_Save(days.files.first()), -1);
+    EXPECT_EQ(liststest::readAll(days.files.first()), later);
+}
+
+// Export writes every day of the file, not only the few due now that the editor shows.
+TEST_F(ListEdit, ExportWritesTheWholeDayFile) {
+    const QString due = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy/MM/dd"));
+    DaySettings days;
+    days.files = {home.write(QStringLiteral("_file/private.day"),
+                             ("QLO\t1.01\r\nSoon\t" + due +
+                              "\r\nLong ago\t1990/03/04\r\nFar\t2090/07/08\r\nYearly\t8888/"
+                              "12/31\r\n")
+                                 .toUtf8())};
+    const QString exported = home.path() + QStringLiteral("days.ics");
+    dialogs.answerFile(exported);
+    gv_DialogResult = false;
+    dialogs.answerModal([](QDialog &dialog) {
+        auto &editor = static_cast<frm_ListEdit &>(dialog);
+        EXPECT_EQ(editor.display().ItemUBound(), 0); // only the day due is shown
+        buttonOf(editor, "cmd_Export")->click();
+        buttonOf(editor, "cmd_OK")->click();
+        return dialog.result();
+    });
+    frm_ListEdit::run(&days);
+    const QByteArray calendar = liststest::readAll(exported);
+    EXPECT_EQ(calendar.count("BEGIN:VEVENT"), 4);
+    for (const char *summary : {"SUMMARY:Soon", "SUMMARY:Long ago", "SUMMARY:Far",
+                                "SUMMARY:Yearly"})
+        EXPECT_TRUE(calendar.contains(summary)) << summary;
+}
+
+// A picture chosen for a row of a country-coded file is saved without the country shown.
+TEST_F(ListEdit, APictureChosenForADayKeepsTheCountryOutOfTheFile) {
+    DaySettings days;
+    days.all = true;
+    days.files = {home.write(QStringLiteral("_file/private.day"),
+                             "QLO\t1.01\t[Country]JP[Country]\r\nBunka no hi\t8888/11/03\r\n"
+                             "Shown\t8888/01/02\t[Picture]cat.bmp[Picture]\r\n")};
+    gv_DialogResult = false;
+    dialogs.answerModal([&](QDialog &dialog) {
+        auto &editor = static_cast<frm_ListEdit &>(dialog);
+        const int bunka = editor.display().GetRowData(0).startsWith(QLatin1String("Bunka")) ? 0 : 1;
+        dialogs.answerModal(pickPicture(2));
+        editor.pictureClicked(bunka, QPoint(10, 10));
+        dialogs.answerModal(pickPicture(3));
+        editor.pictureClicked(1 - bunka, QPoint(10, 10));
+        EXPECT_TRUE(editor.isChanged());
+        buttonOf(editor, "cmd_OK")->click();
+        return dialog.result();
+    });
+    frm_ListEdit::run(&days);
+    const QByteArray saved = liststest::readAll(days.files.first());
+    EXPECT_FALSE(saved.contains("[JP]")) << saved.toStdString();
+    EXPECT_EQ(saved.count("[Picture]"), 4) << saved.toStdString();
+
+    // Opened again, each row shows the country once.
+    dialogs.answerModal([](QDialog &dialog) {
+        auto &editor = static_cast<frm_ListEdit &>(dialog);
+        for (int p = 0; p <= editor.display().ItemUBound(); ++p)
+            EXPECT_EQ(editor.display().GetRow(p).count(QLatin1String("[JP]")), 1)
+                << editor.display().GetRow(p).toStdString();
+        buttonOf(editor, "cmd_Cancel")->click();
+        return dialog.result();
+    });
+    frm_ListEdit::run(&days);
+}

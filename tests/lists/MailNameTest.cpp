@@ -8,7 +8,9 @@
 #include "util/ProgramValues.h"
 
 #include <gtest/gtest.h>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -120,4 +122,59 @@ TEST(MailName, AddressBookButtonStartsTheSetContactsProgram) {
     home.write(QStringLiteral("User/User.INI"), "[AddressBook]\r\nCommand=\r\n");
     buttonOf(chooser, "cmd_New")->click();
     EXPECT_EQ(dialogs.modalsShown(), QStringList{QStringLiteral("frm_ListEdit")});
+}
+
+// A dropped address goes into the box it was dropped on: a blind copy stays blind.
+TEST(MailName, ADropLandsInTheBoxItWasDroppedOn) {
+    liststest::installCatalogue();
+    TempHome home;
+    RecordingMessageBox boxes;
+    frm_MailName chooser({});
+    chooser.show();
+    const struct {
+        const char *box;
+        const char *address;
+    } drops[] = {{"txt_BCCTo", "hidden@example.com"},
+                 {"txt_CCTo", "copy@example.com"},
+                 {"txt_SendTo", "to@example.com"},
+                 {"lst_List", "list@example.com"}};
+    for (const auto &drop : drops) {
+        auto *target = chooser.findChild<QWidget *>(QLatin1String(drop.box));
+        ASSERT_NE(target, nullptr);
+        QMimeData data;
+        data.setData(QStringLiteral("text/x-vcard"),
+                     QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:X\r\nEMAIL:") + drop.address +
+                         "\r\nEND:VCARD\r\n");
+        const QPointF at = target->mapTo(&chooser, target->rect().center());
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&chooser, &enter);
+        ASSERT_TRUE(enter.isAccepted()) << drop.box;
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&chooser, &dropped);
+    }
+    EXPECT_EQ(chooser.boxes().bcc, QStringLiteral("hidden@example.com"));
+    EXPECT_EQ(chooser.boxes().cc, QStringLiteral("copy@example.com"));
+    // A drop beside the boxes goes to To.
+    EXPECT_EQ(chooser.boxes().to, QStringLiteral("to@example.com;list@example.com"));
+}
+
+// With a contacts program set, the own address book still opens from its own button.
+TEST(MailName, TheOwnAddressBookStaysReachableBesideAContactsProgram) {
+    liststest::installCatalogue();
+    TempHome home;
+    RecordingMessageBox boxes;
+    RecordingDialogs dialogs;
+    home.write(QStringLiteral("User/User.INI"), "[AddressBook]\r\nCommand=/nonexistent/x\r\n");
+    frm_MailName chooser({});
+    auto *own = buttonOf(chooser, "cmd_OwnBook");
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->isHidden());
+    EXPECT_EQ(own->text(), QStringLiteral("Name and Address..."));
+    own->click();
+    EXPECT_EQ(dialogs.modalsShown(), QStringList{QStringLiteral("frm_ListEdit")});
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    home.write(QStringLiteral("User/User.INI"), "[AddressBook]\r\nCommand=\r\n");
+    frm_MailName plain({});
+    EXPECT_TRUE(buttonOf(plain, "cmd_OwnBook")->isHidden());
 }

@@ -1,5 +1,6 @@
 #include "lists/cls_List.h"
 #include "lists/cls_PicList.h"
+#include "lists/frm_ListEdit.h"
 #include "locale/MessageCatalogue.h"
 #include "tray/cls_SpecialDay.h"
 #include "tray/frm_DayEdit.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -210,6 +212,49 @@ TEST_F(DayOptions, OKPutsTheChoicesInTheSettingsAndTheCallerWritesThem) {
     EXPECT_FALSE(days.displayAll());
     saved.Load();
     EXPECT_FALSE(saved.displayAll());
+}
+
+// Settings that cannot be written are not used: the editor keeps the due days it shows
+// read-only, and OK leaves the day file whole.
+TEST(DayOptionsSaveFails, NothingChangesAndTheUserIsTold) {
+    static const bool installed = localization::installMessageCatalogue();
+    ASSERT_TRUE(installed);
+    TempHome home;
+    RecordingMessageBox boxes;
+    RecordingDialogs dialogs;
+    home.write("_file/private.ini/blocker", ""); // a folder where the file should be
+    const QString due = QDate::currentDate().addDays(1).toString("yyyy/MM/dd");
+    const QByteArray four = ("QLO\t1.01\r\nSoon\t" + due +
+                             "\r\nOld\t1990/01/01\r\nFar\t2090/01/01\r\nAlso far\t2091/01/01\r\n")
+                                .toUtf8();
+    const QString file = home.write("_file/Private.day", four);
+    cls_SpecialDay days;
+    ResetDialogExchange();
+    gv_DialogResult = false;
+    gi_DialogMode = 0;
+    dialogs.answerModal([&](QDialog &dialog) {
+        auto &editor = static_cast<frm_ListEdit &>(dialog);
+        EXPECT_TRUE(editor.isReadOnly());
+        dialogs.answerModal([](QDialog &options) {
+            child<QCheckBox>(options, "chk_DisplayAll")->setChecked(true);
+            child<QPushButton>(options, "cmd_OK")->click();
+            return options.result();
+        });
+        child<QPushButton>(editor, "cmd_Option")->click();
+        EXPECT_FALSE(days.displayAll());
+        EXPECT_TRUE(editor.isReadOnly());
+        EXPECT_FALSE(child<QPushButton>(editor, "cmd_Add")->isEnabled());
+        EXPECT_FALSE(child<QPushButton>(editor, "cmd_Delete")->isEnabled());
+        EXPECT_EQ(editor.display().ItemUBound(), 0);
+        child<QPushButton>(editor, "cmd_OK")->click();
+        return dialog.result();
+    });
+    frm_ListEdit::run(&days);
+    EXPECT_EQ(boxes.keys(), QStringList{"msg_FileFailedToSave"});
+    EXPECT_EQ(dialogs.modalsShown(), QStringList({"frm_ListEdit", "frm_DayOption"}));
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), four);
 }
 
 } // namespace
