@@ -3,10 +3,11 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-# The library unit tests that also run under the sanitizers, and the fuzzing time per target:
+# The library unit tests that also run under the sanitizers (with the page tests, where pages
+# and objects end while their own steps run), and the fuzzing time per target:
 # eight targets at 20 s and the fuzz build (about two minutes on two cores) keep the fuzz
 # stage near five minutes.
-SANITIZE_TESTS ?= test_lmWAV test_lmGIF test_lmLocale test_sound test_platform test_util test_locale
+SANITIZE_TESTS ?= test_lmWAV test_lmGIF test_lmLocale test_sound test_platform test_util test_locale test_page
 FUZZ_SECONDS ?= 20
 
 .PHONY: deps configure build run check check-install check-sanitize check-fuzz bench package clean

@@ -45,7 +45,11 @@ void ExploreRecorder::start(QWidget *target, int interval, Sample sample) {
 
 bool ExploreRecorder::eventFilter(QObject *watched, QEvent *event) {
     if (watched != pic_ExploreTracer || !recording()) return false;
-    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton) return false;
