@@ -77,9 +77,10 @@ int qlotool(const QStringList &arguments) {
 // The words that give away a text that went through as markup or as a link.
 void expectNothingBrokeOut(const QString &name, const QString &text) {
     SCOPED_TRACE(name.toStdString());
-    for (const char *sign : {"</script><b id=hostile", "<b id=hostile-caption", "<b id=hostile-ext",
-                             "<b id=hostile-text", "hostile-size", "hostile-data", "window.hostile",
-                             "vbscript:", "file:///"})
+    for (const char *sign :
+         {"</script><b id=hostile", "</script ><b id=hostile", "<b id=hostile-caption",
+          "<b id=hostile-ext", "<b id=hostile-text", "hostile-size", "hostile-data",
+          "window.hostile", "vbscript:", "file:///"})
         EXPECT_FALSE(text.contains(QLatin1String(sign), Qt::CaseInsensitive)) << sign;
 }
 
@@ -99,6 +100,12 @@ TEST_F(HostileMail, PagesAndWebPageMailsKeepItsTextsAsText) {
     for (const QString &name : QDir(pages).entryList(QDir::Files)) {
         QFile::remove(mail + name);
         ASSERT_TRUE(QFile::copy(pages + name, mail + name)) << name.toStdString();
+    }
+    // A page script as an earlier version wrote it, its strings unescaped.
+    {
+        QFile old(mail + "$QLO$_1.js");
+        ASSERT_TRUE(old.open(QIODevice::Append));
+        old.write("var sEarlier = \"</SCRIPT ><b id=hostile-earlier>\"\r\n");
     }
 
     const QString script = readText(pages + "$QLO$_1.js");
@@ -138,6 +145,8 @@ TEST_F(HostileMail, PagesAndWebPageMailsKeepItsTextsAsText) {
             withPicture |= file.fileName == Picture;
         }
         EXPECT_TRUE(withPicture);
+        if (type == MailParameters::SendTypeWebPageOutlook)
+            EXPECT_TRUE(body.html().contains(R"("<\/SCRIPT ><b id=hostile-earlier>")"));
         if (type == MailParameters::SendTypeWebPageHotmail)
             EXPECT_TRUE(body.html().contains("&lt;/script&gt;&lt;b id=hostile-text&gt;"))
                 << body.html().toStdString();
