@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace addresscards {
 
@@ -18,12 +19,12 @@ namespace {
 // A vCard file larger than this is no address book.
 constexpr qint64 kMaxFileSize = 32 * 1024 * 1024;
 
-// Fields of a row are one line each and hold no TAB.
+// Fields of a row are one line each and hold no TAB, nor a marker of the row's picture.
 QString oneLine(QString text) {
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text.trimmed();
+    return RowText::plainField(text).trimmed();
 }
 
 } // namespace
@@ -34,7 +35,7 @@ QString rowOf(const vcard::Contact &contact) {
         if (!oneLine(email).isEmpty()) emails << oneLine(email);
     if (emails.isEmpty()) return {};
     // A card knows one kind of line break, so a note keeps the same one both ways.
-    QString note = contact.note.trimmed();
+    QString note = RowText::plainField(contact.note).trimmed();
     note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return cls_List::of_ComposeRow({oneLine(contact.name), emails.join(QLatin1Char(';')),
@@ -52,21 +53,28 @@ vcard::Contact contactOf(const QString &row) {
     return contact;
 }
 
-int importFile(const QString &file, cls_List &list) {
+std::optional<ImportResult> importFile(const QString &file, cls_List &list) {
     QFile in(file);
     if (QFileInfo(file).size() > kMaxFileSize || !in.open(QIODevice::ReadOnly)) {
         platform::showMessage(QStringLiteral("msg_FailedToOpenFile"), {file},
                               platform::MsgIcon::Critical);
-        return -1;
+        return std::nullopt;
     }
-    int added = 0;
-    for (const vcard::Contact &contact : vcard::parse(plaintext::decode(in.readAll()))) {
+    ImportResult result;
+    QSet<QString> names = list.of_RowKeys(1);
+    QStringList rows;
+    for (const vcard::Contact &contact : vcard::parse(in.readAll())) {
         const QString row = rowOf(contact);
-        if (row.isEmpty() || list.of_CheckDup({oneLine(contact.name)}, true, false) >= 0) continue;
-        list.of_SetRow(row, true);
-        ++added;
+        const QString key = cls_List::of_RowKey({oneLine(contact.name)});
+        if (row.isEmpty() || names.contains(key)) {
+            result.notAdded << oneLine(contact.name);
+            continue;
+        }
+        names.insert(key);
+        rows << row;
     }
-    return added;
+    result.added = list.of_AddRows(rows);
+    return result;
 }
 
 int exportFile(const QString &file, const cls_List &list) {

@@ -69,4 +69,90 @@ QString fold(const QString &line) {
     return out + QStringLiteral("\r\n");
 }
 
+QString Line::parameter(const QString &wanted) const {
+    for (const auto &[key, value] : parameters)
+        if (key == wanted) return value;
+    return {};
+}
+
+bool Line::isQuotedPrintable() const {
+    for (const auto &[key, value] : parameters)
+        if ((key.isEmpty() || key == QLatin1String("ENCODING")) &&
+            value.compare(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+std::optional<Line> parseLine(const QString &text) {
+    Line line;
+    qsizetype at = 0;
+    const auto token = [&] {
+        const qsizetype begin = at;
+        while (at < text.size() && text[at] != QLatin1Char(';') && text[at] != QLatin1Char(':') &&
+               text[at] != QLatin1Char('=') && text[at] != QLatin1Char('"'))
+            ++at;
+        return text.mid(begin, at - begin).trimmed();
+    };
+    line.name = token().section(QLatin1Char('.'), -1).toUpper();
+    if (line.name.isEmpty()) return std::nullopt;
+    while (at < text.size() && text[at] == QLatin1Char(';')) {
+        ++at;
+        QString key = token().toUpper();
+        QStringList values;
+        if (at < text.size() && text[at] == QLatin1Char('=')) {
+            // One or more values joined by ",", each quoted or bare.
+            do {
+                ++at;
+                if (at < text.size() && text[at] == QLatin1Char('"')) {
+                    const qsizetype close = text.indexOf(QLatin1Char('"'), at + 1);
+                    if (close < 0) return std::nullopt;
+                    values << text.mid(at + 1, close - at - 1);
+                    at = close + 1;
+                } else {
+                    const qsizetype begin = at;
+                    while (at < text.size() && text[at] != QLatin1Char(';') &&
+                           text[at] != QLatin1Char(':') && text[at] != QLatin1Char(','))
+                        ++at;
+                    values << text.mid(begin, at - begin).trimmed();
+                }
+            } while (at < text.size() && text[at] == QLatin1Char(','));
+        } else {
+            values << key;
+            key.clear();
+        }
+        for (const QString &value : values)
+            line.parameters.append({key, value});
+    }
+    if (at >= text.size() || text[at] != QLatin1Char(':')) return std::nullopt;
+    line.value = text.mid(at + 1);
+    return line;
+}
+
+QString valueText(const Line &line, plaintext::Encoding fileEncoding) {
+    QByteArray bytes = line.value.toLatin1();
+    if (line.isQuotedPrintable()) bytes = fromQuotedPrintable(bytes);
+    const QString charset = line.parameter(QStringLiteral("CHARSET"));
+    if (!charset.isEmpty())
+        if (const auto text = plaintext::decodeCharset(bytes, charset)) return *text;
+    return plaintext::decode(bytes, fileEncoding);
+}
+
+QByteArray fromQuotedPrintable(const QByteArray &value) {
+    QByteArray bytes;
+    bytes.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == '=' && i + 2 < value.size()) {
+            bool ok = false;
+            const int code = value.mid(i + 1, 2).toInt(&ok, 16);
+            if (ok) {
+                bytes += char(code);
+                i += 2;
+                continue;
+            }
+        }
+        bytes += value[i];
+    }
+    return bytes;
+}
+
 } // namespace contentlines

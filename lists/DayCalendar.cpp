@@ -9,9 +9,16 @@
 #include "lists/RowText.h"
 #include "platform/Messages.h"
 
+#include "util/FileText.h"
+
+#include <functional>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTimeZone>
 
 namespace daycalendar {
 
@@ -24,16 +31,129 @@ constexpr int kYearlyStart = 2000;
 
 const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
 
-// "20010731" or "20010731T120000[Z]" of a DTSTART value.
+// How many dates a rule the list cannot hold as one day gives, from today's year on.
+constexpr int kYearsAhead = 5;
+// Years a rule is followed before it is given up: bounds a rule that never matches.
+constexpr int kMaxRuleYears = 400;
+
+// "20010731", "20010731T120000" (local or in the TZID's zone: the date as written) or
+// "20010731T120000Z" (universal time: the date here).
 QDate startDate(const QString &value) {
-    return QDate::fromString(value.trimmed().left(8), QStringLiteral("yyyyMMdd"));
+    const QString text = value.trimmed();
+    if (text.size() >= 15 && text.endsWith(QLatin1Char('Z'), Qt::CaseInsensitive)) {
+        const QDateTime utc =
+            QDateTime::fromString(text.left(15), QStringLiteral("yyyyMMdd'T'HHmmss"));
+        if (utc.isValid()) {
+            QDateTime inUtc(utc.date(), utc.time(), QTimeZone::utc());
+            return inUtc.toLocalTime().date();
+        }
+    }
+    return QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
 }
 
-bool isYearly(const QString &rule) {
-    for (const QString &part : rule.split(QLatin1Char(';')))
-        if (part.trimmed().compare(QLatin1String("FREQ=YEARLY"), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+// The parts of a rule, names upper case.
+QHash<QString, QString> ruleParts(const QString &rule) {
+    QHash<QString, QString> parts;
+    for (const QString &part : rule.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        parts.insert(part.section(QLatin1Char('='), 0, 0).trimmed().toUpper(),
+                     part.section(QLatin1Char('='), 1).trimmed().toUpper());
+    return parts;
+}
+
+// The n-th (from the end when negative) weekday of the month; invalid when none.
+QDate nthWeekday(int year, int month, int n, int weekday) {
+    const QDate first(year, month, 1);
+    if (!first.isValid() || n == 0) return {};
+    if (n > 0) {
+        const QDate day = first.addDays((weekday - first.dayOfWeek() + 7) % 7 + 7 * (n - 1));
+        return day.month() == month ? day : QDate();
+    }
+    const QDate last(year, month, first.daysInMonth());
+    const QDate day = last.addDays(-((last.dayOfWeek() - weekday + 7) % 7) - 7 * (-n - 1));
+    return day.month() == month ? day : QDate();
+}
+
+// What an event's dates are.
+struct Dates {
+    bool everyYear = false; // the start's day of every year
+    QList<QDate> dates;     // or these; none: the list cannot hold the event
+};
+
+// The dates of a yearly rule, following it from the start; nothing when the rule has a
+// part the list cannot follow.
+std::optional<QList<QDate>> followYearly(const QHash<QString, QString> &parts, const QDate &start,
+                                         const QList<QDate> &left, const QDate &today) {
+    static const QSet<QString> known = {
+        QStringLiteral("FREQ"),    QStringLiteral("INTERVAL"),   QStringLiteral("COUNT"),
+        QStringLiteral("UNTIL"),   QStringLiteral("BYMONTH"),    QStringLiteral("BYMONTHDAY"),
+        QStringLiteral("BYDAY"),   QStringLiteral("WKST")};
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it)
+        if (!known.contains(it.key())) return std::nullopt;
+    bool ok = true;
+    const int interval = parts.value(QStringLiteral("INTERVAL"), QStringLiteral("1")).toInt(&ok);
+    if (!ok || interval < 1) return std::nullopt;
+    const QString countText = parts.value(QStringLiteral("COUNT"));
+    const int count = countText.isEmpty() ? -1 : countText.toInt(&ok);
+    if (!ok || (!countText.isEmpty() && count < 1)) return std::nullopt;
+    const QString untilText = parts.value(QStringLiteral("UNTIL"));
+    const QDate until = untilText.isEmpty() ? QDate() : startDate(untilText);
+    if (!untilText.isEmpty() && !until.isValid()) return std::nullopt;
+    const QString monthText = parts.value(QStringLiteral("BYMONTH"), QString::number(start.month()));
+    const int month = monthText.toInt(&ok);
+    if (!ok || month < 1 || month > 12) return std::nullopt;
+
+    // The day of a year: a weekday of the month, or the start's day in that month.
+    std::function<QDate(int)> dayOf;
+    const QString byDay = parts.value(QStringLiteral("BYDAY"));
+    if (!byDay.isEmpty()) {
+        static const QRegularExpression ordinal(
+            QStringLiteral("^([+-]?)(\\d{1,2})(MO|TU|WE|TH|FR|SA|SU)$"));
+        const QRegularExpressionMatch match = ordinal.match(byDay);
+        if (!match.hasMatch() || parts.contains(QStringLiteral("BYMONTHDAY")) ||
+            !parts.contains(QStringLiteral("BYMONTH")))
+            return std::nullopt;
+        const int n = match.captured(2).toInt() * (match.captured(1) == QLatin1String("-") ? -1 : 1);
+        const int weekday = int(QStringList({"MO", "TU", "WE", "TH", "FR", "SA", "SU"})
+                                    .indexOf(match.captured(3))) + 1;
+        if (n < -5 || n > 5 || n == 0) return std::nullopt;
+        dayOf = [=](int year) { return nthWeekday(year, month, n, weekday); };
+    } else {
+        const int day =
+            parts.value(QStringLiteral("BYMONTHDAY"), QString::number(start.day())).toInt(&ok);
+        if (!ok || day < 1 || day > 31) return std::nullopt;
+        dayOf = [=](int year) { return QDate(year, month, day); };
+    }
+
+    QList<QDate> dates;
+    int counted = 0;
+    for (int step = 0; step < kMaxRuleYears && dates.size() < kYearsAhead; ++step) {
+        const QDate date = dayOf(start.year() + step * interval);
+        if (until.isValid() && date.isValid() && date > until) break;
+        if (!date.isValid() || date < start) continue;
+        if (count >= 0 && counted++ >= count) break;
+        if (date.year() >= today.year() && !left.contains(date)) dates.append(date);
+    }
+    return dates;
+}
+
+Dates datesOf(const QDate &start, const QString &rule, const QList<QDate> &left,
+              bool otherDates, const QDate &today) {
+    if (rule.isEmpty()) return {false, otherDates ? QList<QDate>() : QList<QDate>{start}};
+    const QHash<QString, QString> parts = ruleParts(rule);
+    if (parts.value(QStringLiteral("FREQ")) != QLatin1String("YEARLY") || otherDates) return {};
+    // A day of every year when the rule says no more than that.
+    QHash<QString, QString> beyond = parts;
+    beyond.remove(QStringLiteral("FREQ"));
+    beyond.remove(QStringLiteral("WKST"));
+    if (beyond.value(QStringLiteral("INTERVAL")) == QLatin1String("1"))
+        beyond.remove(QStringLiteral("INTERVAL"));
+    if (beyond.value(QStringLiteral("BYMONTH")) == QString::number(start.month()))
+        beyond.remove(QStringLiteral("BYMONTH"));
+    if (beyond.value(QStringLiteral("BYMONTHDAY")) == QString::number(start.day()))
+        beyond.remove(QStringLiteral("BYMONTHDAY"));
+    if (beyond.isEmpty() && left.isEmpty()) return {true, {}};
+    const auto dates = followYearly(parts, start, left, today);
+    return {false, dates.value_or(QList<QDate>())};
 }
 
 QString oneLine(QString text) {
@@ -60,26 +180,33 @@ bool isCalendar(const QString &text) {
 
 } // namespace
 
-QList<Day> parse(const QString &text) {
-    QList<Day> days;
+Reading read(const QByteArray &bytes, const QDate &today) {
+    const plaintext::Encoding encoding = plaintext::detect(bytes);
+    const QByteArray body = bytes.startsWith(filetext::byteOrderMark) ? bytes.mid(3) : bytes;
+    Reading reading;
     bool inEvent = false;
     int nested = 0; // parts inside an event (alarms) whose properties are not the event's
-    Day day;
-    bool yearly = false;
-    for (const QString &line : contentlines::unfold(text)) {
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (colon < 0) continue;
-        const QString property =
-            line.left(colon).section(QLatin1Char(';'), 0, 0).trimmed().toUpper();
-        const QString value = line.mid(colon + 1).trimmed();
-        const bool isEvent = value.compare(QLatin1String("VEVENT"), Qt::CaseInsensitive) == 0;
+    QString summary;
+    QDate start;
+    QString rule;
+    QList<QDate> left;
+    bool otherDates = false;
+    // Each character stands for one byte until a value is decoded.
+    for (const QString &text : contentlines::unfold(QString::fromLatin1(body))) {
+        const std::optional<contentlines::Line> line = contentlines::parseLine(text);
+        if (!line) continue;
+        const QString &property = line->name;
+        const QString value = line->value.trimmed();
         if (property == QLatin1String("BEGIN")) {
             if (inEvent)
                 ++nested;
-            else if (isEvent) {
+            else if (value.compare(QLatin1String("VEVENT"), Qt::CaseInsensitive) == 0) {
                 inEvent = true;
-                day = {};
-                yearly = false;
+                summary.clear();
+                start = {};
+                rule.clear();
+                left.clear();
+                otherDates = false;
             }
             continue;
         }
@@ -90,20 +217,40 @@ QList<Day> parse(const QString &text) {
                 continue;
             }
             inEvent = false;
-            if (day.description.isEmpty() || !day.date.isValid()) continue;
-            if (yearly) day.date = QDate(daystate::EveryYear, day.date.month(), day.date.day());
-            days.append(day);
+            const Dates dates = start.isValid() ? datesOf(start, rule, left, otherDates, today)
+                                                : Dates{};
+            if (summary.isEmpty() || (!dates.everyYear && dates.dates.isEmpty())) {
+                reading.notRead << (summary.isEmpty() ? start.toString(kDateFormat) : summary);
+                continue;
+            }
+            if (dates.everyYear)
+                reading.days.append(
+                    {summary, QDate(daystate::EveryYear, start.month(), start.day())});
+            for (const QDate &date : dates.dates)
+                reading.days.append({summary, date});
         } else if (nested > 0) {
             continue;
         } else if (property == QLatin1String("SUMMARY")) {
-            day.description = oneLine(contentlines::unescape(value));
+            summary = RowText::plainField(
+                oneLine(contentlines::unescape(contentlines::valueText(*line, encoding))));
         } else if (property == QLatin1String("DTSTART")) {
-            day.date = startDate(value);
+            start = startDate(value);
         } else if (property == QLatin1String("RRULE")) {
-            yearly = isYearly(value);
+            // Two rules make dates the list is not told of.
+            if (!rule.isEmpty()) otherDates = true;
+            rule = value;
+        } else if (property == QLatin1String("EXDATE")) {
+            for (const QString &date : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                left << startDate(date);
+        } else if (property == QLatin1String("RDATE") || property == QLatin1String("EXRULE")) {
+            otherDates = true;
         }
     }
-    return days;
+    return reading;
+}
+
+QList<Day> parse(const QString &text) {
+    return read(text.toUtf8(), QDate::currentDate()).days;
 }
 
 QString write(const QList<Day> &days, const QDateTime &stamp) {
@@ -127,29 +274,36 @@ QString write(const QList<Day> &days, const QDateTime &stamp) {
     return out + QStringLiteral("END:VCALENDAR\r\n");
 }
 
-int importFile(const QString &file, cls_List &list) {
+std::optional<ImportResult> importFile(const QString &file, cls_List &list, const QDate &today) {
     QFile in(file);
     if (QFileInfo(file).size() > kMaxFileSize || !in.open(QIODevice::ReadOnly)) {
         platform::showMessage(QStringLiteral("msg_FailedToOpenFile"), {file},
                               platform::MsgIcon::Critical);
-        return -1;
+        return std::nullopt;
     }
-    const QString text = plaintext::decode(in.readAll());
-    if (!isCalendar(text)) {
+    const QByteArray bytes = in.readAll();
+    if (!isCalendar(plaintext::decode(bytes))) {
         platform::showMessage(QStringLiteral("msg_InvalidFileFormat"), {file},
                               platform::MsgIcon::Critical);
-        return -1;
+        return std::nullopt;
     }
-    int added = 0;
-    for (const Day &day : parse(text)) {
+    const Reading reading = read(bytes, today);
+    ImportResult result;
+    result.notAdded = reading.notRead;
+    QSet<QString> keys = list.of_RowKeys(2);
+    QStringList rows;
+    for (const Day &day : reading.days) {
         const QString date = day.date.toString(kDateFormat);
-        if (list.of_CheckDup({day.description, date}, true, false) >= 0) continue;
-        list.of_SetRow(
-            list.of_AddDisplaySymbol(cls_List::of_ComposeRow({day.description, date}), false),
-            true);
-        ++added;
+        const QString key = cls_List::of_RowKey({day.description, date});
+        if (keys.contains(key)) {
+            result.notAdded << day.description;
+            continue;
+        }
+        keys.insert(key);
+        rows << list.of_AddDisplaySymbol(cls_List::of_ComposeRow({day.description, date}), false);
     }
-    return added;
+    result.added = list.of_AddRows(rows);
+    return result;
 }
 
 int exportFile(const QString &file, const cls_List &list) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "lists/ImportResult.h"
+
+#include <optional>
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -17,15 +21,26 @@ struct Day {
     QDate date; // year daystate::EveryYear: every year
 };
 
-// The all-day or timed events of the text that have a summary and a start; a yearly
-// rule makes the day one of every year.
+struct Reading {
+    QList<Day> days;
+    QStringList notRead; // the events that give no day the list can hold, by name
+};
+
+// The all-day or timed events of the file's bytes. A plain yearly rule makes the day one
+// of every year; a yearly rule the list cannot hold as one day (a weekday of a month,
+// a count, an end, every few years, left-out dates) gives its dates from today's year
+// on, a few years ahead; an event without a summary or a start, or with another rule, is
+// named in notRead. Parameters may be quoted; values may be quoted-printable and carry a
+// CHARSET.
+Reading read(const QByteArray &bytes, const QDate &today);
 QList<Day> parse(const QString &text);
 // One event per day, lines ended by CR LF and folded; stamp is the time of writing.
 QString write(const QList<Day> &days, const QDateTime &stamp);
 
-// Adds the file's days not yet in the list; the number added, or -1 (told to the user)
-// when the file cannot be read or is no calendar.
-int importFile(const QString &file, cls_List &list);
+// Adds the file's days not yet in the list; those left out are named in the result.
+// Nothing (told to the user) when the file cannot be read or is no calendar.
+std::optional<ImportResult> importFile(const QString &file, cls_List &list,
+                                       const QDate &today = QDate::currentDate());
 // Writes every dated row of the list as an event; 0, or -1 told to the user.
 int exportFile(const QString &file, const cls_List &list);
 

@@ -3,11 +3,82 @@
 #include "util/FileText.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 namespace plaintext {
 
+namespace {
+
+// Lead and trail bytes of a two-byte Windows-31J character; 0xA1..0xDF stand alone
+// (half-width katakana).
+bool isLead(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool isTrail(unsigned char byte) {
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
+
+QString fromWindows31J(const QByteArray &bytes) {
+    QStringDecoder decoder("windows-31j");
+    if (!decoder.isValid()) decoder = QStringDecoder("Shift_JIS");
+    return decoder.decode(bytes);
+}
+
+bool looksLikeWindows31J(const QByteArray &bytes) {
+    bool typicalLead = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF)) continue;
+        if (!isLead(byte) || i + 1 >= bytes.size() ||
+            !isTrail(static_cast<unsigned char>(bytes[i + 1])))
+            return false;
+        typicalLead = typicalLead || byte <= 0x9F;
+        ++i;
+    }
+    if (!typicalLead) return false;
+    return !fromWindows31J(bytes).contains(QChar::ReplacementCharacter);
+}
+
+} // namespace
+
+Encoding detect(const QByteArray &bytes) {
+    if (filetext::detect(bytes) == filetext::Encoding::Utf8) return Encoding::Utf8;
+    return looksLikeWindows31J(bytes) ? Encoding::Windows31J : Encoding::Windows1252;
+}
+
+QString decode(const QByteArray &bytes, Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Utf8:
+        return filetext::decode(bytes, filetext::Encoding::Utf8);
+    case Encoding::Windows31J:
+        return fromWindows31J(bytes);
+    case Encoding::Windows1252:
+        break;
+    }
+    return filetext::decode(bytes, filetext::Encoding::Windows1252);
+}
+
 QString decode(const QByteArray &bytes) {
-    return filetext::decode(bytes);
+    const Encoding encoding = detect(bytes);
+    if (encoding == Encoding::Utf8 && bytes.startsWith(filetext::byteOrderMark))
+        return decode(bytes.mid(3), encoding);
+    return decode(bytes, encoding);
+}
+
+std::optional<QString> decodeCharset(const QByteArray &bytes, const QString &charset) {
+    const QString name = charset.trimmed();
+    // Windows-31J is Shift_JIS with the vendor's extra characters, which the decoder has.
+    const bool japanese = name.compare(QLatin1String("SHIFT_JIS"), Qt::CaseInsensitive) == 0 ||
+                          name.compare(QLatin1String("SJIS"), Qt::CaseInsensitive) == 0 ||
+                          name.compare(QLatin1String("windows-31j"), Qt::CaseInsensitive) == 0 ||
+                          name.compare(QLatin1String("cp932"), Qt::CaseInsensitive) == 0;
+    if (japanese) return fromWindows31J(bytes);
+    if (name.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0)
+        return decode(bytes, Encoding::Windows1252);
+    QStringDecoder decoder(name.toLatin1().constData());
+    if (!decoder.isValid()) return std::nullopt;
+    return QString(decoder.decode(bytes));
 }
 
 bool readLines(const QString &path, QStringList &lines, QString &error) {

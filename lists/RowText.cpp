@@ -41,3 +41,7 @@ QString RowText::compose() const {
         row += rest;
     return row;
 }
+
+QString RowText::plainField(QString text) {
+    return text.remove(cls_Tag::Picture(), Qt::CaseInsensitive);
+}

@@ -16,6 +16,9 @@ struct RowText {
     static RowText parse(const QString &row, const QStringList &statuses);
     // The row text again: parse and compose give back what was parsed.
     QString compose() const;
+    // A text from elsewhere as a field: without picture markers, which would make part of
+    // it a picture name.
+    static QString plainField(QString text);
     // The fields with what followed the picture (a country suffix), without the picture.
     QString textAndRest() const { return text + rest; }
 };

@@ -2,6 +2,7 @@
 
 #include "lists/ContentLines.h"
 #include "lists/PlainText.h"
+#include "util/FileText.h"
 
 #include <QByteArray>
 
@@ -13,25 +14,6 @@ using contentlines::unescape;
 using contentlines::unfold;
 
 namespace {
-
-// Quoted-printable of version 2.1 cards: "=XX" bytes, "=" at a line end joins lines.
-QString fromQuotedPrintable(const QString &value) {
-    QByteArray bytes;
-    const QByteArray in = value.toLatin1();
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in[i] == '=' && i + 2 < in.size()) {
-            bool ok = false;
-            const int code = in.mid(i + 1, 2).toInt(&ok, 16);
-            if (ok) {
-                bytes += char(code);
-                i += 2;
-                continue;
-            }
-        }
-        bytes += in[i];
-    }
-    return plaintext::decode(bytes);
-}
 
 // A name from the structured N value (family;given;additional;prefix;suffix).
 QString nameFromParts(const QString &value) {
@@ -60,20 +42,24 @@ QString nameFromParts(const QString &value) {
 } // namespace
 
 QList<Contact> parse(const QString &text) {
+    return parse(text.toUtf8());
+}
+
+QList<Contact> parse(const QByteArray &bytes) {
+    const plaintext::Encoding encoding = plaintext::detect(bytes);
+    const QByteArray body =
+        bytes.startsWith(filetext::byteOrderMark) ? bytes.mid(3) : bytes;
     QList<Contact> contacts;
     Contact card;
     QString structuredName;
     bool inCard = false;
-    for (const QString &line : unfold(text)) {
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (colon < 0) continue;
-        QStringList head = line.left(colon).split(QLatin1Char(';'));
-        // A group prefix ("item1.EMAIL") does not change what the property is.
-        QString property = head.first().section(QLatin1Char('.'), -1).trimmed().toUpper();
-        const QStringList parameters = head.mid(1);
-        QString value = line.mid(colon + 1);
+    // Each character stands for one byte until a value is decoded.
+    for (const QString &text : unfold(QString::fromLatin1(body))) {
+        const std::optional<contentlines::Line> line = contentlines::parseLine(text);
+        if (!line) continue;
+        const QString &property = line->name;
         if (property == QLatin1String("BEGIN") &&
-            value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
+            line->value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
             card = {};
             structuredName.clear();
             inCard = true;
@@ -87,9 +73,7 @@ QList<Contact> parse(const QString &text) {
             inCard = false;
             continue;
         }
-        for (const QString &parameter : parameters)
-            if (parameter.contains(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive))
-                value = fromQuotedPrintable(value);
+        const QString value = contentlines::valueText(*line, encoding);
         if (property == QLatin1String("FN"))
             card.name = unescape(value).trimmed();
         else if (property == QLatin1String("N"))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,8 +16,10 @@ struct Contact {
     QString note;
 };
 
-// Every card of the text that has a name or an address. Lines are unfolded, values
-// unescaped, and quoted-printable values of older cards decoded.
+// Every card of the file's bytes that has a name or an address. Lines are unfolded,
+// values unescaped, quoted-printable values of older cards decoded, and each value read
+// in its CHARSET, or else in the file's own encoding (UTF-8, Windows-31J, Windows-1252).
+QList<Contact> parse(const QByteArray &bytes);
 QList<Contact> parse(const QString &text);
 
 // Version 3.0 cards, lines ended by CR LF and folded after 75 octets.

@@ -134,16 +134,45 @@ int cls_List::of_DeleteRow() {
     return m_display->DeleteRow(true);
 }
 
+QString cls_List::of_RowKey(const QStringList &keyFields) {
+    return keyFields.join(kTab).trimmed().toLower();
+}
+
+QString cls_List::leadingKey(int position, int keyCount) const {
+    QString row = of_RemoveDisplaySymbol(m_display->GetRow(position));
+    const qsizetype arrow = row.indexOf(QStringLiteral("> "));
+    if (arrow >= 0) row = row.mid(arrow + 2).trimmed();
+    return of_RowKey(row.split(kTab).mid(0, keyCount));
+}
+
+QSet<QString> cls_List::of_RowKeys(int keyCount) const {
+    QSet<QString> keys;
+    if (!m_display) return keys;
+    for (int p = 0; p <= m_display->ItemUBound(); ++p)
+        keys.insert(leadingKey(p, keyCount));
+    return keys;
+}
+
+int cls_List::of_AddRows(const QStringList &rows) {
+    if (!m_display) return 0;
+    int added = 0;
+    int last = -1;
+    for (const QString &row : rows) {
+        const int position = m_display->AddRow(row);
+        if (position < 0) continue;
+        last = position;
+        ++added;
+    }
+    if (added > 0) m_display->setRow(last);
+    return added;
+}
+
 int cls_List::of_CheckDup(const QStringList &keyFields, bool isNew, bool warn) {
     if (!m_display) return -1;
-    const QString key = keyFields.join(kTab).trimmed().toLower();
+    const QString key = of_RowKey(keyFields);
     const int editing = isNew ? -1 : m_display->Row();
     for (int p = 0; p <= m_display->ItemUBound(); ++p) {
-        QString row = of_RemoveDisplaySymbol(m_display->GetRow(p));
-        const qsizetype arrow = row.indexOf(QStringLiteral("> "));
-        if (arrow >= 0) row = row.mid(arrow + 2).trimmed();
-        const QString leading = row.split(kTab).mid(0, keyFields.size()).join(kTab);
-        if (p != editing && leading.trimmed().toLower() == key) {
+        if (p != editing && leadingKey(p, int(keyFields.size())) == key) {
             if (warn)
                 platform::showMessage(QStringLiteral("msg_ModifyInput"),
                                       {keyFields.join(QLatin1Char(' '))},

@@ -39,6 +39,12 @@ public:
     static QString of_ComposeRow(const QStringList &fields);
     static int of_DeComposeRow(const QString &row, QStringList &fields);
 
+    // Adds the rows, drawing the display once after the last; the number added.
+    int of_AddRows(const QStringList &rows);
+    // The key of every row as of_CheckDup compares them (its first keyCount fields).
+    QSet<QString> of_RowKeys(int keyCount) const;
+    static QString of_RowKey(const QStringList &keyFields);
+
     // Adds the row, or replaces the selected one keeping its picture, and shows it.
     int of_SetRow(const QString &row, bool isNew);
     int of_DeleteRow();
@@ -59,6 +65,8 @@ public:
     QString prefix(daystate::State state) const;
 
 private:
+    QString leadingKey(int position, int keyCount) const;
+
     QPointer<cls_PicList> m_display;
     QString m_tags;
     QString m_country;

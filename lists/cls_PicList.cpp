@@ -175,8 +175,14 @@ QString cls_PicList::GetRowData(int position) const {
 
 QString cls_PicList::Picture(int position) const {
     const Record *record = recordAt(position);
-    if (!record || record->picture.isEmpty()) return {};
-    return m_picturePath + record->picture;
+    return record ? pictureFile(record->picture) : QString();
+}
+
+QString cls_PicList::pictureFile(const QString &name) const {
+    // A row's picture is a file of the picture folder, whatever the row names.
+    const QString file = QFileInfo(name).fileName();
+    if (file.isEmpty() || file == QLatin1String("..")) return {};
+    return m_picturePath + file;
 }
 
 void cls_PicList::setPicture(int position, const QString &path) {
@@ -288,7 +294,8 @@ void cls_PicList::drawRow(int visibleRow) {
     }
     if (controls.picture) {
         QPixmap pixmap;
-        if (record && !record->picture.isEmpty()) pixmap.load(m_picturePath + record->picture);
+        if (record && !pictureFile(record->picture).isEmpty())
+            pixmap.load(pictureFile(record->picture));
         controls.picture->setPixmap(pixmap);
         controls.picture->setFrameStyle(record ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     }

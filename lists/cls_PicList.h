@@ -71,6 +71,7 @@ private:
     };
 
     const Record *recordAt(int position) const;
+    QString pictureFile(const QString &name) const;
     Record parse(const QString &row) const;
     QString sortKey(const Record &record) const;
     void resort();

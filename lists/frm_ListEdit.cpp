@@ -44,6 +44,8 @@ constexpr int kLabelWidth = 420;
 // Where the popup opens for a new row: this far from the left of the rows, in pixels
 // (200 twips), and a third of the rows' height down.
 constexpr int kNewRowPopupLeft = 13;
+// An import's message names at most this many entries that were not added.
+constexpr int kMaxNamesTold = 20;
 
 // The sort columns, each with its catalogue key: the form catalogue translates them.
 using Titles = QList<std::pair<QString, QString>>;
@@ -430,13 +432,23 @@ void frm_ListEdit::cmd_Import_Click() {
                      QStringLiteral(" (*)");
     const QString file = platform::dialogs().chooseFile(request);
     if (file.isEmpty()) return;
-    const int added = m_addressBook ? addresscards::importFile(file, *m_list)
-                                    : daycalendar::importFile(file, *m_list);
-    if (added < 0) return;
-    if (added > 0) markChanged();
+    const std::optional<ImportResult> result = m_addressBook
+                                                   ? addresscards::importFile(file, *m_list)
+                                                   : daycalendar::importFile(file, *m_list);
+    if (!result) return;
+    if (result->added > 0) markChanged();
     platform::showMessage(m_addressBook ? QStringLiteral("msg_ContactsImported")
                                         : QStringLiteral("msg_DaysImported"),
-                          {QString::number(added), file}, platform::MsgIcon::Information);
+                          {QString::number(result->added), file}, platform::MsgIcon::Information);
+    if (result->notAdded.isEmpty()) return;
+    // The names, so many that the message still fits on a screen.
+    QStringList names = result->notAdded.mid(0, kMaxNamesTold);
+    if (result->notAdded.size() > kMaxNamesTold) names << QStringLiteral("...");
+    platform::showMessage(m_addressBook ? QStringLiteral("msg_ContactsNotImported")
+                                        : QStringLiteral("msg_DaysNotImported"),
+                          {QString::number(result->notAdded.size()), file,
+                           names.join(QLatin1Char('\n'))},
+                          platform::MsgIcon::Exclamation);
 }
 
 void frm_ListEdit::cmd_Export_Click() {

@@ -1,3 +1,4 @@
+#include "lists/ContentLines.h"
 #include "lists/DayCalendar.h"
 #include "lists/DayState.h"
 
@@ -57,4 +58,55 @@ TEST(DayCalendar, AnotherCalendarsFileGivesItsDatedEvents) {
                            "Dinner with the whole family at the restaurant by the river; bring "
                            "the photos\t2027/03/14",
                            "Leo\t8888/02/29"}));
+}
+
+// A groupware calendar with time zones, rules, alarms and quoted-printable text: what the
+// list can hold is imported, a weekday-of-the-month or otherwise limited rule gives its
+// dates from this year on, and what the list cannot hold is named, never changed.
+TEST(DayCalendar, RulesTheListCannotHoldGiveDatesOrAreNamed) {
+    const QByteArray bytes = liststest::readAll(QUILLO_LISTS_DATA "/groupware.ics");
+    ASSERT_FALSE(bytes.isEmpty());
+    const daycalendar::Reading reading = daycalendar::read(bytes, QDate(2026, 12, 14));
+    EXPECT_EQ(shown(reading.days),
+              QStringList({"Thanksgiving\t2026/11/26", "Thanksgiving\t2027/11/25",
+                           "Thanksgiving\t2028/11/23", "Thanksgiving\t2029/11/22",
+                           "Thanksgiving\t2030/11/28", "Memorial Day\t2026/05/25",
+                           "Memorial Day\t2027/05/31", "Memorial Day\t2028/05/29",
+                           "Memorial Day\t2029/05/28", "Memorial Day\t2030/05/27",
+                           // A quoted TZID holding ":" is a parameter like any other.
+                           "Parade, downtown\t2027/07/04", "Café with Ann and Bo\t2027/02/03",
+                           // The year left out stays out.
+                           "Garden party\t2026/06/10", "Garden party\t2028/06/10",
+                           "Garden party\t2029/06/10", "Garden party\t2030/06/10",
+                           "Garden party\t2031/06/10", "Wedding anniversary\t8888/09/17",
+                           "Summer games\t2028/07/26", "Summer games\t2032/07/26",
+                           "Summer games\t2036/07/26", "Summer games\t2040/07/26",
+                           "Summer games\t2044/07/26"}));
+    // A weekly meeting and a series that ended are not special days of this list.
+    EXPECT_EQ(reading.notRead, QStringList({"Team meeting", "Old series"}));
+}
+
+TEST(DayCalendar, ParametersAreReadAsTheStandardSays) {
+    const struct {
+        const char *line;
+        const char *name;
+        QList<std::pair<QString, QString>> parameters;
+        const char *value;
+    } cases[] = {
+        {"DTSTART;TZID=\"a:b;c\":20270101", "DTSTART", {{"TZID", "a:b;c"}}, "20270101"},
+        {"item1.EMAIL;TYPE=INTERNET,pref:x@example.org", "EMAIL",
+         {{"TYPE", "INTERNET"}, {"TYPE", "pref"}}, "x@example.org"},
+        {"TEL;HOME;VOICE:555", "TEL", {{"", "HOME"}, {"", "VOICE"}}, "555"},
+        {"X-A;P=\"q,r\",s:v:w", "X-A", {{"P", "q,r"}, {"P", "s"}}, "v:w"},
+    };
+    for (const auto &c : cases) {
+        const auto line = contentlines::parseLine(QString::fromUtf8(c.line));
+        ASSERT_TRUE(line) << c.line;
+        EXPECT_EQ(line->name, c.name);
+        EXPECT_EQ(line->parameters, c.parameters) << c.line;
+        EXPECT_EQ(line->value, c.value);
+    }
+    // An unclosed quote or no value is no line.
+    EXPECT_FALSE(contentlines::parseLine("DTSTART;TZID=\"a:20270101"));
+    EXPECT_FALSE(contentlines::parseLine("DTSTART;TZID=x"));
 }

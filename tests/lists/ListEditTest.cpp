@@ -351,8 +351,12 @@ TEST_F(ListEdit, ImportAndExportGoThroughTheChooser) {
         return dialog.result();
     });
     frm_ListEdit::run(nullptr);
-    ASSERT_EQ(boxes.keys(), QStringList({"msg_ContactsImported"}));
+    ASSERT_EQ(boxes.keys(), QStringList({"msg_ContactsImported", "msg_ContactsNotImported"}));
     EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("3 contacts were added")));
+    // The card without an address is named.
+    EXPECT_TRUE(boxes.shown()[1].text.startsWith(QStringLiteral("1 contacts in '")));
+    EXPECT_TRUE(boxes.shown()[1].text.endsWith(QStringLiteral("\nNo Address")))
+        << boxes.shown()[1].text.toStdString();
     EXPECT_EQ(dialogs.fileRequests()[1].kind, platform::FileDialogRequest::Kind::Save);
     // The name the user gave gets the vCard extension.
     EXPECT_TRUE(liststest::readAll(exported + QStringLiteral(".vcf")).startsWith("BEGIN:VCARD"));
@@ -384,8 +388,13 @@ TEST_F(ListEdit, DaysComeFromAndGoToCalendarFiles) {
         return dialog.result();
     });
     frm_ListEdit::run(&days);
-    ASSERT_EQ(boxes.keys(), QStringList({"msg_InvalidFileFormat", "msg_DaysImported"}));
+    ASSERT_EQ(boxes.keys(),
+              QStringList({"msg_InvalidFileFormat", "msg_DaysImported", "msg_DaysNotImported"}));
     EXPECT_TRUE(boxes.shown()[1].text.startsWith(QStringLiteral("2 special days were added")));
+    // The leap-day birthday already there and the event without a summary, by name.
+    EXPECT_TRUE(boxes.shown()[2].text.startsWith(QStringLiteral("2 events in '")));
+    EXPECT_TRUE(boxes.shown()[2].text.endsWith(QStringLiteral("\n2027/01/01\nLeo")))
+        << boxes.shown()[2].text.toStdString();
     EXPECT_EQ(dialogs.fileRequests()[0].title, QStringLiteral("Import Special Days"));
     EXPECT_EQ(dialogs.fileRequests()[0].filter.left(30),
               QStringLiteral("Calendar files (*.ics *.ical);"));

@@ -55,7 +55,11 @@ TEST(VCard, ContactsOfAnotherProgramJoinTheAddressBook) {
     cls_List list;
     list.of_Register(&display);
     const QString fixture = QStringLiteral(QUILLO_LISTS_DATA "/contacts.vcf");
-    ASSERT_EQ(addresscards::importFile(fixture, list), 3);
+    const auto first = addresscards::importFile(fixture, list);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->added, 3);
+    // The card without an address is named, not dropped in silence.
+    EXPECT_EQ(first->notAdded, QStringList{"No Address"});
     EXPECT_EQ(rowsOf(display),
               QStringList(
                   {QStringLiteral("Dr. Jürgen Müller\tjuergen@example.de;j.mueller@work.example.com"
@@ -66,16 +70,20 @@ TEST(VCard, ContactsOfAnotherProgramJoinTheAddressBook) {
                                   "Deuxième"),
                    QStringLiteral("Ngozi Okafor\tngozi@example.org\t+234-1-555-0100\t")}));
     // The same file again adds nobody twice.
-    EXPECT_EQ(addresscards::importFile(fixture, list), 0);
+    const auto again = addresscards::importFile(fixture, list);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->added, 0);
+    EXPECT_EQ(again->notAdded, QStringList({"Dr. Jürgen Müller", "Ngozi Okafor",
+                                            "Lefèvre François", "No Address"}));
 
     const QString exported = home.path() + QStringLiteral("out/contacts.vcf");
     ASSERT_EQ(addresscards::exportFile(exported, list), 0);
     cls_PicList reread;
     cls_List copy;
     copy.of_Register(&reread);
-    ASSERT_EQ(addresscards::importFile(exported, copy), 3);
+    ASSERT_EQ(addresscards::importFile(exported, copy).value_or(ImportResult{}).added, 3);
     EXPECT_EQ(rowsOf(reread), rowsOf(display));
 
-    EXPECT_EQ(addresscards::importFile(home.path() + QStringLiteral("none.vcf"), list), -1);
+    EXPECT_FALSE(addresscards::importFile(home.path() + QStringLiteral("none.vcf"), list));
     EXPECT_EQ(boxes.keys(), QStringList({"msg_FailedToOpenFile"}));
 }
