@@ -15,6 +15,8 @@
 #include "util/cls_Tag.h"
 #include "util/PathNames.h"
 
+#include <algorithm>
+#include <cmath>
 #include <QFileInfo>
 
 namespace {
@@ -255,7 +257,11 @@ int cls_HTMLResourceReference::of_GetHotMailMessage(QString &message, QString &b
         return cls_Profile::of_ReadFrom(page, section, QLatin1String(key));
     };
     const QStringList place = itemvalues::split(read(PageSection, "Object"), 4);
-    pageHeight = QString::number(std::lround(place[3].toDouble() / twips::perPixel(nullptr)));
+    // A height no page has, or none at all, is no number to round.
+    const double twipsHigh = place[3].toDouble();
+    pageHeight = QString::number(
+        std::lround((std::isfinite(twipsHigh) ? std::clamp(twipsHigh, 0.0, 1e7) : 0.0) /
+                    twips::perPixel(nullptr)));
 
     cls_IOExtData extData;
     extData.of_Register(m_workFolder);

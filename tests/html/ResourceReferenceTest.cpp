@@ -208,6 +208,25 @@ TEST(ResourceCounts, HugeCountsStopAtWhatThePageHolds) {
     }
 }
 
+// The Web-mail table is as high as the page; a height no page has gives a bounded number.
+TEST(ResourceHeights, PageHeightIsAWholeNumberOfPixels) {
+    for (const auto &[stored, pixels] :
+         {std::pair{"6000", "400"}, std::pair{"inf", "0"}, std::pair{"nan", "0"},
+          std::pair{"-30", "0"}, std::pair{"1e300", "666667"}}) {
+        SCOPED_TRACE(stored);
+        QTemporaryDir dir;
+        const QString work = dir.path() + '/';
+        writeDescription(work, "$QLO$_PG1.INI");
+        put(work + "$QLO$_PG1.INI",
+            QByteArray("[Page]\nProduct=QLO\nVersion=1.01\nObject=0`~0`~9000`~") + stored + "\n");
+        Ref refs;
+        ASSERT_EQ(refs.of_Register(work, false, Stamp), 0);
+        QString message, backColor, height;
+        ASSERT_EQ(refs.of_GetHotMailMessage(message, backColor, height), 0);
+        EXPECT_EQ(height, pixels);
+    }
+}
+
 // Identifiers stand in attributes and mail headers: whatever a name holds, they are made of
 // plain characters, and names that differ only in what was left out keep their own.
 TEST(ResourceIdentifiers, PlainAndDistinctWhateverTheNames) {
