@@ -55,6 +55,22 @@ TEST(ListFile, ReadsAndWritesBackTheLayout) {
          {QStringLiteral("Zoë Ångström\tzoe@example.org")},
          "",
          false},
+        // Japanese Windows text of an older version: kanji, a circled digit and
+        // half-width katakana.
+        {"Windows-31J",
+         "QLO\t1.01\r\n\x8E\x52\x93\x63\x91\xBE\x98\x59\ttaro@example.jp\t\x87\x40 "
+         "\xB6\xC5\r\n",
+         listfile::ReadResult::Ok,
+         {QStringLiteral("山田太郎\ttaro@example.jp\t① ｶﾅ")},
+         "",
+         false},
+        // Bytes that would pair as Japanese only by chance stay Windows-1252.
+        {"Windows-1252",
+         "QLO\t1.01\r\nM\xFCller\t\x93Hi\x94\r\nS\xE9" "bastien\ts@example.fr\r\n",
+         listfile::ReadResult::Ok,
+         {QStringLiteral("Müller\t“Hi”"), QStringLiteral("Sébastien\ts@example.fr")},
+         "",
+         false},
         {"blank lines and blanks around rows",
          "QLO\t1.01\n\r\n   Ann\tann@example.com   \n\n",
          listfile::ReadResult::Ok,
@@ -91,6 +107,8 @@ TEST(ListFile, ReadsAndWritesBackTheLayout) {
             EXPECT_EQ(liststest::readAll(copy), c.bytes);
         }
         listfile::Content again;
+        // Whatever was read is written as UTF-8.
+        EXPECT_TRUE(liststest::readAll(copy).contains(c.rows.value(0).toUtf8()));
         ASSERT_EQ(listfile::read(copy, again, version, error), listfile::ReadResult::Ok);
         EXPECT_EQ(again.rows, content.rows);
         EXPECT_EQ(again.tags, content.tags);

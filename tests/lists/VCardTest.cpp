@@ -87,3 +87,42 @@ TEST(VCard, ContactsOfAnotherProgramJoinTheAddressBook) {
     EXPECT_FALSE(addresscards::importFile(home.path() + QStringLiteral("none.vcf"), list));
     EXPECT_EQ(boxes.keys(), QStringList({"msg_FailedToOpenFile"}));
 }
+
+// Cards of phones and other programs: a 2.1 card in Shift_JIS as its CHARSET says, a 4.0
+// card whose name holds picture markers. Text from a card stays text in its own field.
+TEST(VCard, CardsInOtherCharacterSetsAndWithMarkersStayTheirText) {
+    liststest::installCatalogue();
+    TempHome home(false);
+    RecordingMessageBox boxes;
+    const QString file = home.write(
+        QStringLiteral("phone.vcf"),
+        "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=SHIFT_JIS:\x8E\x52\x93\x63;\x91\xBE\x98\x59\r\n"
+        "FN;CHARSET=SHIFT_JIS:\x8E\x52\x93\x63 \x91\xBE\x98\x59\r\n"
+        "NOTE;CHARSET=SHIFT_JIS;ENCODING=QUOTED-PRINTABLE:=82=A0=82=A2\r\n"
+        "TEL;HOME;VOICE:03-1234-5678\r\nEMAIL;INTERNET:taro@example.jp\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Eve [Picture]../../outside.png[Picture]\r\n"
+        "EMAIL;PREF=1:eve@example.org\r\nNOTE:see [picture]x[PICTURE]\r\nEND:VCARD\r\n");
+    cls_PicList display;
+    display.setPicturePath(home.path() + QStringLiteral("_symbol/"));
+    cls_List list;
+    list.of_Register(&display);
+    const auto result = addresscards::importFile(file, list);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->added, 2);
+    EXPECT_TRUE(result->notAdded.isEmpty());
+    EXPECT_EQ(rowsOf(display),
+              QStringList({QStringLiteral("Eve ../../outside.png\teve@example.org\t\tsee x"),
+                           QStringLiteral("山田 太郎\ttaro@example.jp\t03-1234-5678\tあい")}));
+    EXPECT_TRUE(display.Picture(0).isEmpty());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// A row that names a picture elsewhere shows the file of that name in the picture folder.
+TEST(VCard, ARowsPictureStaysInThePictureFolder) {
+    cls_PicList display;
+    display.setPicturePath(QStringLiteral("/pictures/_symbol/"));
+    display.AddRow(QStringLiteral("Ann\tann@example.com\t[Picture]../../secret.png[Picture]"));
+    display.AddRow(QStringLiteral("Bo\tbo@example.com\t[Picture]..[Picture]"));
+    EXPECT_EQ(display.Picture(0), QStringLiteral("/pictures/_symbol/secret.png"));
+    EXPECT_TRUE(display.Picture(1).isEmpty());
+}
