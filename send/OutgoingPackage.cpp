@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "send/cls_MailCompress.h"
 #include "send/cls_MailParm.h"
+#include "send/PageSetFromDescriptions.h"
 #include "util/cls_File.h"
 #include "util/PathNames.h"
 #include "util/ScratchFolder.h"
@@ -54,6 +55,11 @@ int OutgoingPackage::of_Build(const QString &package, const QString &folder, boo
     if (made != 0) return -1;
     // The blind copies are the sender's: no package that leaves names them.
     if (!parameters->BCCTo.isEmpty() && cls_MailParm::of_RemoveBlindCopies(copy) != 0) {
+        QFile::remove(copy);
+        return -1;
+    }
+    // A template or another writer's package may carry no pages a reader can open.
+    if (pagesetfromdescriptions::addToPackage(copy) != 0) {
         QFile::remove(copy);
         return -1;
     }

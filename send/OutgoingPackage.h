@@ -5,8 +5,9 @@
 #include <QString>
 
 // What leaves for one Outbox package: a copy of it without the blind-copy list (its voices
-// compressed when the mail asks for that and goes as an attachment) and, when asked, the
-// runner file carrying that copy. The Outbox package itself is only read.
+// compressed when the mail asks for that and goes as an attachment, its page set written
+// from its descriptions when it carries none) and, when asked, the runner file carrying
+// that copy. The Outbox package itself is only read.
 class OutgoingPackage {
 public:
     struct Files {

@@ -16,6 +16,7 @@
 #include "send/cls_TimeZone.h"
 #include "send/IOutgoingFile.h"
 #include "send/MailMessage.h"
+#include "send/PageSetFromDescriptions.h"
 #include "send/SmtpTransport.h"
 #include "util/FileCopy.h"
 #include "util/PathNames.h"
@@ -288,6 +289,10 @@ int cls_Mail::sendWebPage(const QString &package, cls_MailParm &mail, const QStr
     const ScratchFolder work;
     if (work.path().isEmpty() || cls_Unzip().of_Unzip(package, work.path()) != 0)
         return fail(QStringLiteral("the mail could not be unpacked."));
+    // A template or another writer's package may carry no page set to send.
+    if (pagesetfromdescriptions::isMissing(work.path()) &&
+        pagesetfromdescriptions::write(work.path()) != 0)
+        return fail(QStringLiteral("its pages could not be written."));
     cls_HTMLOutlook page;
     if (pagePicture) page.setPagePicture(pagePicture->firstPage(work.path()));
     QString error;

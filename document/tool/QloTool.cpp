@@ -6,15 +6,11 @@
 #include "document/cls_Unzip.h"
 #include "document/cls_Zip.h"
 #include "document/MailDescription.h"
-#include "html/cls_HTMLSlide.h"
-#include "html/PageDescription.h"
-#include "html/PageSetWriter.h"
-#include "platform/AppFolder.h"
 #include "platform/Messages.h"
 #include "send/cls_CheckEmail.h"
 #include "send/cls_Mail.h"
 #include "send/OutgoingPackage.h"
-#include "sound/cls_Music.h"
+#include "send/PageSetFromDescriptions.h"
 #include "util/cls_File.h"
 #include "util/PathNames.h"
 #include "util/ScratchFolder.h"
@@ -99,11 +95,13 @@ int QloTool::help() {
              "                        DIR/$QLO$_Index.htm; DIR must not be the folder\n"
              "                        of FILE.qlo\n"
              "  outgoing FILE.qlo DIR [--runner]\n"
-             "                        write into DIR what sending FILE.qlo as an\n"
-             "                        attachment sends: the package without its\n"
-             "                        blind-copy list (its voices compressed when the\n"
-             "                        mail asks for that) and, with --runner, the\n"
-             "                        self-running FILE.run; prints the paths written\n"
+             "                        write into DIR (made when missing) what sending\n"
+             "                        FILE.qlo as an attachment sends: the package\n"
+             "                        without its blind-copy list (its voices compressed\n"
+             "                        when the mail asks for that, its Web pages written\n"
+             "                        from its descriptions when it has none) and, with\n"
+             "                        --runner, the self-running FILE.run; prints the\n"
+             "                        paths written\n"
              "  send FILE.qlo... [--to ADDR]\n"
              "                        send the packages through the SMTP server of the\n"
              "                        \"Connection\" section of User/User.INI, to the\n"
@@ -196,7 +194,7 @@ int QloTool::web(const QString &mailFile, const QString &folder) {
     }
     if (unpack(mailFile, folder) != Success) return Failed;
     const QString target = pathnames::fixPath(folder);
-    if (writePages(target) != Success) return Failed;
+    if (pagesetfromdescriptions::write(target) != 0) return Failed;
     const cls_File files;
     if (files.of_DeleteFiles(target + QStringLiteral("$QLO$_*.dat"), false) != 0 ||
         files.of_DeleteFiles(target + QStringLiteral("$QLO$_*.ini"), false) != 0)
@@ -204,37 +202,12 @@ int QloTool::web(const QString &mailFile, const QString &folder) {
     return Success;
 }
 
-int QloTool::writePages(const QString &folder) {
-    // The pages come from the package's own descriptions, whatever page set it carried.
-    if (MailDescription::checkHeader(MailDescription::pathIn(folder)) != 0) return Failed;
-    const QStringList pages = MailDescription::pages(folder);
-    const MailParameters mail = MailDescription::read(folder);
-    const int total = int(pages.size());
-    const QString staticFolder = platform::appFolder() + QStringLiteral("html/");
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        std::optional<PageModel> page = pagedescription::read(folder, pages[i], int(i) + 1, total);
-        if (!page) {
-            m_err << "qlotool: the page description " << pages[i] << " cannot be read" << Qt::endl;
-            return Failed;
-        }
-        page->slideShow = cls_HTMLSlide::isOn(mail, total);
-        // The page's music list, as a page window hands it to the page set.
-        cls_Music music;
-        music.of_Register(folder + pages[i]);
-        if (music.of_Load(false) != 0) return Failed;
-        for (const cls_Music::Entry &entry : music.entries()) {
-            page->music << entry.file;
-            page->musicLengths << entry.length;
-        }
-        page->musicPlayCount = music.PlayCount();
-        page->musicPlayRandom = music.PlayRandom();
-        if (PageSetWriter::of_WritePage(folder, *page, staticFolder) != 0) return Failed;
-    }
-    return cls_HTMLSlide::of_Create(folder, mail, total) == 0 ? Success : Failed;
-}
-
 int QloTool::outgoing(const QString &mailFile, const QString &folder, bool withRunner) {
-    if (!QFileInfo(folder).isDir()) return usage(QStringLiteral("not a folder: ") + folder);
+    // As web does, a missing folder is made.
+    if (!QDir().mkpath(folder)) {
+        m_err << "qlotool: cannot make the folder " << folder << Qt::endl;
+        return Failed;
+    }
     OutgoingPackage::Files files;
     if (OutgoingPackage::of_Build(mailFile, folder, withRunner, files) != 0) return Failed;
     m_out << files.package << '\n';

@@ -22,8 +22,6 @@ private:
     int outgoing(const QString &mailFile, const QString &folder, bool withRunner);
     // Sends the packages through the SMTP server of the user settings.
     int send(const QStringList &arguments);
-    // Writes the page set of the mail unpacked in folder.
-    int writePages(const QString &folder);
 
     QTextStream &m_out;
     QTextStream &m_err;

@@ -1,12 +1,13 @@
 // The starter mail templates: one-page mails made with the program's own mail storage,
-// so they open as any saved mail does, each with the preview picture the template
-// folder keeps for it in "Preview/".
+// so they open as any saved mail does, with their page sets, each with the preview
+// picture the template folder keeps for it in "Preview/".
 #include "document/cls_IOExtData.h"
 #include "document/cls_IOItem.h"
 #include "document/cls_IOMail.h"
 #include "document/cls_IOPage.h"
 #include "document/MailParameters.h"
 #include "picture/art/PictureWriters.h"
+#include "send/PageSetFromDescriptions.h"
 #include "StarterFile.h"
 
 #include <QFile>
@@ -141,6 +142,8 @@ QByteArray package(const Template &mail, const StarterFiles &files, const QStrin
     QString mailFile =
         scratch + QLatin1Char('/') + QLatin1String(mail.name) + QStringLiteral(".qlo");
     ok = ok && storage.of_Save(workFolder, mailFile, MailParameters(), {pageFile}) == 0;
+    // Shipped with the pages a reader opens, as any mail the program saves.
+    ok = ok && pagesetfromdescriptions::addToPackage(mailFile) == 0;
     storage.of_Close(workFolder);
     QFile packed(mailFile);
     return ok && packed.open(QIODevice::ReadOnly) ? packed.readAll() : QByteArray();

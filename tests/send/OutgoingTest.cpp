@@ -281,6 +281,13 @@ TEST_F(Outgoing, QlotoolWritesWhatTheSendWorkflowSends) {
     ASSERT_TRUE(tool.waitForFinished(60000));
     EXPECT_EQ(tool.exitCode(), 2);
     EXPECT_EQ(document_test::tree(temp.path() + "x"), QStringList());
+
+    // A folder that is not there yet is made, as web makes its own.
+    const QString made = temp.path() + "made/deeper";
+    tool.start(QLOTOOL_PATH, {"outgoing", temp.path() + "Outbox/M2.qlo", made});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    EXPECT_EQ(readFile(made + "/M2.qlo"), readFile(temp.path() + "Outbox/M2.qlo"));
 }
 
 } // namespace
