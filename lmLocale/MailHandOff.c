@@ -7,11 +7,13 @@
 #include "lmLocale/lmLocale.h"
 
 #include <errno.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -116,15 +118,37 @@ static int32_t result_of(int status) {
     }
 }
 
+/* Waits for a child that outlived the answer, so that it leaves no zombie behind. */
+static void *reap(void *child) {
+    while (waitpid((pid_t)(intptr_t)child, NULL, 0) < 0 && errno == EINTR) {
+    }
+    return NULL;
+}
+
+/* xdg-email answers at once when it cannot hand the message over, but when it has to start
+   the mail program it may wait until the user quits that program. So it gets a moment for
+   a refusal; still running after it, the message is with the mail program. */
 static int32_t run(const char *program, const char **argv) {
+    enum { ANSWER_POLLS = 100, POLL_NANOSECONDS = 10 * 1000 * 1000 }; /* one second */
     pid_t child = 0;
     if (posix_spawn(&child, program, NULL, NULL, (char *const *)argv, environ) != 0)
         return LMMAPI_E_NO_MAIL_PROGRAM;
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return LMMAPI_E_FAILURE;
+    for (int poll = 0; poll < ANSWER_POLLS; ++poll) {
+        int status = 0;
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child) return result_of(status);
+        if (done < 0 && errno != EINTR) return LMMAPI_E_FAILURE;
+        const struct timespec pause = {0, POLL_NANOSECONDS};
+        nanosleep(&pause, NULL);
     }
-    return result_of(status);
+    pthread_t reaper;
+    pthread_attr_t detached;
+    if (pthread_attr_init(&detached) == 0) {
+        pthread_attr_setdetachstate(&detached, PTHREAD_CREATE_DETACHED);
+        pthread_create(&reaper, &detached, reap, (void *)(intptr_t)child);
+        pthread_attr_destroy(&detached);
+    }
+    return LMMAPI_SUCCESS;
 }
 
 /* The To addresses, the subject and the body travel inside the mailto: URI, encoded here:

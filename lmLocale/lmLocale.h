@@ -69,7 +69,9 @@ typedef struct lmMapiFileDesc {
 #define LMMAPI_E_NO_MAIL_PROGRAM (-999)
 
 /* Hands the message to the desktop's mail program ("xdg-email" on PATH), which shows it
-   for sending, and waits until that program returns. recipients holds recipient_count
+   for sending. Waits at most a second for xdg-email's answer and never for the mail
+   program: success means the message was handed over, not that it was sent, and the
+   attached files must stay readable until the mail program has read them. recipients holds recipient_count
    consecutive NUL-terminated entries, each a class character ("1" To, "2" CC, any other
    BCC) followed by the address. files points to file_count descriptions. session,
    parent_window, flags and reserved are accepted for the callers' sake; the mail program

@@ -1,8 +1,15 @@
 #include "send/DesktopMail.h"
 
+#include "document/cls_ProductInfo.h"
+#include "platform/PrivateFolder.h"
 #include "platform/Shell.h"
+#include "util/FileCopy.h"
+#include "util/PathNames.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -55,6 +62,40 @@ QString mapiProvider() {
 
 QString mailFileProgram() {
     return handlerName(QStringLiteral("message/rfc822"));
+}
+
+QString handOverFolder() {
+    // Inside the private work root: what is handed over may name the blind copies.
+    const QString root = platform::privateFolderIn(
+        platform::tempPath(), pathnames::withoutTrailingSlash(cls_ProductInfo::WorkDir));
+    return root.isEmpty() ? QString()
+                          : platform::privateFolderIn(root, QStringLiteral("Handed Over"));
+}
+
+QString keepForMailProgram(const QString &file, QString &error) {
+    const QString folder = handOverFolder();
+    if (folder.isEmpty()) {
+        error = QStringLiteral("no private folder for what the mail program is given");
+        return {};
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDir kept(folder);
+    for (const QFileInfo &old :
+         kept.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden))
+        if (old.lastModified().daysTo(now) > KeepDays)
+            QDir(old.absoluteFilePath()).removeRecursively();
+    // The attachment keeps its name, so each hand-over has a folder only ever created anew.
+    const QString stamp = now.toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    QString own = folder + stamp;
+    for (int n = 2; !platform::createFolderExclusive(own); ++n) {
+        if (n > 1000) {
+            error = QStringLiteral("no new folder in ") + folder;
+            return {};
+        }
+        own = folder + stamp + QStringLiteral("_%1").arg(n);
+    }
+    const QString copy = own + QLatin1Char('/') + QFileInfo(file).fileName();
+    return filecopy::copy(file, copy, error) ? copy : QString();
 }
 
 } // namespace desktopmail

@@ -13,4 +13,14 @@ QString mapiProvider();
 // The program that opens a written mail file, for the Web-page send types; empty when none.
 QString mailFileProgram();
 
+// How long what was handed to the mail program is kept: it may read an attachment only
+// when the user sends the mail, days later.
+constexpr int KeepDays = 14;
+// Where files handed to the mail program are kept: a folder of the private work root,
+// private itself; empty when none can be had.
+QString handOverFolder();
+// A copy of file, under its own name, in a new folder of its own in handOverFolder(); hand-
+// overs older than KeepDays go first. Empty with the reason in error.
+QString keepForMailProgram(const QString &file, QString &error);
+
 } // namespace desktopmail

@@ -139,6 +139,13 @@ QByteArray MailMessage::compose(QString &error) const {
     }
     GMimeObject *top = GMIME_OBJECT(message.object);
     if (!date.isEmpty()) g_mime_object_set_header(top, "Date", date.toUtf8().constData(), nullptr);
+    // Made on the sender's domain; a draft without a sender gets its mail program's own.
+    if (!fromAddress.isEmpty()) {
+        const QByteArray domain = fromAddress.section(QLatin1Char('@'), -1).toUtf8();
+        char *id = g_mime_utils_generate_message_id(domain.constData());
+        g_mime_message_set_message_id(message.object, id);
+        g_free(id);
+    }
     if (draft && !bcc.isEmpty())
         g_mime_object_append_header(top, "BCC", bcc.join(QStringLiteral(", ")).toUtf8().constData(),
                                     "utf-8");

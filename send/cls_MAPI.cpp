@@ -3,6 +3,11 @@
 #include "lmLocale/lmLocale.h"
 #include "platform/Messages.h"
 #include "send/cls_CheckEmail.h"
+#include "send/DesktopMail.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <QStringList>
 
@@ -27,11 +32,26 @@ int cls_MAPI::of_Send(const QString &subject, const QString &headerText, const Q
     if (cls_CheckEmail::of_Check(QStringList{to, cc, bcc}.join(QLatin1Char(';')), false, true,
                                  nullptr, true) != 0)
         return -1;
+    // The mail program may read the attachment only when the user sends, and the caller's
+    // file is gone by then: it gets a copy of its own that is kept for days.
+    QString kept;
+    if (!file.isEmpty()) {
+        QString error;
+        kept = desktopmail::keepForMailProgram(file, error);
+        if (kept.isEmpty()) {
+            platform::showMessage(QStringLiteral("msg_FailedToCreateFile"), {file, error},
+                                  platform::MsgIcon::Critical);
+            return -1;
+        }
+    }
+    const auto dropKept = [&kept] {
+        if (!kept.isEmpty()) QDir(QFileInfo(kept).absolutePath()).removeRecursively();
+    };
     int count = 0;
     const QByteArray recipients = of_PackRecipients(to, cc, bcc, count);
     const QByteArray subjectBytes = subject.toUtf8();
     const QByteArray note = (headerText + QStringLiteral("\r\n\r\n\r\n")).toUtf8();
-    const QByteArray path = file.toLocal8Bit();
+    const QByteArray path = QFile::encodeName(kept);
     const QByteArray display = fileDisplayName.toUtf8();
     lmMapiMessage message{0,
                           subjectBytes.constData(),
@@ -50,7 +70,17 @@ int cls_MAPI::of_Send(const QString &subject, const QString &headerText, const Q
                               nullptr};
     const int result = lmMAPISendMail(0, 0, &message, recipients.constData(),
                                       file.isEmpty() ? nullptr : &attachment, 8, 0);
-    if (result == LMMAPI_SUCCESS) return 0;
+    if (result == LMMAPI_SUCCESS) {
+        // The mail leaves only when the user sends it there, so it is not called sent.
+        const QString which =
+            subject.isEmpty() ? QString() : QStringLiteral(" \"") + subject + QLatin1Char('"');
+        platform::showText(QStringLiteral("The mail") + which +
+                               QStringLiteral(" was handed to your mail program. It leaves "
+                                              "when you send it there."),
+                           platform::MsgIcon::Information);
+        return 0;
+    }
+    dropKept();
     if (result == 1) return -1; // the user cancelled in the mail program
     if (result <= -990) {
         platform::showMessage(QStringLiteral("msg_MAPINoLongerAvailable"), {},

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <map>
 #include <string>
@@ -57,7 +59,8 @@ public:
         QDir().mkpath(data + "/applications");
         QDir().mkpath(config);
         write(m_home.filePath("mailer"),
-              "#!/bin/sh\nprintf '%s' \"$1\" > '" + m_home.filePath("uri") + "'\n");
+              "#!/bin/sh\nprintf '%s' \"$1\" > '" + m_home.filePath("part") + "' && mv '" +
+                  m_home.filePath("part") + "' '" + m_home.filePath("uri") + "'\n");
         QFile(m_home.filePath("mailer")).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
         write(data + "/applications/quillo-test-mailer.desktop",
               "[Desktop Entry]\nType=Application\nName=Test mailer\nExec=" +
@@ -82,8 +85,13 @@ public:
         }
     }
 
+    // The hand-off does not wait for the mail program: its record, once it is written.
     QByteArray uri() const {
         QFile file(m_home.filePath("uri"));
+        QElapsedTimer waited;
+        waited.start();
+        while (!file.exists() && waited.elapsed() < 20000)
+            QThread::msleep(50);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -188,6 +196,38 @@ TEST(MailHandOff, TheMailProgramsAnswerBecomesAMailResult) {
         FakeMailer mailer(true, exitCode);
         EXPECT_EQ(lmMAPISendMail(0, 0, &m, "1a@example.org", nullptr, 8, 0), result);
     }
+}
+
+// A mail program that was not running keeps xdg-email waiting until the user quits it: the
+// hand-off answers after a moment instead, and the finished program leaves no zombie.
+TEST(MailHandOff, AMailProgramThatKeepsRunningIsNotWaitedFor) {
+    QTemporaryDir bin;
+    QFile script(bin.filePath("xdg-email"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QString("#!/bin/sh\necho $$ > '%1/pid'\nsleep 3\n: > '%1/quit'\nexit 3\n")
+                     .arg(bin.path())
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":/usr/bin:/bin");
+    const lmMapiMessage m = message("s", "b", 1, 0);
+    QElapsedTimer took;
+    took.start();
+    EXPECT_EQ(lmMAPISendMail(0, 0, &m, "1a@example.org", nullptr, 8, 0), LMMAPI_SUCCESS);
+    EXPECT_LT(took.elapsed(), 3000);
+    EXPECT_FALSE(QFile::exists(bin.filePath("quit")));
+    qputenv("PATH", oldPath);
+
+    QFile pidFile(bin.filePath("pid"));
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const QString stat = "/proc/" + QString::fromLatin1(pidFile.readAll().trimmed()) + "/stat";
+    QElapsedTimer waited;
+    waited.start();
+    while (QFile::exists(stat) && waited.elapsed() < 20000)
+        QThread::msleep(50);
+    EXPECT_TRUE(QFile::exists(bin.filePath("quit")));
+    EXPECT_FALSE(QFile::exists(stat)) << "the finished mail program was never reaped";
 }
 
 TEST(MailHandOff, WithoutXdgEmailTheMailProgramIsMissing) {

@@ -1,11 +1,14 @@
 #include "document/cls_IOExtData.h"
 #include "document/cls_IOItem.h"
 #include "document/cls_IOMail.h"
+#include "document/cls_Unzip.h"
 #include "document/cls_Zip.h"
 #include "document/MailDescription.h"
 #include "html/PageDescription.h"
 #include "platform/PrivateFolder.h"
 #include "send/cls_Mail.h"
+#include "send/cls_MAPI.h"
+#include "send/DesktopMail.h"
 #include "send/MailParmRules.h"
 #include "send/OutgoingPackage.h"
 #include "SendTestSupport.h"
@@ -16,15 +19,18 @@
 #include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <functional>
 #include <sys/stat.h>
+#include <utime.h>
 
 using testing_support::RecordingMessageBox;
 
@@ -161,7 +167,8 @@ void expectNoBlindCopy(const QString &package) {
     }
 }
 
-// A recording xdg-email first on PATH that keeps a copy of each attached file.
+// A recording xdg-email first on PATH standing for a mail program that was not running: it
+// reads the attached file two seconds after it starts, keeps a copy, and returns only then.
 class FakeMailProgram {
 public:
     FakeMailProgram() {
@@ -169,25 +176,41 @@ public:
         EXPECT_TRUE(script.open(QIODevice::WriteOnly));
         script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1/args'\n"
                                     "while [ $# -gt 0 ]; do\n"
-                                    "  if [ \"$1\" = --attach ]; then cp \"$2\" '%1/handed'; fi\n"
-                                    "  shift\ndone\nexit 0\n")
+                                    "  if [ \"$1\" = --attach ]; then file=\"$2\"; fi\n"
+                                    "  shift\ndone\nsleep 2\n"
+                                    "[ -n \"$file\" ] && cp \"$file\" '%1/part' && "
+                                    "mv '%1/part' '%1/handed'\nexit 0\n")
                          .arg(m_dir.path())
                          .toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", QFile::encodeName(m_dir.path()) + ':' + m_oldPath);
+        // What is kept for the mail program goes with the test.
+        qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
     }
-    ~FakeMailProgram() { qputenv("PATH", m_oldPath); }
+    ~FakeMailProgram() {
+        qputenv("PATH", m_oldPath);
+        qputenv("TMPDIR", m_oldTemp);
+    }
     FakeMailProgram(const FakeMailProgram &) = delete;
     FakeMailProgram &operator=(const FakeMailProgram &) = delete;
 
     bool ran() const { return QFile::exists(m_dir.filePath(QStringLiteral("args"))); }
     QByteArray arguments() const { return contentsOf(m_dir.filePath(QStringLiteral("args"))); }
     QString handed() const { return m_dir.filePath(QStringLiteral("handed")); }
+    // The copy of the attached file, once the program has read it; empty after 20 seconds.
+    QString waitForHanded() const {
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(handed()) && waited.elapsed() < 20000)
+            QThread::msleep(50);
+        return QFileInfo::exists(handed()) ? handed() : QString();
+    }
 
 private:
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir, m_temp;
     QByteArray m_oldPath = qgetenv("PATH");
+    QByteArray m_oldTemp = qgetenv("TMPDIR");
 };
 
 class LeavingPackage : public send_test::SmtpServer {
@@ -211,12 +234,14 @@ protected:
 } // namespace
 
 // Whichever way a mail leaves, the package that leaves opens with every page as its author
-// made it and names no blind copy; the author's copy keeps them.
+// made it, carries the page set the author's package lacks and names no blind copy; the
+// author's copy keeps them.
 TEST_F(LeavingPackage, ThePackageThatLeavesIsTheWholeMailWithoutBlindCopies) {
     struct Way {
         const char *name;
         // Sends the Outbox package; gives the package that left and the one the author keeps.
         std::function<std::pair<QString, QString>(const QString &, QTemporaryDir &)> send;
+        const char *told = nullptr; // the one message the user is shown, if any
     };
     const QList<Way> ways = {
         {"SMTP attachment",
@@ -245,13 +270,22 @@ TEST_F(LeavingPackage, ThePackageThatLeavesIsTheWholeMailWithoutBlindCopies) {
              mail.viaMapi = true;
              EXPECT_EQ(mail.of_Send(QString(), false), 0)
                  << mail.activityLog().Retrieve().toStdString();
-             // The mail program gets the blind copy for the envelope only.
+             // Not waited for: the program has not read the attachment yet.
+             EXPECT_FALSE(QFileInfo::exists(program.handed()));
+             // The mail program gets the blind copy for the envelope only, and a copy of
+             // the package kept in the user's private folder.
              EXPECT_TRUE(program.arguments().contains("--bcc\n" + Hidden.toUtf8()))
                  << program.arguments().constData();
+             EXPECT_TRUE(program.arguments().contains(
+                 "--attach\n" + QFile::encodeName(desktopmail::handOverFolder())))
+                 << program.arguments().constData();
+             const QString read = program.waitForHanded();
+             EXPECT_FALSE(read.isEmpty()) << "the mail program found no attachment";
              const QString handed = out.filePath(QStringLiteral("handed.qlo"));
-             EXPECT_TRUE(QFile::copy(program.handed(), handed));
+             EXPECT_TRUE(QFile::copy(read, handed));
              return {handed, cls_Mail::sentItemsFolder() + QStringLiteral("party.qlo")};
-         }},
+         },
+         "was handed to your mail program"},
         {"qlotool outgoing",
          [](const QString &package, QTemporaryDir &out) -> std::pair<QString, QString> {
              QProcess tool;
@@ -265,6 +299,7 @@ TEST_F(LeavingPackage, ThePackageThatLeavesIsTheWholeMailWithoutBlindCopies) {
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);
         const QString package = authorPackage(authorParameters(), QStringLiteral("party.qlo"));
+        ASSERT_FALSE(send_test::membersOf(package).contains(QStringLiteral("$QLO$_Index.htm")));
         const QStringList author = openedAsRecipient(package);
         // The author's mail reads back whole, so the comparisons below compare texts.
         ASSERT_FALSE(author.isEmpty());
@@ -275,7 +310,13 @@ TEST_F(LeavingPackage, ThePackageThatLeavesIsTheWholeMailWithoutBlindCopies) {
         QTemporaryDir out;
         RecordingMessageBox boxes;
         const auto [left, kept] = way.send(package, out);
-        EXPECT_TRUE(boxes.shown().isEmpty());
+        if (way.told) {
+            ASSERT_EQ(boxes.shown().size(), 1);
+            EXPECT_TRUE(boxes.shown()[0].text.contains(QLatin1String(way.told)))
+                << boxes.shown()[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(boxes.shown().isEmpty());
+        }
         ASSERT_TRUE(QFileInfo::exists(left));
         ASSERT_TRUE(QFileInfo::exists(kept));
 
@@ -286,6 +327,11 @@ TEST_F(LeavingPackage, ThePackageThatLeavesIsTheWholeMailWithoutBlindCopies) {
         EXPECT_EQ(received.Message, authorParameters().Message);
         EXPECT_EQ(received.BCCTo, QString());
         expectNoBlindCopy(left);
+        const QStringList members = send_test::membersOf(left);
+        for (const char *page : {"$QLO$_Index.htm", "$QLO$_ie1.htm", "$QLO$_ie2.htm"})
+            EXPECT_TRUE(members.contains(QLatin1String(page))) << page;
+        EXPECT_TRUE(send_test::memberOf(left, QStringLiteral("$QLO$_ie1.htm"))
+                        .contains("Happy birthday, Bob!"));
 
         MailParameters own;
         EXPECT_EQ(openedAsRecipient(kept, &own).join('\n').toStdString(),
@@ -403,4 +449,150 @@ TEST_F(LeavingPackage, WebPageDraftsStayPrivate) {
     }
     EXPECT_EQ(contentsOf(planted), QByteArray("not to be touched"));
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"planted.eml"});
+}
+
+// What the mail program is handed stays in the user's private folder for days: hand-overs
+// older than that go when the next is made, younger ones stay.
+TEST_F(LeavingPackage, HandedFilesAreKeptForDays) {
+    FakeMailProgram program;
+    const QString folder = desktopmail::handOverFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    const auto aged = [&folder](const QString &name, int days) {
+        QDir().mkpath(folder + name);
+        put(folder + name + QStringLiteral("/mail.qlo"), "handed before");
+        const time_t when = QDateTime::currentDateTime().addDays(-days).toSecsSinceEpoch();
+        const utimbuf times{when, when};
+        EXPECT_EQ(::utime(QFile::encodeName(folder + name).constData(), &times), 0);
+    };
+    aged(QStringLiteral("old"), desktopmail::KeepDays + 1);
+    aged(QStringLiteral("recent"), desktopmail::KeepDays - 1);
+    QTemporaryDir work;
+    const QString file = work.filePath(QStringLiteral("party.qlo"));
+    put(file, "the package");
+
+    RecordingMessageBox boxes;
+    ASSERT_EQ(cls_MAPI().of_Send(QStringLiteral("Party"), QString(),
+                                 QStringLiteral("bob@example.com"), QString(), QString(), file,
+                                 QStringLiteral("party.qlo")),
+              0);
+    QFile::remove(file); // as the send loop removes its own copy at once
+    EXPECT_EQ(contentsOf(program.waitForHanded()), QByteArray("the package"));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("old")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("recent/mail.qlo")));
+    const QStringList kept = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(kept.size(), 2) << kept.join(' ').toStdString();
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text,
+              QStringLiteral("The mail \"Party\" was handed to your mail program. It leaves when "
+                             "you send it there."));
+}
+
+// The shipped templates carry their page set. A package without one (a template as shipped
+// before, or another writer's) leaves with the pages of its descriptions, as an attachment
+// and as a Web-page mail alike, and every mail has a Message-ID on the sender's domain.
+TEST_F(LeavingPackage, APackageWithoutAPageSetLeavesWithOne) {
+    const QString templates = QStringLiteral(QUILLO_BUILD_DIR "/bin/Starter/Mail/Template/");
+    for (const char *name : {"Birthday.qlo", "Thank You.qlo"}) {
+        const QStringList members = send_test::membersOf(templates + QLatin1String(name));
+        for (const char *page : {"$QLO$_Index.htm", "$QLO$_ie1.htm", "$QLO$_main.js"})
+            EXPECT_TRUE(members.contains(QLatin1String(page))) << name << ": " << page;
+    }
+    // The Birthday template as it was shipped before: descriptions and pictures only.
+    const auto withoutPageSet = [&templates](int sendType) {
+        QTemporaryDir work;
+        const QString dir = work.path() + QLatin1Char('/');
+        EXPECT_EQ(cls_Unzip().of_Unzip(templates + QStringLiteral("Birthday.qlo"), dir), 0);
+        for (const QString &file :
+             QDir(dir).entryList({QStringLiteral("$QLO$*.htm"), QStringLiteral("$QLO$*.js"),
+                                  QStringLiteral("$QLO$*.gif")},
+                                 QDir::Files))
+            QFile::remove(dir + file);
+        MailParameters p = MailDescription::read(dir);
+        p.SendType = sendType;
+        EXPECT_EQ(MailDescription::write(dir, p, MailDescription::pages(dir)), 0);
+        const QString package = cls_Mail::outboxFolder() + QStringLiteral("Birthday.qlo");
+        EXPECT_EQ(cls_Zip().of_Zip(dir + QStringLiteral("*.*"), package, true), 0);
+        EXPECT_FALSE(send_test::membersOf(package).contains(QStringLiteral("$QLO$_Index.htm")));
+        return package;
+    };
+    // qlotool send reads the connection from the user settings and the password from a file.
+    home.write(QStringLiteral("User/User.INI"),
+               QStringLiteral("[Connection]\nUserName=Ann\nUserEMail=%1\nMailHost=127.0.0.1\n"
+                              "SMTPPort=%2\nSecurity=starttls\nCAFile=%3\n")
+                   .arg(send_test::Sender)
+                   .arg(s_ports[QStringLiteral("normal")])
+                   .arg(s_cert)
+                   .toUtf8());
+    const QString passwordFile = home.write(QStringLiteral("pw"), "secret\n");
+    const struct {
+        const char *name;
+        int sendType;
+        bool tool;
+    } ways[] = {{"attachment", MailParameters::SendTypeAttachment, false},
+                {"Web page", MailParameters::SendTypeWebPageOutlook, false},
+                {"qlotool send", MailParameters::SendTypeAttachment, true}};
+    QStringList ids;
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        const int sendType = way.sendType;
+        const QString package = withoutPageSet(sendType);
+        if (way.tool) {
+            QProcess tool;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QUILLO_SMTP_PASSWORD_FILE"), passwordFile);
+            tool.setProcessEnvironment(env);
+            tool.start(QStringLiteral(QLOTOOL_PATH),
+                       {QStringLiteral("send"), package, QStringLiteral("--to"),
+                        QStringLiteral("bob@example.com")});
+            ASSERT_TRUE(tool.waitForFinished(60000));
+            EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        } else {
+            OutgoingPackageFile outgoing;
+            cls_Mail mail(outgoing);
+            connect(mail);
+            mail.overrideTo = QStringLiteral("bob@example.com");
+            RecordingMessageBox boxes;
+            ASSERT_EQ(mail.of_Send(package, false), 0)
+                << mail.activityLog().Retrieve().toStdString();
+        }
+        const QList<QJsonObject> mails = arrived();
+        ASSERT_EQ(mails.size(), 1);
+        const QJsonArray parts = mails[0][QStringLiteral("parts")].toArray();
+        if (sendType == MailParameters::SendTypeAttachment) {
+            QTemporaryDir out;
+            const QString arrivedPackage = out.filePath(QStringLiteral("arrived.qlo"));
+            put(arrivedPackage,
+                QByteArray::fromBase64(
+                    parts[0].toObject()[QStringLiteral("base64")].toString().toLatin1()));
+            const QStringList members = send_test::membersOf(arrivedPackage);
+            for (const char *page : {"$QLO$_Index.htm", "$QLO$_ie1.htm", "$QLO$_main.js"})
+                EXPECT_TRUE(members.contains(QLatin1String(page))) << page;
+            EXPECT_TRUE(send_test::memberOf(arrivedPackage, QStringLiteral("$QLO$_ie1.htm"))
+                            .contains("Happy Birthday!"));
+        } else {
+            QString html;
+            for (const QJsonValue &part : parts)
+                if (part.toObject()[QStringLiteral("type")].toString() ==
+                    QLatin1String("text/html"))
+                    html = part.toObject()[QStringLiteral("text")].toString();
+            EXPECT_TRUE(html.contains(QStringLiteral("Happy Birthday!"))) << html.toStdString();
+        }
+        QString id;
+        const QJsonObject headers = mails[0][QStringLiteral("headers")].toObject();
+        for (auto it = headers.begin(); it != headers.end(); ++it)
+            if (it.key().compare(QStringLiteral("Message-ID"), Qt::CaseInsensitive) == 0)
+                id = it.value().toString();
+        EXPECT_TRUE(id.startsWith(QLatin1Char('<')) && id.endsWith(QStringLiteral("@example.com>")))
+            << id.toStdString();
+        EXPECT_FALSE(ids.contains(id));
+        ids << id;
+        QFile::remove(package);
+        QFile::remove(cls_Mail::sentItemsFolder() + QStringLiteral("Birthday.qlo"));
+        QDir in(s_dir->filePath(QStringLiteral("in")));
+        for (const QString &name : in.entryList(QDir::Files))
+            in.remove(name);
+    }
 }

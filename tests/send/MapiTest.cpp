@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using testing_support::RecordingMessageBox;
@@ -45,6 +46,17 @@ TEST(MAPI, TheOutboxGoesToTheMailProgramAndStaysWhenItFails) {
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     };
     qputenv("PATH", QFile::encodeName(bin.path()) + ":/usr/bin:/bin");
+    // What is kept for the mail program goes with the test.
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const auto attached = [&bin] {
+        QFile args(bin.filePath(QStringLiteral("args")));
+        const QList<QByteArray> lines =
+            args.open(QIODevice::ReadOnly) ? args.readAll().split('\n') : QList<QByteArray>();
+        const qsizetype option = lines.indexOf("--attach");
+        return option < 0 ? QString() : QFile::decodeName(lines.value(option + 1));
+    };
 
     QTemporaryDir work;
     MailParameters p;
@@ -65,6 +77,9 @@ TEST(MAPI, TheOutboxGoesToTheMailProgramAndStaysWhenItFails) {
         EXPECT_EQ(mail.of_Send(QString(), false), -1);
         EXPECT_TRUE(QFile::exists(package));
         EXPECT_FALSE(boxes.shown().isEmpty());
+        // The copy kept for a mail program that refused goes at once.
+        ASSERT_FALSE(attached().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(attached()));
     }
     mailer(0);
     {
@@ -73,6 +88,7 @@ TEST(MAPI, TheOutboxGoesToTheMailProgramAndStaysWhenItFails) {
         EXPECT_EQ(mail.of_Send(QString(), false), 0) << mail.activityLog().Retrieve().toStdString();
         EXPECT_FALSE(QFile::exists(package));
         EXPECT_TRUE(QFile::exists(cls_Mail::sentItemsFolder() + QStringLiteral("m.qlo")));
+        EXPECT_TRUE(QFileInfo::exists(attached()));
     }
     QFile args(bin.filePath(QStringLiteral("args")));
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
@@ -81,4 +97,5 @@ TEST(MAPI, TheOutboxGoesToTheMailProgramAndStaysWhenItFails) {
     EXPECT_TRUE(handed.contains("hidden@example.com"));
     EXPECT_TRUE(handed.contains("m.qlo"));
     qputenv("PATH", oldPath);
+    qputenv("TMPDIR", oldTemp);
 }
