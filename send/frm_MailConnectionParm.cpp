@@ -39,6 +39,13 @@ private:
     std::function<void()> m_action;
 };
 
+// The port a security choice uses unless another is given.
+int usualPort(const QString &security) {
+    if (security == QLatin1String("tls")) return 465;
+    if (security == QLatin1String("none")) return 25;
+    return 587;
+}
+
 } // namespace
 
 frm_MailConnectionParm::frm_MailConnectionParm(const cls_MailConnectionParm &start, QWidget *parent)
@@ -56,9 +63,10 @@ frm_MailConnectionParm::frm_MailConnectionParm(const cls_MailConnectionParm &sta
     txt_Name = box("txt_Name", start.UserName, 128);
     txt_EMail = box("txt_EMail", start.UserEMail, 255);
     txt_SMTPServer = box("txt_SMTPServer", start.MailHost, 255);
+    const int port = start.SMTPPort.toInt();
     txt_SMTPPort =
-        box("txt_SMTPPort", start.SMTPPort.isEmpty() ? QStringLiteral("0") : start.SMTPPort, 5);
-    txt_SMTPPort->setToolTip(QStringLiteral("0 uses the usual port of the security chosen"));
+        box("txt_SMTPPort", QString::number(port > 0 ? port : usualPort(start.Security)), 5);
+    txt_SMTPPort->setToolTip(QStringLiteral("Follows the security chosen until you change it"));
     txt_SMTPPort->installEventFilter(new FocusOut(this, [this] { txt_SMTPPort_LostFocus(); }));
     cbo_Security = new QComboBox(this);
     cbo_Security->setObjectName(QStringLiteral("cbo_Security"));
@@ -70,6 +78,9 @@ frm_MailConnectionParm::frm_MailConnectionParm(const cls_MailConnectionParm &sta
     for (const auto &[value, caption] : choices)
         cbo_Security->addItem(caption, value);
     cbo_Security->setCurrentIndex(qMax(0, cbo_Security->findData(start.Security)));
+    m_security = cbo_Security->currentData().toString();
+    connect(cbo_Security, &QComboBox::currentIndexChanged, this,
+            &frm_MailConnectionParm::cbo_Security_Changed);
     txt_Password = box("txt_Password", start.Password, 255);
     txt_Password->setEchoMode(QLineEdit::Password);
     const auto row = [this, form](const char *name, const QString &caption, QWidget *field) {
@@ -147,7 +158,17 @@ void frm_MailConnectionParm::cmd_GetExisting_Click() {
 void frm_MailConnectionParm::txt_SMTPPort_LostFocus() {
     bool number = false;
     const int port = txt_SMTPPort->text().trimmed().toInt(&number);
-    txt_SMTPPort->setText(QString::number(number && port > 0 && port < 65536 ? port : 0));
+    txt_SMTPPort->setText(QString::number(number && port > 0 && port < 65536
+                                              ? port
+                                              : usualPort(cbo_Security->currentData().toString())));
+}
+
+void frm_MailConnectionParm::cbo_Security_Changed() {
+    // A port the user typed stays; the usual port of the former choice follows the new one.
+    const QString security = cbo_Security->currentData().toString();
+    if (txt_SMTPPort->text().trimmed() == QString::number(usualPort(m_security)))
+        txt_SMTPPort->setText(QString::number(usualPort(security)));
+    m_security = security;
 }
 
 void frm_MailConnectionParm::accept() {

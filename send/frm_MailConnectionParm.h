@@ -28,8 +28,10 @@ protected:
 private:
     void cmd_GetExisting_Click();
     void txt_SMTPPort_LostFocus();
+    void cbo_Security_Changed();
 
     cls_MailConnectionParm m_start;
+    QString m_security; // the choice before the latest change
     bool m_shown = false;
     QLineEdit *txt_Name = nullptr;
     QLineEdit *txt_EMail = nullptr;

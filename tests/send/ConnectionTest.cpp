@@ -73,7 +73,7 @@ TEST(MailConnectionDialog, RequiresNameAddressServerAndMendsThePort) {
     dialog.findChild<QPushButton *>(QStringLiteral("cmd_OK"))->click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(boxes.keys(), QStringList{QStringLiteral("msg_InputRequired")});
-    EXPECT_EQ(port->text(), QStringLiteral("0"));
+    EXPECT_EQ(port->text(), QStringLiteral("587"));
     EXPECT_EQ(dialog.focusWidget(), server);
     server->setText(QStringLiteral("smtp.example.com"));
     dialog.findChild<QComboBox *>(QStringLiteral("cbo_Security"))->setCurrentIndex(2);
@@ -81,5 +81,44 @@ TEST(MailConnectionDialog, RequiresNameAddressServerAndMendsThePort) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.parameters().MailHost, QStringLiteral("smtp.example.com"));
     EXPECT_EQ(dialog.parameters().Security, QStringLiteral("tls"));
+    EXPECT_EQ(dialog.parameters().SMTPPort, QStringLiteral("465"));
     dialog.grab().save(QDir::currentPath() + QStringLiteral("/frm_MailConnectionParm.png"));
+}
+
+// The port box shows the port the connection will use: the usual one of the security chosen
+// until the user types another, which then stays whatever security is chosen.
+TEST(MailConnectionDialog, ThePortFollowsTheSecurityUntilTyped) {
+    TempHome home;
+    const struct {
+        const char *security;
+        const char *stored;
+        const char *shown;
+    } cases[] = {{"auto", "0", "587"},
+                 {"starttls", "", "587"},
+                 {"tls", "0", "465"},
+                 {"none", "0", "25"},
+                 {"tls", "2525", "2525"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.security);
+        cls_MailConnectionParm start;
+        start.Security = QLatin1String(c.security);
+        start.SMTPPort = QLatin1String(c.stored);
+        frm_MailConnectionParm dialog(start);
+        EXPECT_EQ(dialog.findChild<QLineEdit *>(QStringLiteral("txt_SMTPPort"))->text(),
+                  QLatin1String(c.shown));
+        EXPECT_EQ(dialog.parameters().SMTPPort, QLatin1String(c.shown));
+    }
+    frm_MailConnectionParm dialog{cls_MailConnectionParm{}};
+    auto *security = dialog.findChild<QComboBox *>(QStringLiteral("cbo_Security"));
+    auto *port = dialog.findChild<QLineEdit *>(QStringLiteral("txt_SMTPPort"));
+    const QList<QPair<const char *, const char *>> steps = {
+        {"tls", "465"}, {"none", "25"}, {"starttls", "587"}, {"auto", "587"}};
+    for (const auto &[choice, shown] : steps) {
+        security->setCurrentIndex(security->findData(QLatin1String(choice)));
+        EXPECT_EQ(port->text(), QLatin1String(shown)) << choice;
+    }
+    port->setText(QStringLiteral("2525"));
+    security->setCurrentIndex(security->findData(QStringLiteral("tls")));
+    EXPECT_EQ(port->text(), QStringLiteral("2525"));
+    EXPECT_EQ(dialog.parameters().SMTPPort, QStringLiteral("2525"));
 }
