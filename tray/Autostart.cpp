@@ -11,11 +11,13 @@ namespace autostart {
 namespace {
 
 // One argument of the entry's Exec key: quoted, with the characters the key reserves
-// escaped, then escaped again as the entry's string values are.
+// escaped, a "%" doubled (a single one starts a field code), then escaped again as the
+// entry's string values are.
 QString execArgument(const QString &argument) {
     QString quoted;
     for (const QChar c : argument) {
         if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') quoted += QLatin1Char('\\');
+        if (c == u'%') quoted += QLatin1Char('%');
         quoted += c;
     }
     quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
@@ -57,7 +59,17 @@ bool remove() {
 }
 
 bool isOn() {
-    return QFileInfo::exists(entryFile());
+    QFile file(entryFile());
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    // An entry the desktop was told to skip starts nothing.
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QByteArray key = line.left(line.indexOf('=')).trimmed();
+        const QByteArray value = line.mid(line.indexOf('=') + 1).trimmed();
+        if ((key == "Hidden" && value == "true") ||
+            (key == "X-GNOME-Autostart-enabled" && value == "false"))
+            return false;
+    }
+    return true;
 }
 
 } // namespace autostart

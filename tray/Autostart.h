@@ -15,7 +15,7 @@ QString startUpFileName();
 bool write(const QString &program);
 // Removes the entry; true when there is none afterwards.
 bool remove();
-// True when the entry is there: the program starts at log-in.
+// True when the entry is there and not switched off: the program starts at log-in.
 bool isOn();
 
 } // namespace autostart

@@ -55,7 +55,13 @@ frm_StartupOption::frm_StartupOption(cls_StartUp &options, QString program, QWid
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    switch (options.AddToSystray) {
+    // The choice shown is what is installed: no entry, no start at log-in.
+    qint16 shown = options.AddToSystray;
+    if (!autostart::isOn())
+        shown = cls_StartUp::SystrayNever;
+    else if (shown == cls_StartUp::SystrayNever)
+        shown = cls_StartUp::SystrayAlways;
+    switch (shown) {
     case cls_StartUp::SystrayWithSpecialDay:
         opt_SpecialDay->setChecked(true);
         break;

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
@@ -75,6 +76,9 @@ frm_Systray::frm_Systray(Actions actions, QObject *parent)
     m_logos[1] = logo(1);
     m_timer->setInterval(kTickMs);
     connect(m_timer, &QTimer::timeout, this, &frm_Systray::tick);
+    // The session's end reaches the program as a quit request, which no event loop takes
+    // while the start procedure waits for the tray's answer.
+    if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
     localization::localeMaster().of_Load(m_menu);
 }
 
@@ -83,6 +87,13 @@ frm_Systray::~frm_Systray() {
     localization::localeMaster().of_unload(m_menu);
     delete m_icon;
     delete m_menu;
+}
+
+bool frm_Systray::eventFilter(QObject *watched, QEvent *event) {
+    // While the icon waits, a quit request ends the program as Close does.
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance() && m_waiting)
+        close(-1);
+    return QObject::eventFilter(watched, event);
 }
 
 QString frm_Systray::tipText(const QString &text) {
@@ -129,6 +140,7 @@ void frm_Systray::setLogo(int index) {
 }
 
 void frm_Systray::close(int result) {
+    m_waiting = false;
     m_timer->stop();
     QCoreApplication::processEvents();
     if (m_icon) m_icon->hide();

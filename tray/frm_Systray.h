@@ -12,7 +12,7 @@ class QTimer;
 // The program's tray icon at a log-in start: a small animated picture beside the clock
 // whose menu opens the program or ends it. It leaves gv_DialogResult 1 to open the main
 // window and -1 to end the program; with no tray on the desktop it says so and opens
-// the main window.
+// the main window. The desktop session ending (a quit request) ends the wait with -1.
 class frm_Systray : public QObject {
     Q_OBJECT
 
@@ -38,6 +38,9 @@ public:
     // One animation step; the timer steps every 500 ms.
     void tick();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void close(int result);
     void setLogo(int logo);
@@ -49,4 +52,5 @@ private:
     QIcon m_logos[2];
     int m_step = 0;
     int m_logo = 0;
+    bool m_waiting = true; // until the user or the session answers
 };

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -85,6 +88,7 @@ TEST_F(Startup, TheOptionsDialogShowsWritesAndFollowsTheChoices) {
                                 "[Recent]\r\nFile1=a.qlo\r\n");
     cls_StartUp options(ini);
     EXPECT_EQ(options.AddToSystray, cls_StartUp::SystrayWithSpecialDay);
+    ASSERT_TRUE(autostart::write("/usr/bin/Quillo"));
     {
         frm_StartupOption dialog(options, "/usr/bin/Quillo");
         EXPECT_TRUE(child<QRadioButton>(dialog, "opt_SpecialDay")->isChecked());
@@ -191,6 +195,60 @@ TEST_F(Startup, WithoutATrayTheProgramSaysSoOnceAndOpens) {
     EXPECT_EQ(tray.icon(), nullptr);
     ASSERT_EQ(boxes.keys(), QStringList({"msg_NoSystemTray"}));
     EXPECT_TRUE(boxes.shown()[0].text.contains("main window"));
+}
+
+// The dialog shows what is installed, whatever the settings say.
+TEST_F(Startup, TheOptionsDialogShowsWhatIsInstalled) {
+    const struct {
+        const char *name;
+        const char *setting;
+        const char *entry; // nothing: no entry
+        const char *shown;
+    } cases[] = {
+        {"always without an entry", "0", nullptr, "opt_Never"},
+        {"special days without an entry", "1", nullptr, "opt_Never"},
+        {"never with an entry", "2", "[Desktop Entry]\nExec=x\n", "opt_Always"},
+        {"always with a switched-off entry", "0",
+         "[Desktop Entry]\nExec=x\nX-GNOME-Autostart-enabled=false\n", "opt_Never"},
+        {"always with a hidden entry", "0", "[Desktop Entry]\nExec=x\nHidden=true\n",
+         "opt_Never"},
+        {"special days with an entry", "1", "[Desktop Entry]\nExec=x\n", "opt_SpecialDay"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(autostart::remove());
+        if (c.entry) {
+            QDir().mkpath(QFileInfo(autostart::entryFile()).path());
+            QFile entry(autostart::entryFile());
+            ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+            entry.write(c.entry);
+        }
+        cls_StartUp options(userIni(QByteArray("[Startup]\r\nAddToSystray=") + c.setting));
+        frm_StartupOption dialog(options, "/usr/bin/Quillo");
+        EXPECT_TRUE(child<QRadioButton>(dialog, c.shown)->isChecked());
+    }
+}
+
+// A "%" starts a field code in the Exec key, so one in the program's path is doubled.
+TEST_F(Startup, APercentInTheProgramPathIsEscaped) {
+    ASSERT_TRUE(autostart::write("/opt/100%/Quillo"));
+    const QByteArray entry = readAll(autostart::entryFile());
+    EXPECT_TRUE(entry.contains("\nExec=\"/opt/100%%/Quillo\" ")) << entry.toStdString();
+}
+
+// The session's end arrives as a quit request; the tray's wait ends as Close ends it.
+TEST_F(Startup, TheTrayWaitEndsWithTheSession) {
+    frm_Systray tray({});
+    gv_DialogResult = 0;
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    EXPECT_EQ(gv_DialogResult.toInt(), -1);
+    // Once answered, a later quit leaves the answer alone.
+    frm_Systray opened({});
+    opened.menu().findChild<QAction *>("mn_Open")->trigger();
+    tray.menu().findChild<QAction *>("mn_Open")->trigger();
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    EXPECT_EQ(gv_DialogResult.toInt(), 1);
 }
 
 } // namespace
