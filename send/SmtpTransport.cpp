@@ -11,23 +11,32 @@ const char *const SystemBundle = "/etc/ssl/certs/ca-certificates.crt";
 
 struct Upload {
     const QByteArray *data;
-    qsizetype offset = 0;
+    std::atomic<qint64> *offset;
 };
 
 size_t readUpload(char *buffer, size_t size, size_t count, void *user) {
     auto *upload = static_cast<Upload *>(user);
-    const qsizetype left = upload->data->size() - upload->offset;
+    const qint64 offset = upload->offset->load();
+    const qsizetype left = upload->data->size() - offset;
     const qsizetype chunk = qMin<qsizetype>(left, qsizetype(size * count));
-    memcpy(buffer, upload->data->constData() + upload->offset, size_t(chunk));
-    upload->offset += chunk;
+    memcpy(buffer, upload->data->constData() + offset, size_t(chunk));
+    upload->offset->store(offset + chunk);
     return size_t(chunk);
 }
 
 int trace(CURL *, curl_infotype type, char *data, size_t size, void *user) {
-    // Only the server's side and curl's notes: what the client sends holds the password.
-    if (type != CURLINFO_TEXT && type != CURLINFO_HEADER_IN) return 0;
-    auto *transport = static_cast<std::function<void(const QString &)> *>(user);
-    if (*transport) (*transport)(QString::fromUtf8(data, qsizetype(size)).trimmed());
+    // What the client sends holds the password: it is never logged, and only its command
+    // is noted, to tell what a refusal answered.
+    if (type != CURLINFO_TEXT && type != CURLINFO_HEADER_IN && type != CURLINFO_HEADER_OUT)
+        return 0;
+    auto *transport = static_cast<SmtpTransport *>(user);
+    const QString line = QString::fromUtf8(data, qsizetype(qMin<size_t>(size, 4096))).trimmed();
+    if (type == CURLINFO_HEADER_OUT) {
+        transport->noteConversation(false, line);
+        return 0;
+    }
+    if (type == CURLINFO_HEADER_IN) transport->noteConversation(true, line);
+    if (transport->onTrace) transport->onTrace(line);
     return 0;
 }
 
@@ -117,7 +126,7 @@ bool SmtpTransport::prepare(CURL *curl, QString &error) {
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     }
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, trace);
-    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &onTrace);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     return true;
 }
@@ -127,10 +136,50 @@ QString SmtpTransport::failure(int code, const char *detail) const {
         QString::fromUtf8(detail[0] ? detail : curl_easy_strerror(CURLcode(code))), url());
 }
 
+void SmtpTransport::noteConversation(bool fromServer, const QString &line) {
+    if (fromServer) {
+        // The first refusal is the reason; curl's QUIT after it is not.
+        const int code = line.left(3).toInt();
+        if (code >= 400 && m_refusal.isEmpty()) {
+            m_refusal = line;
+            m_refusedCommand = m_lastCommand;
+        }
+        return;
+    }
+    // What the client sends holds the password: only the verb is kept, and the address of
+    // MAIL and RCPT to name what the server refused.
+    const QString verb = line.section(QLatin1Char(' '), 0, 0).section(QLatin1Char(':'), 0, 0);
+    if (verb.compare(QLatin1String("RCPT"), Qt::CaseInsensitive) == 0 ||
+        verb.compare(QLatin1String("MAIL"), Qt::CaseInsensitive) == 0) {
+        const qsizetype open = line.indexOf(QLatin1Char('<'));
+        const qsizetype close = line.indexOf(QLatin1Char('>'), open);
+        m_lastCommand =
+            verb.toUpper() + QLatin1Char(' ') +
+            (open >= 0 && close > open ? line.mid(open + 1, close - open - 1) : QString());
+    } else {
+        // A line that is no verb continues AUTH (the encoded name or password).
+        static const QStringList verbs = {QStringLiteral("EHLO"),     QStringLiteral("HELO"),
+                                          QStringLiteral("STARTTLS"), QStringLiteral("AUTH"),
+                                          QStringLiteral("DATA"),     QStringLiteral("RSET"),
+                                          QStringLiteral("QUIT"),     QStringLiteral("NOOP")};
+        m_lastCommand = verbs.contains(verb.toUpper()) ? verb.toUpper() : QStringLiteral("AUTH");
+    }
+}
+
+void SmtpTransport::classify(int code, const char *detail) {
+    m_failure = SendFailure::classify(
+        code, m_refusedCommand, m_refusal,
+        QString::fromUtf8(detail[0] ? detail : curl_easy_strerror(CURLcode(code))));
+}
+
 int SmtpTransport::check(QString &error) {
     CURL *curl = curl_easy_init();
+    m_lastCommand.clear();
+    m_refusedCommand.clear();
+    m_refusal.clear();
     if (!prepare(curl, error)) {
         if (curl) curl_easy_cleanup(curl);
+        m_failure = {SendFailure::Settings, {}, error};
         return -1;
     }
     // The greeting, encryption and login belong to connecting; no mail is started.
@@ -138,6 +187,7 @@ int SmtpTransport::check(QString &error) {
     char detail[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
     const CURLcode result = curl_easy_perform(curl);
+    classify(result, detail);
     if (result != CURLE_OK) error = failure(result, detail);
     curl_easy_cleanup(curl);
     return int(result);
@@ -147,14 +197,21 @@ bool SmtpTransport::send(const QString &sender, const QStringList &recipients,
                          const QByteArray &message, QString &error) {
     if (!m_curl) m_curl = curl_easy_init();
     CURL *curl = m_curl;
-    if (!prepare(curl, error)) return false;
+    m_uploaded = 0;
+    m_lastCommand.clear();
+    m_refusedCommand.clear();
+    m_refusal.clear();
+    if (!prepare(curl, error)) {
+        m_failure = {SendFailure::Settings, {}, error};
+        return false;
+    }
     const QByteArray from = '<' + sender.toUtf8() + '>';
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
     curl_slist *rcpt = nullptr;
     for (const QString &recipient : recipients)
         rcpt = curl_slist_append(rcpt, ('<' + recipient.toUtf8() + '>').constData());
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
-    Upload upload{&message};
+    Upload upload{&message, &m_uploaded};
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, readUpload);
     curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
     curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
@@ -166,7 +223,13 @@ bool SmtpTransport::send(const QString &sender, const QStringList &recipients,
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, nullptr);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_slist_free_all(rcpt);
+    classify(result, detail);
     if (result == CURLE_OK) return true;
     error = failure(result, detail);
+    // A refused recipient leaves the conversation sound; anything else starts afresh.
+    if (!m_failure.recipientOnly()) {
+        curl_easy_cleanup(m_curl);
+        m_curl = nullptr;
+    }
     return false;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "send/cls_MailConnectionParm.h"
+#include "send/SendFailure.h"
 
+#include <atomic>
 #include <functional>
 #include <QByteArray>
 #include <QString>
@@ -32,17 +34,32 @@ public:
     // settings that allow no connection) with the reason in error.
     int check(QString &error);
     // Hands one message to the server. True when the server accepted it; else error says
-    // why.
+    // why and lastFailure() what kind of failure it was. After any failure but a refused
+    // recipient the next message opens a new connection. May run on a worker thread.
     bool send(const QString &sender, const QStringList &recipients, const QByteArray &message,
               QString &error);
+    const SendFailure &lastFailure() const { return m_failure; }
+    // Bytes of the current message handed to the connection so far; read from any thread.
+    qint64 uploaded() const { return m_uploaded.load(); }
+
+    // For the trace callback.
+    void noteConversation(bool fromServer, const QString &line);
 
 private:
     bool passwordNeedsTls() const;
     // The server, security, credentials and time-outs; false when the settings allow none.
     bool prepare(CURL *curl, QString &error);
     QString failure(int code, const char *detail) const;
+    void classify(int code, const char *detail);
 
     cls_MailConnectionParm m_connection;
     CURL *m_curl = nullptr;
     QByteArray m_caBundle;
+    SendFailure m_failure;
+    // The last command sent (its verb, or "RCPT <address>"; never what AUTH sends), the
+    // first 4xx or 5xx reply of the message and the command it answered.
+    QString m_lastCommand;
+    QString m_refusedCommand;
+    QString m_refusal;
+    std::atomic<qint64> m_uploaded{0};
 };

@@ -14,6 +14,7 @@
 #include "send/cls_HTMLEmailTool.h"
 #include "send/cls_MAPI.h"
 #include "send/cls_TimeZone.h"
+#include "send/DeliveryRecord.h"
 #include "send/IOutgoingFile.h"
 #include "send/MailMessage.h"
 #include "send/PageSetFromDescriptions.h"
@@ -25,10 +26,13 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -111,17 +115,38 @@ int cls_Mail::of_Send(const QString &package, bool confirm) {
     return of_SendList(packages);
 }
 
-int cls_Mail::of_SendList(const QStringList &packages) {
+void cls_Mail::makeTransport() {
     m_transport = std::make_unique<SmtpTransport>(connection);
-    m_transport->onTrace = [this](const QString &text) { m_log.Add(text); };
+    // The transport talks on the worker thread; its notes reach the log after each message.
+    m_transport->onTrace = [this](const QString &text) {
+        const std::lock_guard lock(m_traceMutex);
+        m_trace << text;
+    };
+}
+
+int cls_Mail::of_SendList(const QStringList &packages) {
+    makeTransport();
+    m_cancelled = false;
+    m_refused.clear();
     QStringList missing;
     int result = 0;
-    for (qsizetype i = 0; i < packages.size(); ++i) {
+    for (qsizetype i = 0; i < packages.size() && !m_cancelled; ++i) {
+        const qsizetype refusedBefore = m_refused.size();
         const int sent = of_SendPackage(packages[i], i == packages.size() - 1);
         if (sent == 0) {
             moveToSentItems(packages[i]);
         } else if (sent == -2) {
-            missing << QFileInfo(packages[i]).fileName();
+            // Only refused addresses are the user's to check; other failures had their say.
+            if (m_refused.size() > refusedBefore) {
+                constexpr qsizetype Shown = 20;
+                const QStringList refused = m_refused.mid(refusedBefore);
+                missing << QFileInfo(packages[i]).fileName() + QStringLiteral(": ") +
+                               DeliveryRecord::summary(packages[i]);
+                for (const QString &line : refused.mid(0, Shown))
+                    missing << QStringLiteral("    ") + line;
+                if (refused.size() > Shown)
+                    missing << QStringLiteral("    … %1 more").arg(refused.size() - Shown);
+            }
             result = -2;
         } else if (sent == -1) {
             result = -1;
@@ -161,20 +186,28 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
         mail.parameters.BCCTo.clear();
     }
     QStringList recipients;
-    if (mail.parameters.SendPersonal) recipients = cls_CheckEmail::of_Split(mail.parameters.SendTo);
+    // A personal mailing sends one message per address, each address once.
+    if (mail.parameters.SendPersonal) {
+        recipients = cls_CheckEmail::of_Split(mail.parameters.SendTo);
+        recipients.removeDuplicates();
+    }
     // Without addresses the mail still goes once: the mail program asks for them, and the
     // SMTP sender refuses it rather than report it sent.
     if (!mail.parameters.SendPersonal || recipients.isEmpty())
         recipients = {mail.parameters.SendTo};
+    // The mail program's hand-off keeps no record: what it does with a draft is its own.
+    DeliveryRecord record(package);
+    if (!viaMapi && !record.setTotal(int(recipients.size())))
+        m_log.Add(QStringLiteral("Error: cannot write ") + DeliveryRecord::pathFor(package));
     if (mail.parameters.SendType != MailParameters::SendTypeAttachment)
-        return sendWebPage(package, mail, recipients, sentTime, last);
+        return sendWebPage(package, mail, recipients, record, sentTime, last);
 
     const ScratchFolder temp;
     const QString copy = temp.path() + QFileInfo(package).fileName();
     QString error;
     if (temp.path().isEmpty() || !filecopy::copy(package, copy, error)) {
         m_log.Add(QStringLiteral("Error: cannot copy ") + package + QStringLiteral(": ") + error);
-        return failure(package, error, last, MailMessage{}) == 0 ? -2 : -1;
+        return failure(package, error, QString(), last, MailMessage{}) == 0 ? -2 : -1;
     }
     // The sender items are the same for every recipient, so the copy is written once. No
     // copy that leaves names the blind copies, whichever way it goes.
@@ -182,10 +215,22 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
                                        true) != 0)
         return -1;
     const QString fileName = QFileInfo(package).fileName();
-    // The status line comes back however the package ends.
-    const auto restoreStatus = qScopeGuard([this] { status(QString()); });
+    // What leaves is the same for every recipient: it is built once for the mailing.
+    const QString attachment = m_outgoing.fileToAttach(copy, mail, error);
+    if (attachment.isEmpty()) {
+        m_log.Add(QStringLiteral("Error: ") + error);
+        return -1;
+    }
+    const bool runner = QFileInfo(attachment).suffix() == QLatin1String("run");
+    // The status line comes back, and the built attachment goes, however the package ends.
+    const auto restoreStatus = qScopeGuard([this, &attachment, &copy] {
+        status(QString());
+        if (attachment != copy) QFile::remove(attachment);
+    });
     bool passedOver = false;
     for (qsizetype i = 0; i < recipients.size(); ++i) {
+        if (m_cancelled) return stopCancelled(record);
+        if (!awaits(record, recipients[i], i, recipients.size())) continue;
         mail.parameters.SendTo = recipients[i];
         const QString prefix = QLatin1Char(' ') + platform::messageText(QStringLiteral("msg_To")) +
                                QLatin1Char(' ') + recipients[i];
@@ -193,26 +238,49 @@ int cls_Mail::of_SendPackage(const QString &package, bool last) {
             mail.parameters.CCTo.clear();
             mail.parameters.BCCTo.clear();
         }
-        const QString attachment = m_outgoing.fileToAttach(copy, mail, error);
-        if (attachment.isEmpty()) {
-            m_log.Add(QStringLiteral("Error: ") + error);
-            return -1;
-        }
         status(platform::messageText(QStringLiteral("msg_Sending")) + QStringLiteral(" '") +
                fileName + QLatin1Char('\'') + prefix.left(30));
-        const bool runner = QFileInfo(attachment).suffix() == QLatin1String("run");
-        const int sent = viaMapi ? sendThroughMapi(mail, attachment, runner)
-                                 : sendOne(mail, attachment, runner, sentTime, prefix, last);
-        if (attachment != copy) QFile::remove(attachment);
-        if (sent == -1) return -1;
+        const int sent =
+            viaMapi ? sendThroughMapi(mail, attachment, runner)
+                    : recordResult(record, recipients[i],
+                                   sendOne(mail, attachment, runner, sentTime, prefix, last));
+        if (sent < 0) return sent;
         passedOver |= sent != 0;
     }
     if (passedOver) return -2;
+    record.remove();
     const QFileInfo info(package);
     if (info.absoluteDir() == QDir(outboxFolder()))
         cls_MailParm::of_SetSenderInfo(package, connection.UserName, connection.UserEMail, sentTime,
                                        false);
     return 0;
+}
+
+bool cls_Mail::awaits(const DeliveryRecord &record, const QString &recipient, qsizetype index,
+                      qsizetype count) {
+    if (!viaMapi && record.accepted(recipient)) return false;
+    m_progress = {int(index + 1), int(count), 0, 0};
+    reportProgress();
+    return true;
+}
+
+int cls_Mail::recordResult(DeliveryRecord &record, const QString &recipient, int sent) {
+    const bool written = sent == 0 ? record.markAccepted(recipient) : record.noteError(m_lastError);
+    if (!written)
+        m_log.Add(QStringLiteral("Error: the delivery record could not be written; a retry may "
+                                 "send to ") +
+                  recipient + QStringLiteral(" again."));
+    return sent;
+}
+
+int cls_Mail::stopCancelled(DeliveryRecord &record) {
+    m_log.Add(QStringLiteral("Sending cancelled."));
+    if (!viaMapi) record.noteError(QStringLiteral("cancelled"));
+    return -1;
+}
+
+void cls_Mail::reportProgress() {
+    if (onProgress) onProgress(m_progress);
 }
 
 int cls_Mail::sendThroughMapi(const cls_MailParm &mail, const QString &attachment, bool runner) {
@@ -262,23 +330,78 @@ int cls_Mail::transmit(const MailMessage &message, const QString &what, const QS
                        bool last) {
     QString error;
     const QByteArray bytes = message.compose(error);
-    if (bytes.isEmpty()) return failure(what, error, last, message) == 0 ? -2 : -1;
-    m_log.Add(QStringLiteral("Sending ") + what + prefix);
-    if (!m_transport) {
-        m_transport = std::make_unique<SmtpTransport>(connection);
-        m_transport->onTrace = [this](const QString &text) { m_log.Add(text); };
-    }
-    if (!m_transport->send(connection.UserEMail, message.recipients(), bytes, error))
-        return failure(prefix.trimmed() + QStringLiteral(" (") + what + QLatin1Char(')'), error,
-                       last, message) == 0
+    if (bytes.isEmpty()) {
+        m_lastError = error;
+        return failure(what, error, platform::messageText(QStringLiteral("msg_ReOpenEMail")), last,
+                       message) == 0
                    ? -2
                    : -1;
-    m_log.Add(QStringLiteral("Sent ") + what + prefix);
-    return 0;
+    }
+    m_log.Add(QStringLiteral("Sending ") + what + prefix);
+    if (!m_transport) makeTransport();
+    bool sent = deliver(message.recipients(), bytes, error);
+    // One new connection per message when the old one dropped: servers close idle or long
+    // conversations, and the record keeps a resend to this recipient only.
+    if (!sent && m_transport->lastFailure().kind == SendFailure::ConnectionDropped) {
+        m_log.Add(QStringLiteral("The connection dropped; sending again over a new one."));
+        sent = deliver(message.recipients(), bytes, error);
+    }
+    if (sent) {
+        m_log.Add(QStringLiteral("Sent ") + what + prefix);
+        return 0;
+    }
+    const SendFailure &failed = m_transport->lastFailure();
+    const QString advice = failed.explanation(QUrl(m_transport->url()).authority());
+    m_lastError = advice;
+    if (failed.recipientOnly()) {
+        // The next recipient may still be sent; the batch's end names every refused one.
+        m_log.Add(QStringLiteral("Error: ") + advice);
+        m_refused << failed.address + QStringLiteral(" (") + failed.reply + QLatin1Char(')');
+        return 1;
+    }
+    return failure(prefix.trimmed() + QStringLiteral(" (") + what + QLatin1Char(')'), error, advice,
+                   last, message) == 0
+               ? -2
+               : -1;
+}
+
+bool cls_Mail::deliver(const QStringList &recipients, const QByteArray &bytes, QString &error) {
+    m_progress.bytesSent = 0;
+    m_progress.bytesTotal = bytes.size();
+    reportProgress();
+    bool sent = false;
+    const auto upload = [&] {
+        sent = m_transport->send(connection.UserEMail, recipients, bytes, error);
+    };
+    if (QCoreApplication::instance()) {
+        QEventLoop loop;
+        const std::unique_ptr<QThread> worker(QThread::create(upload));
+        QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &loop, [this] {
+            m_progress.bytesSent = m_transport->uploaded();
+            reportProgress();
+        });
+        tick.start(100);
+        worker->start();
+        loop.exec();
+        worker->wait();
+    } else {
+        upload();
+    }
+    {
+        const std::lock_guard lock(m_traceMutex);
+        for (const QString &line : std::as_const(m_trace))
+            m_log.Add(line);
+        m_trace.clear();
+    }
+    m_progress.bytesSent = m_transport->uploaded();
+    reportProgress();
+    return sent;
 }
 
 int cls_Mail::sendWebPage(const QString &package, cls_MailParm &mail, const QStringList &recipients,
-                          const QString &sentTime, bool last) {
+                          DeliveryRecord &record, const QString &sentTime, bool last) {
     const QString fileName = QFileInfo(package).fileName();
     const auto fail = [this, &fileName](const QString &why) {
         const QString text = fileName + QStringLiteral(": ") + why;
@@ -303,6 +426,8 @@ int cls_Mail::sendWebPage(const QString &package, cls_MailParm &mail, const QStr
     const auto restoreStatus = qScopeGuard([this] { status(QString()); });
     bool passedOver = false;
     for (qsizetype i = 0; i < recipients.size(); ++i) {
+        if (m_cancelled) return stopCancelled(record);
+        if (!awaits(record, recipients[i], i, recipients.size())) continue;
         MailParameters p = mail.parameters;
         p.SendTo = recipients[i];
         if (i > 0) {
@@ -325,11 +450,13 @@ int cls_Mail::sendWebPage(const QString &package, cls_MailParm &mail, const QStr
                                QLatin1Char(' ') + recipients[i];
         status(platform::messageText(QStringLiteral("msg_Sending")) + QStringLiteral(" '") +
                fileName + QLatin1Char('\'') + prefix.left(30));
-        const int sent = transmit(message, fileName, prefix, last);
-        if (sent == -1) return -1;
+        const int sent =
+            recordResult(record, recipients[i], transmit(message, fileName, prefix, last));
+        if (sent < 0) return sent;
         passedOver |= sent != 0;
     }
     if (passedOver) return -2;
+    record.remove();
     // As with attachments, Sent Items keeps who sent the mail and when.
     if (QFileInfo(package).absoluteDir() == QDir(outboxFolder()))
         cls_MailParm::of_SetSenderInfo(package, connection.UserName, connection.UserEMail, sentTime,
@@ -415,7 +542,7 @@ void cls_Mail::removeOldDrafts(const QString &keep) {
             QFile::remove(draft.absoluteFilePath());
 }
 
-int cls_Mail::failure(const QString &what, const QString &error, bool last,
+int cls_Mail::failure(const QString &what, const QString &error, const QString &advice, bool last,
                       const MailMessage &message) {
     const QString text =
         platform::messageText(QStringLiteral("msg_FailedToSendMail"), {what, error});
@@ -441,17 +568,16 @@ int cls_Mail::failure(const QString &what, const QString &error, bool last,
     m_log.Add(QStringLiteral("Status:  ") + status);
     using platform::messageText;
     if (last) {
-        platform::showText(
-            text + QStringLiteral("  ") + messageText(QStringLiteral("msg_CheckEMailAddress")) +
-                CrLf + CrLf + messageText(QStringLiteral("msg_ReOpenEMail")) +
-                QStringLiteral("  ") + messageText(QStringLiteral("msg_ForMailActivityInfo")) +
-                CrLf + CrLf + status,
-            platform::MsgIcon::Exclamation);
+        platform::showText(text + CrLf + CrLf + advice + CrLf + CrLf +
+                               messageText(QStringLiteral("msg_ForMailActivityInfo")) + CrLf +
+                               CrLf + status,
+                           platform::MsgIcon::Exclamation);
         return -1;
     }
     const int answer = platform::showText(
-        text + QStringLiteral("  ") + messageText(QStringLiteral("msg_SendOtherMails")) + CrLf +
-            CrLf + messageText(QStringLiteral("msg_Tip")) + QStringLiteral(": ") +
+        text + CrLf + CrLf + advice + CrLf + CrLf +
+            messageText(QStringLiteral("msg_SendOtherMails")) + CrLf + CrLf +
+            messageText(QStringLiteral("msg_Tip")) + QStringLiteral(": ") +
             messageText(QStringLiteral("msg_ForMailActivityInfo")) + CrLf + CrLf + status,
         platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     return answer == platform::MsgYes ? 0 : -1;

@@ -54,7 +54,7 @@ protected:
             QStringLiteral("/usr/bin/python3"),
             {QStringLiteral(SMTP_SERVER_SCRIPT), s_dir->filePath(QStringLiteral("in")), cert, key});
         ASSERT_TRUE(s_server->waitForStarted());
-        while (s_ports.size() < 3) {
+        while (s_ports.size() < 5) {
             if (!s_server->canReadLine()) ASSERT_TRUE(s_server->waitForReadyRead(15000));
             while (s_server->canReadLine()) {
                 const QList<QByteArray> words = s_server->readLine().trimmed().split(' ');
@@ -74,7 +74,7 @@ protected:
     }
     void SetUp() override {
         // A server that did not start fails every case rather than skipping it.
-        ASSERT_TRUE(s_server && s_ports.size() >= 3) << "the local SMTP server did not start";
+        ASSERT_TRUE(s_server && s_ports.size() >= 5) << "the local SMTP server did not start";
         QDir in(s_dir->filePath(QStringLiteral("in")));
         for (const QString &name : in.entryList(QDir::Files))
             in.remove(name);
@@ -94,13 +94,14 @@ protected:
     }
 
     // A package in the Outbox holding its description and a picture.
-    QString outboxPackage(const MailParameters &p, const QString &name = QStringLiteral("m.qlo")) {
+    QString outboxPackage(const MailParameters &p, const QString &name = QStringLiteral("m.qlo"),
+                          const QByteArray &pictureBytes = Picture) {
         QTemporaryDir work;
         const QString folder = work.path() + QLatin1Char('/');
         EXPECT_EQ(MailDescription::write(folder, p, {}), 0);
         QFile picture(folder + QStringLiteral("pic.bin"));
         EXPECT_TRUE(picture.open(QIODevice::WriteOnly));
-        picture.write(Picture);
+        picture.write(pictureBytes);
         picture.close();
         const QString package = cls_Mail::outboxFolder() + name;
         EXPECT_EQ(cls_Zip().of_Zip(folder + QStringLiteral("*.*"), package, true), 0);

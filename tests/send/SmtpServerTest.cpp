@@ -262,11 +262,23 @@ TEST_F(SmtpServer, AFailedSendKeepsTheMailInTheOutbox) {
     const int absent = unused.serverPort();
     unused.close();
     s_ports[QStringLiteral("absent")] = absent;
-    for (const char *listener : {"refuse", "drop", "absent"}) {
-        SCOPED_TRACE(listener);
+    // Each kind of failure says what failed and what to do.
+    const struct {
+        const char *listener;
+        bool trusted;
+        const char *says;
+    } cases[] = {
+        {"refuse", true, "refused the login"},
+        {"drop", true, "was dropped part-way"},
+        {"absent", true, "was refused: nothing answers at that port"},
+        {"normal", false, "The certificate of 127.0.0.1:"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.listener);
         const QString package = outboxPackage(sample());
         cls_Mail mail(asSaved);
-        connect(mail, QString::fromLatin1(listener));
+        connect(mail, QString::fromLatin1(c.listener));
+        if (!c.trusted) mail.connection.CAFile.clear();
         RecordingMessageBox boxes;
         EXPECT_EQ(mail.of_Send(QString(), false), -1);
         EXPECT_TRUE(QFile::exists(package));
@@ -276,6 +288,9 @@ TEST_F(SmtpServer, AFailedSendKeepsTheMailInTheOutbox) {
         EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("Failed to send the mail")))
             << boxes.shown()[0].text.toStdString();
         EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("Host: 127.0.0.1")));
+        EXPECT_TRUE(boxes.shown()[0].text.contains(QString::fromLatin1(c.says)))
+            << boxes.shown()[0].text.toStdString();
+        EXPECT_FALSE(boxes.shown()[0].text.contains(QStringLiteral("check the e-mail addresses")));
         const QString log = mail.activityLog().Retrieve();
         EXPECT_TRUE(log.contains(QStringLiteral("] Error: Failed to send the mail")));
         EXPECT_TRUE(log.contains(QStringLiteral("] Status:  Authentication Type: ")));

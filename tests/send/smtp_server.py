@@ -1,7 +1,10 @@
 """A local SMTP server for the sending tests: STARTTLS, AUTH, and every accepted mail kept
-as JSON parsed with the email package. Three listeners: "normal", "refuse" (every AUTH
-fails) and "drop" (the connection closes in the middle of DATA). With "-" as the folder the mails
-are accepted and dropped (benchmarks)."""
+as JSON parsed with the email package. Listeners: "normal", "refuse" (every AUTH fails),
+"drop" (the connection closes in the middle of DATA), "dropthird" (the connection closes in
+the middle of the third DATA of each connection) and "stall" (the 250th DATA of a connection
+is never answered; the file "stalled" appears in the folder). Recipients whose name starts
+with "refused" get a 550 on every listener. With "-" as the folder the mails are accepted and
+dropped (benchmarks)."""
 import asyncio
 import base64
 import email
@@ -19,7 +22,16 @@ out_dir, cert, key = sys.argv[1], sys.argv[2], sys.argv[3]
 counter = itertools.count(1)
 
 
+STALL_AT = 250
+
+
 class Keeper:
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.startswith("refused"):
+            return "550 5.1.1 <%s>: Recipient address rejected: User unknown" % address
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
     async def handle_DATA(self, server, session, envelope):
         if out_dir == "-":
             return "250 OK"
@@ -64,10 +76,33 @@ def refuse(server, session, envelope, mechanism, data):
 
 
 class Dropping(SMTP):
+    """Closes the connection in the middle of the connection's DATA numbered drop_at, or of
+    every DATA when drop_at is 0."""
+    drop_at = 0
+    datas = 0
+
     async def smtp_DATA(self, arg):
+        self.datas += 1
+        if self.drop_at and self.datas != self.drop_at:
+            return await super().smtp_DATA(arg)
         await self.push("354 End data with <CR><LF>.<CR><LF>")
         await self._reader.readuntil(b"\r\n")
         self.transport.abort()
+
+
+class DroppingThird(Dropping):
+    drop_at = 3
+
+
+class Stalling(SMTP):
+    datas = 0
+
+    async def smtp_DATA(self, arg):
+        self.datas += 1
+        if self.datas < STALL_AT:
+            return await super().smtp_DATA(arg)
+        open(os.path.join(out_dir, "stalled"), "w").close()
+        await asyncio.Event().wait()
 
 
 async def main():
@@ -76,7 +111,8 @@ async def main():
     loop = asyncio.get_running_loop()
     listeners = []
     for name, kind, auth in (("normal", SMTP, check), ("refuse", SMTP, refuse),
-                             ("drop", Dropping, check)):
+                             ("drop", Dropping, check), ("dropthird", DroppingThird, check),
+                             ("stall", Stalling, check)):
         server = await loop.create_server(
             lambda kind=kind, auth=auth: kind(Keeper(), tls_context=context, authenticator=auth,
                                               hostname="localhost"),
