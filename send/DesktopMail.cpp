@@ -13,6 +13,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
+
+#include <cerrno>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char **environ;
 
 namespace desktopmail {
 
@@ -62,6 +70,30 @@ QString mapiProvider() {
 
 QString mailFileProgram() {
     return handlerName(QStringLiteral("message/rfc822"));
+}
+
+int openMailFile(const QString &file) {
+    const QByteArray program = QFile::encodeName(platform::findProgram(QStringLiteral("xdg-open")));
+    if (program.isEmpty()) return -1;
+    const QByteArray path = QFile::encodeName(QFileInfo(file).absoluteFilePath());
+    char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>(path.constData()),
+                    nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, program.constData(), nullptr, nullptr, argv, environ) != 0) return -1;
+    for (int poll = 0; poll < 100; ++poll) {
+        int status = 0;
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (done < 0 && errno != EINTR) return -1;
+        QThread::msleep(10);
+    }
+    // Still running after a second: the file is with the program. Its end is awaited on a
+    // thread of its own so that it leaves no zombie.
+    std::thread([child] {
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return 0;
 }
 
 QString handOverFolder() {

@@ -13,6 +13,11 @@ QString mapiProvider();
 // The program that opens a written mail file, for the Web-page send types; empty when none.
 QString mailFileProgram();
 
+// Opens a written mail file with the desktop's program for it (xdg-open), waiting a moment
+// for a refusal but never for that program, which may run until the user quits it. 0 when
+// handed over; else xdg-open's exit status, or -1 when it is missing or failed.
+int openMailFile(const QString &file);
+
 // How long what was handed to the mail program is kept: it may read an attachment only
 // when the user sends the mail, days later.
 constexpr int KeepDays = 14;

@@ -9,12 +9,12 @@
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
 #include "platform/PrivateFolder.h"
-#include "platform/Shell.h"
 #include "send/cls_CheckEmail.h"
 #include "send/cls_HTMLEmailTool.h"
 #include "send/cls_MAPI.h"
 #include "send/cls_TimeZone.h"
 #include "send/DeliveryRecord.h"
+#include "send/DesktopMail.h"
 #include "send/IOutgoingFile.h"
 #include "send/MailMessage.h"
 #include "send/PageSetFromDescriptions.h"
@@ -524,7 +524,7 @@ int cls_Mail::handToMailProgram(MailMessage message) {
                                "the extra step.  This is how Outlook/Outlook Express works."),
             platform::MsgIcon::Information);
     }
-    if (platform::shellOpen(name) != 0) {
+    if (desktopmail::openMailFile(name) != 0) {
         m_log.Add(QStringLiteral("Error: the mail program did not open ") + name);
         return -1;
     }

@@ -596,3 +596,40 @@ TEST_F(LeavingPackage, APackageWithoutAPageSetLeavesWithOne) {
             in.remove(name);
     }
 }
+
+// A program for mail files that was not running keeps xdg-open waiting until the user quits
+// it: the Web-page draft is handed over without waiting, and stays for it to read.
+TEST_F(LeavingPackage, TheMailFileProgramIsNotWaitedFor) {
+    send_test::MailFileDesktop desktop(true);
+    QTemporaryDir bin;
+    QFile script(bin.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(
+        QStringLiteral("#!/bin/sh\nsleep 2\ncp \"$1\" '%1/part' && mv '%1/part' '%1/read'\n")
+            .arg(bin.path())
+            .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+
+    MailParameters p;
+    p.SendTo = QStringLiteral("bob@example.com");
+    p.Subject = QStringLiteral("Party");
+    p.SendType = MailParameters::SendTypeWebPageOutlook;
+    cls_Mail mail(asSaved);
+    mail.viaMapi = true;
+    RecordingMessageBox boxes;
+    EXPECT_EQ(mail.of_Send(webPagePackage(p), false), 0)
+        << mail.activityLog().Retrieve().toStdString();
+    const QString read = bin.filePath(QStringLiteral("read"));
+    EXPECT_FALSE(QFileInfo::exists(read));
+    qputenv("PATH", path);
+    EXPECT_TRUE(
+        mail.activityLog().Retrieve().contains(QStringLiteral("Handed to the mail program")));
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(read) && waited.elapsed() < 20000)
+        QThread::msleep(50);
+    EXPECT_TRUE(contentsOf(read).contains("Subject: Party"));
+}
