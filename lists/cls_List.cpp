@@ -183,6 +183,34 @@ int cls_List::of_CheckDup(const QStringList &keyFields, bool isNew, bool warn) {
     return -1;
 }
 
+int cls_List::of_FindRow(const QString &text, int skip, int &nearest) const {
+    nearest = -1;
+    if (!m_display) return -1;
+    nearest = m_display->SortsBefore(text);
+    const QString wanted = text.trimmed();
+    for (int p = 0; p <= m_display->ItemUBound(); ++p) {
+        if (p == skip) continue;
+        const QString fields = RowText::parse(of_RemoveDisplaySymbol(m_display->GetRow(p)), {}).text;
+        if (fields.trimmed().compare(wanted, Qt::CaseInsensitive) == 0) return p;
+    }
+    return -1;
+}
+
+QString cls_List::of_GetPictureName(int position) const {
+    return m_display ? m_display->Picture(position) : QString();
+}
+
+int cls_List::of_ScrollToRow(int position) {
+    if (!of_IsRow(position)) return -1;
+    m_display->ShowRow(position, false);
+    return 0;
+}
+
+bool cls_List::of_IsRow(int position) const {
+    return m_display && position >= 0 && position <= m_display->ItemUBound() &&
+           !m_display->GetRow(position).isEmpty();
+}
+
 QString cls_List::of_AddDisplaySymbol(const QString &row, bool dropWhenNone) const {
     QString shown = row;
     QStringList fields;

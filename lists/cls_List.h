@@ -53,6 +53,15 @@ public:
     // told to change the input.
     int of_CheckDup(const QStringList &keyFields, bool isNew, bool warn);
 
+    // The row whose fields equal text (trimmed, ignoring case), other than skip; -1 when
+    // none. nearest is the last row that sorts before text, -1 when none does.
+    int of_FindRow(const QString &text, int skip, int &nearest) const;
+    // The row's picture file in the picture folder; empty when it has none.
+    QString of_GetPictureName(int position) const;
+    // Scrolls the display so that the row is in sight, keeping the selection; 0 or -1.
+    int of_ScrollToRow(int position);
+    bool of_IsRow(int position) const;
+
     QString of_AddDisplaySymbol(const QString &row, bool dropWhenNone) const;
     QString of_RemoveDisplaySymbol(const QString &row) const;
     int of_IsDaysOfConcern(const QString &row, bool leaveOutPassed) const;

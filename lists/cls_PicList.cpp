@@ -1,6 +1,7 @@
 #include "lists/cls_PicList.h"
 
 #include "lists/DayState.h"
+#include "lists/PlainText.h"
 #include "platform/Messages.h"
 
 #include <QComboBox>
@@ -171,6 +172,14 @@ QString cls_PicList::GetRow(int position) const {
 QString cls_PicList::GetRowData(int position) const {
     const Record *record = recordAt(position);
     return record ? record->text : QString();
+}
+
+int cls_PicList::SortsBefore(const QString &row) const {
+    const QString key = plaintext::trimBlanks(sortKey(parse(row))).toLower();
+    int before = -1;
+    for (int p = 0; p <= m_index.ItemUBound() && m_index.List(p) < key; ++p)
+        before = p;
+    return before;
 }
 
 QString cls_PicList::Picture(int position) const {

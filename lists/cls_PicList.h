@@ -43,6 +43,8 @@ public:
     QString GetRowData(int position) const;
     QString Picture(int position) const;
     void setPicture(int position, const QString &path);
+    // The last position whose sort key comes before the row's; -1 when none does.
+    int SortsBefore(const QString &row) const;
     int Row() const { return m_row; }
     void setRow(int position);
     void setRowClicked(int visibleRow);

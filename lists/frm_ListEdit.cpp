@@ -320,8 +320,8 @@ void frm_ListEdit::editRow(bool isNew, const QString &row) {
 
 void frm_ListEdit::cmd_Edit_Click() {
     const int position = m_display->Row();
-    if (position < 0 || isReadOnly()) return;
-    m_display->ShowRow(position, false);
+    if (!m_list->of_IsRow(position) || isReadOnly()) return;
+    m_list->of_ScrollToRow(position);
     QString row = m_display->GetRow(position);
     if (!m_addressBook) row = m_list->of_RemoveDisplaySymbol(row);
     editRow(false, row);
@@ -340,7 +340,7 @@ void frm_ListEdit::pictureClicked(int visibleRow, const QPoint &at) {
 }
 
 void frm_ListEdit::choosePicture(int position, const QPoint &at) {
-    m_popup->of_Show(m_display->Picture(position), at.x(), at.y());
+    m_popup->of_Show(m_list->of_GetPictureName(position), at.x(), at.y());
     bool changed = false;
     QString file = m_popup->of_GetFile(changed);
     if (m_popup->of_IsCancelled() || !changed) return;
@@ -546,8 +546,8 @@ void frm_ListEdit::keyPressEvent(QKeyEvent *event) {
     default:
         break;
     }
-    if (target >= 0 && last >= 0) {
-        m_display->ShowRow(target, false);
+    if (m_list->of_IsRow(target)) {
+        m_list->of_ScrollToRow(target);
         m_display->setRow(target);
         return;
     }

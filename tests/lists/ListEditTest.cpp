@@ -562,3 +562,60 @@ TEST_F(ListEdit, APictureChosenForADayKeepsTheCountryOutOfTheFile) {
     });
     frm_ListEdit::run(&days);
 }
+
+// Finding, scrolling to and asking after rows, as the editor does.
+TEST_F(ListEdit, RowsAreFoundScrolledToAndTheirPicturesNamed) {
+    cls_PicList display;
+    display.setPicturePath(home.path() + QStringLiteral("_symbol/"));
+    QWidget rows;
+    QList<QLabel *> labels;
+    for (int v = 0; v < 3; ++v) {
+        auto *picture = new QLabel(&rows);
+        labels << new QLabel(&rows);
+        display.AddRowControls(picture, labels.last());
+    }
+    display.AddTitle(QStringLiteral("Name"));
+    cls_List list;
+    list.of_Register(&display);
+    QStringList added = {QStringLiteral("Bo\tbo@example.com\t[Picture]cat.bmp[Picture]"),
+                         QStringLiteral("Ann\tann@example.com")};
+    for (int i = 0; i < 8; ++i)
+        added << QStringLiteral("Cy%1\tcy%1@example.com").arg(i);
+    list.of_AddRows(added);
+    display.setRow(-1);
+
+    const struct {
+        const char *text;
+        int skip;
+        int found;
+        int nearest;
+    } finds[] = {
+        {"bo\tBO@example.com", -1, 1, 0}, {" Bo\tbo@example.com ", 1, -1, 0},
+        {"Aa", -1, -1, -1},               {"Zed", -1, -1, 9},
+        {"Cy3\tcy3@example.com", 0, 5, 4},
+    };
+    for (const auto &f : finds) {
+        int nearest = -7;
+        EXPECT_EQ(list.of_FindRow(QString::fromUtf8(f.text), f.skip, nearest), f.found) << f.text;
+        EXPECT_EQ(nearest, f.nearest) << f.text;
+    }
+
+    EXPECT_EQ(list.of_GetPictureName(1), home.path() + QStringLiteral("_symbol/cat.bmp"));
+    EXPECT_TRUE(list.of_GetPictureName(0).isEmpty());
+    EXPECT_EQ(std::vector<bool>({list.of_IsRow(-1), list.of_IsRow(0), list.of_IsRow(9),
+                                 list.of_IsRow(10)}),
+              std::vector<bool>({false, true, true, false}));
+
+    // A row out of sight comes into sight with rows above it; one in sight stays where it
+    // is; the selection stays as it was.
+    EXPECT_EQ(list.of_ScrollToRow(0), 0);
+    EXPECT_EQ(display.Top(), 0);
+    EXPECT_EQ(list.of_ScrollToRow(8), 0);
+    EXPECT_EQ(display.Top(), 5);
+    EXPECT_EQ(list.of_ScrollToRow(7), 0);
+    EXPECT_EQ(display.Top(), 5);
+    EXPECT_EQ(display.Row(), -1);
+    EXPECT_EQ(labels[1]->text(), QStringLiteral("Cy4 cy4@example.com"));
+    EXPECT_EQ(list.of_ScrollToRow(10), -1);
+    EXPECT_EQ(display.Top(), 5);
+}
