@@ -33,3 +33,6 @@ void addFileArt(ArtBook &book);
 void addIconArt(ArtBook &book);
 
 ArtBook allArtworks();
+// The pictures of list rows, by their file name in the program folder's "_symbol/". The
+// list shows them at their own size, so they are drawn at one scale.
+ArtBook rowArtworks();

@@ -113,8 +113,9 @@ QString sharper(const QString &file) {
     return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
 }
 
+// sharperToo: a "@2x" partner besides (not for an icon file, which holds both sizes).
 bool writePicture(const QString &folder, const QString &file, const Artwork &art,
-                  QTextStream &err) {
+                  QTextStream &err, bool sharperToo = true) {
     const QString suffix = file.section(QLatin1Char('.'), -1).toLower();
     struct Output {
         QString path;
@@ -129,6 +130,7 @@ bool writePicture(const QString &folder, const QString &file, const Artwork &art
                         sizes, false});
     } else {
         for (const int scale : {1, 2}) {
+            if (scale == 2 && !sharperToo) break;
             const QString path = folder + (scale == 1 ? file : sharper(file));
             if (suffix == QLatin1String("gif")) {
                 const QList<QImage> drawn = frames(art, scale);
@@ -190,5 +192,11 @@ int main(int argc, char **argv) {
         err << "drawing for no picture: " << it.key() << '\n';
         ++failures;
     }
+    // Row pictures: the popup offers every file of the folder, so no "@2x" partners.
+    const QString rows = folder + QStringLiteral("_symbol/");
+    QDir().mkpath(rows);
+    const ArtBook rowBook = rowArtworks();
+    for (auto it = rowBook.cbegin(); it != rowBook.cend(); ++it)
+        if (!writePicture(rows, it.key(), it.value(), err, false)) ++failures;
     return failures == 0 ? 0 : 1;
 }

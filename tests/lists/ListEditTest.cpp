@@ -619,3 +619,23 @@ TEST_F(ListEdit, RowsAreFoundScrolledToAndTheirPicturesNamed) {
     EXPECT_EQ(list.of_ScrollToRow(10), -1);
     EXPECT_EQ(display.Top(), 5);
 }
+
+// The program ships row pictures: the popup offers them besides "None", and "None" gives
+// a row the blank picture, which the popup does not offer.
+TEST_F(ListEdit, ThePopupOffersTheShippedRowPictures) {
+    frm_PicList popup;
+    popup.of_Load(QStringLiteral(QUILLO_PROGRAM_FOLDER "/_symbol/"), QStringLiteral("*.*"));
+    QStringList offered;
+    for (int i = 0; i < popup.buttonCount(); ++i)
+        offered << popup.pictureButton(i)->property("file").toString();
+    // None, the row's own picture, then the folder's pictures by name.
+    EXPECT_EQ(offered.mid(2), QStringList({"cake.bmp", "gift.bmp", "heart.bmp", "house.bmp",
+                                           "person.bmp", "phone.bmp", "star.bmp"}));
+    for (int i = 2; i < popup.buttonCount(); ++i)
+        EXPECT_FALSE(popup.pictureButton(i)->icon().isNull()) << offered[i].toStdString();
+    popup.adjustSize();
+    popup.grab().save(QStringLiteral(QUILLO_LISTS_SCREENSHOTS "/row-pictures.png"));
+    const QImage blank(QStringLiteral(QUILLO_PROGRAM_FOLDER "/_symbol/_Blank.bmp"));
+    ASSERT_FALSE(blank.isNull());
+    EXPECT_EQ(blank.size(), QSize(32, 32));
+}
