@@ -97,11 +97,10 @@ int openMailFile(const QString &file) {
 }
 
 QString handOverFolder() {
-    // Inside the private work root: what is handed over may name the blind copies.
-    const QString root = platform::privateFolderIn(
-        platform::tempPath(), pathnames::withoutTrailingSlash(cls_ProductInfo::WorkDir));
-    return root.isEmpty() ? QString()
-                          : platform::privateFolderIn(root, QStringLiteral("Handed Over"));
+    // Beside the work root, not in it: the work root keeps nothing older than a day.
+    return platform::privateFolderIn(platform::tempPath(),
+                                     pathnames::withoutTrailingSlash(cls_ProductInfo::WorkDir) +
+                                         QStringLiteral(" Handed Over"));
 }
 
 QString keepForMailProgram(const QString &file, QString &error) {

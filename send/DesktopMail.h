@@ -21,8 +21,8 @@ int openMailFile(const QString &file);
 // How long what was handed to the mail program is kept: it may read an attachment only
 // when the user sends the mail, days later.
 constexpr int KeepDays = 14;
-// Where files handed to the mail program are kept: a folder of the private work root,
-// private itself; empty when none can be had.
+// Where files handed to the mail program are kept: "Quillo Handed Over" in the temporary
+// folder, private to the user; empty when none can be had.
 QString handOverFolder();
 // A copy of file, under its own name, in a new folder of its own in handOverFolder(); hand-
 // overs older than KeepDays go first. Empty with the reason in error.

@@ -457,12 +457,15 @@ TEST_F(LeavingPackage, HandedFilesAreKeptForDays) {
     FakeMailProgram program;
     const QString folder = desktopmail::handOverFolder();
     ASSERT_FALSE(folder.isEmpty());
-    const auto aged = [&folder](const QString &name, int days) {
-        QDir().mkpath(folder + name);
-        put(folder + name + QStringLiteral("/mail.qlo"), "handed before");
+    const auto age = [](const QString &path, int days) {
         const time_t when = QDateTime::currentDateTime().addDays(-days).toSecsSinceEpoch();
         const utimbuf times{when, when};
-        EXPECT_EQ(::utime(QFile::encodeName(folder + name).constData(), &times), 0);
+        EXPECT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0);
+    };
+    const auto aged = [&folder, &age](const QString &name, int days) {
+        QDir().mkpath(folder + name);
+        put(folder + name + QStringLiteral("/mail.qlo"), "handed before");
+        age(folder + name, days);
     };
     aged(QStringLiteral("old"), desktopmail::KeepDays + 1);
     aged(QStringLiteral("recent"), desktopmail::KeepDays - 1);
@@ -478,6 +481,10 @@ TEST_F(LeavingPackage, HandedFilesAreKeptForDays) {
     QFile::remove(file); // as the send loop removes its own copy at once
     EXPECT_EQ(contentsOf(program.waitForHanded()), QByteArray("the package"));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("old")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("recent/mail.qlo")));
+    // Clearing the work folders of old mails leaves them alone.
+    age(folder, 3);
+    cls_IOMail().of_CleanWorkRoot();
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("recent/mail.qlo")));
     const QStringList kept = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(kept.size(), 2) << kept.join(' ').toStdString();
