@@ -72,12 +72,9 @@ int cls_MAPI::of_Send(const QString &subject, const QString &headerText, const Q
                                       file.isEmpty() ? nullptr : &attachment, 8, 0);
     if (result == LMMAPI_SUCCESS) {
         // The mail leaves only when the user sends it there, so it is not called sent.
-        const QString which =
-            subject.isEmpty() ? QString() : QStringLiteral(" \"") + subject + QLatin1Char('"');
-        platform::showText(QStringLiteral("The mail") + which +
-                               QStringLiteral(" was handed to your mail program. It leaves "
-                                              "when you send it there."),
-                           platform::MsgIcon::Information);
+        platform::showMessage(QStringLiteral("msg_MAPIHandedOver"),
+                              {subject.isEmpty() ? fileDisplayName : subject},
+                              platform::MsgIcon::Information);
         return 0;
     }
     dropKept();
