@@ -22,6 +22,8 @@ namespace pagesetfromdescriptions {
 
 namespace {
 
+const QString StartPage = QStringLiteral("$QLO$_Index.htm");
+
 // Each file of the folder by name, with a digest of its bytes.
 QHash<QString, QByteArray> digests(const QString &folder) {
     QHash<QString, QByteArray> files;
@@ -37,7 +39,7 @@ QHash<QString, QByteArray> digests(const QString &folder) {
 } // namespace
 
 bool isMissing(const QString &folder) {
-    return !QFileInfo::exists(folder + QStringLiteral("$QLO$_Index.htm")) &&
+    return !QFileInfo::exists(folder + StartPage) &&
            !QFileInfo::exists(folder + htmlwords::iePage(1)) &&
            !MailDescription::pages(folder).isEmpty();
 }
@@ -74,9 +76,17 @@ int write(const QString &folder) {
 }
 
 int addToPackage(const QString &package) {
+    // Most packages carry their page set: the start page and descriptions tell, unpacked
+    // without the voices and pictures.
+    {
+        const ScratchFolder look;
+        const QStringList telling = {StartPage, htmlwords::iePage(1), QStringLiteral("*.ini")};
+        if (look.path().isEmpty() || cls_Unzip().of_UnzipExt(package, look.path(), telling) != 0)
+            return -1;
+        if (!isMissing(look.path())) return 0;
+    }
     const ScratchFolder work;
     if (work.path().isEmpty() || cls_Unzip().of_Unzip(package, work.path()) != 0) return -1;
-    if (!isMissing(work.path())) return 0;
     const QHash<QString, QByteArray> before = digests(work.path());
     if (write(work.path()) != 0) return -1;
     // Only what the page set made or changed goes in: every other member stays as it came.
