@@ -9,7 +9,7 @@ constexpr qint64 MaxRecordBytes = 64 << 20;
 constexpr int MaxTotal = 10'000'000;
 
 QString oneLine(const QString &text) {
-    QString line = text.left(2000);
+    QString line = text;
     line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return line;
 }
@@ -24,7 +24,10 @@ DeliveryRecord::DeliveryRecord(const QString &package) : m_path(pathFor(package)
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxRecordBytes) return;
     while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        const QByteArray bytes = file.readLine();
+        // A line cut short by a crash in the middle of writing it says nothing.
+        if (!bytes.endsWith('\n')) break;
+        const QString line = QString::fromUtf8(bytes.chopped(1));
         const QString text = line.section(QLatin1Char(' '), 1);
         if (line.startsWith(QLatin1String("accepted ")))
             m_accepted.insert(text);
@@ -33,6 +36,10 @@ DeliveryRecord::DeliveryRecord(const QString &package) : m_path(pathFor(package)
         else if (line.startsWith(QLatin1String("total ")))
             m_total = qBound(0, text.toInt(), MaxTotal);
     }
+}
+
+bool DeliveryRecord::accepted(const QString &recipient) const {
+    return m_accepted.contains(oneLine(recipient));
 }
 
 bool DeliveryRecord::append(const QByteArray &kind, const QString &text) {
@@ -56,8 +63,8 @@ bool DeliveryRecord::markAccepted(const QString &recipient) {
 }
 
 bool DeliveryRecord::noteError(const QString &error) {
-    m_lastError = oneLine(error);
-    return append("error", error);
+    m_lastError = oneLine(error.left(2000));
+    return append("error", m_lastError);
 }
 
 void DeliveryRecord::remove() {

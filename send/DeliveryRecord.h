@@ -15,7 +15,8 @@ public:
 
     static QString pathFor(const QString &package);
 
-    bool accepted(const QString &recipient) const { return m_accepted.contains(recipient); }
+    // Recipients are compared as written to the record: on one line.
+    bool accepted(const QString &recipient) const;
     int acceptedCount() const { return int(m_accepted.size()); }
     int total() const { return m_total; }
     const QString &lastError() const { return m_lastError; }

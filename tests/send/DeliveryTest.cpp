@@ -212,4 +212,27 @@ TEST_F(Delivery, AKilledMailingStartedAgainSendsEachRecipientOneCopy) {
     EXPECT_FALSE(QFile::exists(DeliveryRecord::pathFor(package)));
 }
 
+// The record as a crash leaves it: the line being written when the process died is cut
+// short and counts for nothing; what was synced before it stands.
+TEST(DeliveryRecordFile, ALineCutShortByACrashIsIgnored) {
+    QTemporaryDir dir;
+    const QString package = dir.filePath(QStringLiteral("m.qlo"));
+    {
+        DeliveryRecord record(package);
+        EXPECT_TRUE(record.setTotal(3));
+        EXPECT_TRUE(record.markAccepted(QStringLiteral("amy@example.com")));
+        EXPECT_TRUE(record.noteError(QStringLiteral("first line\nsecond line")));
+    }
+    QFile file(DeliveryRecord::pathFor(package));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("accepted bo@exam");
+    file.close();
+    const DeliveryRecord again(package);
+    EXPECT_TRUE(again.accepted(QStringLiteral("amy@example.com")));
+    EXPECT_FALSE(again.accepted(QStringLiteral("bo@exam")));
+    EXPECT_EQ(again.acceptedCount(), 1);
+    EXPECT_EQ(DeliveryRecord::summary(package),
+              QStringLiteral("Sent to 1 of 3, last error: first line second line"));
+}
+
 } // namespace
