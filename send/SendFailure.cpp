@@ -43,8 +43,13 @@ SendFailure SendFailure::classify(int curlCode, const QString &lastCommand,
     default:
         break;
     }
-    // A refusal is the server's 4xx or 5xx answer to the command just sent.
+    // A refusal is the server's 4xx or 5xx answer to the command just sent; 421 closes the
+    // connection whatever the command (servers that allow so many mails per connection).
     const int code = replyCode(lastReply);
+    if (code == 421) {
+        f.kind = ConnectionDropped;
+        return f;
+    }
     if (code >= 400) {
         if (lastCommand.startsWith(QLatin1String("RCPT "))) {
             f.kind = AddressRefused;

@@ -96,22 +96,27 @@ TEST_F(Delivery, ARefusedAddressIsNamedAndARetrySendsOnlyToTheOthersLeft) {
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
-TEST_F(Delivery, ADroppedConnectionIsReopenedAndNoRecipientGetsTwo) {
+// The connection is cut in the middle of a message, or closed by the server with a 421.
+TEST_F(Delivery, AClosedConnectionIsReopenedAndNoRecipientGetsTwo) {
     QStringList to;
     for (int i = 0; i < 6; ++i)
         to << QStringLiteral("member%1@example.com").arg(i);
-    const QString package = outboxPackage(personal(to));
-    cls_Mail mail(asSaved);
-    connect(mail, QStringLiteral("dropthird"));
-    RecordingMessageBox boxes;
-    EXPECT_EQ(mail.of_Send(QString(), false), 0) << mail.activityLog().Retrieve().toStdString();
-    EXPECT_EQ(copies(), once(to));
-    EXPECT_TRUE(boxes.shown().isEmpty());
-    // Each connection drops its third message: three connections carry the six.
-    QSet<int> peers;
-    for (const QJsonObject &m : arrived())
-        peers << m[QStringLiteral("peer")].toArray()[1].toInt();
-    EXPECT_EQ(peers.size(), 3);
+    for (const char *listener : {"dropthird", "closethird"}) {
+        SCOPED_TRACE(listener);
+        clearArrived();
+        const QString package = outboxPackage(personal(to));
+        cls_Mail mail(asSaved);
+        connect(mail, QString::fromLatin1(listener));
+        RecordingMessageBox boxes;
+        EXPECT_EQ(mail.of_Send(QString(), false), 0) << mail.activityLog().Retrieve().toStdString();
+        EXPECT_EQ(copies(), once(to));
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        // Each connection ends at its third message: three connections carry the six.
+        QSet<int> peers;
+        for (const QJsonObject &m : arrived())
+            peers << m[QStringLiteral("peer")].toArray()[1].toInt();
+        EXPECT_EQ(peers.size(), 3);
+    }
 }
 
 TEST_F(Delivery, ProgressComesDuringTheUploadAndCancelStopsAfterTheMessage) {

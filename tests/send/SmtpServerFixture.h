@@ -54,7 +54,7 @@ protected:
             QStringLiteral("/usr/bin/python3"),
             {QStringLiteral(SMTP_SERVER_SCRIPT), s_dir->filePath(QStringLiteral("in")), cert, key});
         ASSERT_TRUE(s_server->waitForStarted());
-        while (s_ports.size() < 5) {
+        while (s_ports.size() < 6) {
             if (!s_server->canReadLine()) ASSERT_TRUE(s_server->waitForReadyRead(15000));
             while (s_server->canReadLine()) {
                 const QList<QByteArray> words = s_server->readLine().trimmed().split(' ');
@@ -74,11 +74,15 @@ protected:
     }
     void SetUp() override {
         // A server that did not start fails every case rather than skipping it.
-        ASSERT_TRUE(s_server && s_ports.size() >= 5) << "the local SMTP server did not start";
+        ASSERT_TRUE(s_server && s_ports.size() >= 6) << "the local SMTP server did not start";
+        clearArrived();
+        QDir().mkpath(cls_Mail::outboxFolder());
+    }
+
+    static void clearArrived() {
         QDir in(s_dir->filePath(QStringLiteral("in")));
         for (const QString &name : in.entryList(QDir::Files))
             in.remove(name);
-        QDir().mkpath(cls_Mail::outboxFolder());
     }
 
     static QList<QJsonObject> arrived() {

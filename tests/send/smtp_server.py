@@ -1,7 +1,8 @@
 """A local SMTP server for the sending tests: STARTTLS, AUTH, and every accepted mail kept
 as JSON parsed with the email package. Listeners: "normal", "refuse" (every AUTH fails),
 "drop" (the connection closes in the middle of DATA), "dropthird" (the connection closes in
-the middle of the third DATA of each connection) and "stall" (the 250th DATA of a connection
+the middle of the third DATA of each connection), "closethird" (the third MAIL of each
+connection gets a 421 and the connection closes) and "stall" (the 250th DATA of a connection
 is never answered; the file "stalled" appears in the folder). Recipients whose name starts
 with "refused" get a 550 on every listener. With "-" as the folder the mails are accepted and
 dropped (benchmarks)."""
@@ -94,6 +95,17 @@ class DroppingThird(Dropping):
     drop_at = 3
 
 
+class ClosingThird(SMTP):
+    mails = 0
+
+    async def smtp_MAIL(self, arg):
+        self.mails += 1
+        if self.mails != 3:
+            return await super().smtp_MAIL(arg)
+        await self.push("421 4.7.0 Too many mails on one connection, closing")
+        self.transport.close()
+
+
 class Stalling(SMTP):
     datas = 0
 
@@ -112,6 +124,7 @@ async def main():
     listeners = []
     for name, kind, auth in (("normal", SMTP, check), ("refuse", SMTP, refuse),
                              ("drop", Dropping, check), ("dropthird", DroppingThird, check),
+                             ("closethird", ClosingThird, check),
                              ("stall", Stalling, check)):
         server = await loop.create_server(
             lambda kind=kind, auth=auth: kind(Keeper(), tls_context=context, authenticator=auth,
