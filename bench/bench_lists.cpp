@@ -21,9 +21,10 @@ constexpr int VisibleRows = 7;
 QByteArray cards() {
     QByteArray text;
     for (int i = 0; i < Contacts; ++i)
-        text += "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Contact " + QByteArray::number(i * 7919 % Contacts) +
-                "\r\nN:Contact;" + QByteArray::number(i) + ";;;\r\nEMAIL;TYPE=INTERNET:c" +
-                QByteArray::number(i) + "@example.org\r\nTEL:+1 555 " + QByteArray::number(i) +
+        text += "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Contact " +
+                QByteArray::number(i * 7919 % Contacts) + "\r\nN:Contact;" + QByteArray::number(i) +
+                ";;;\r\nEMAIL;TYPE=INTERNET:c" + QByteArray::number(i) +
+                "@example.org\r\nTEL:+1 555 " + QByteArray::number(i) +
                 "\r\nNOTE:Met at the fair\\, table " + QByteArray::number(i) + "\r\nEND:VCARD\r\n";
     return text;
 }

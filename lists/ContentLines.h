@@ -25,9 +25,9 @@ QString fold(const QString &line);
 // double quotes may hold ":", ";" and ",". An old-style parameter without "="
 // ("QUOTED-PRINTABLE", "HOME") is a value whose name is empty.
 struct Line {
-    QString name; // upper case, without its group
+    QString name;                                  // upper case, without its group
     QList<std::pair<QString, QString>> parameters; // names upper case, quotes removed
-    QString value;                                   // as written, still escaped
+    QString value;                                 // as written, still escaped
 
     // The first value of the parameter; empty when missing.
     QString parameter(const QString &name) const;

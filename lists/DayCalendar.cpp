@@ -83,10 +83,10 @@ struct Dates {
 // part the list cannot follow.
 std::optional<QList<QDate>> followYearly(const QHash<QString, QString> &parts, const QDate &start,
                                          const QList<QDate> &left, const QDate &today) {
-    static const QSet<QString> known = {
-        QStringLiteral("FREQ"),    QStringLiteral("INTERVAL"),   QStringLiteral("COUNT"),
-        QStringLiteral("UNTIL"),   QStringLiteral("BYMONTH"),    QStringLiteral("BYMONTHDAY"),
-        QStringLiteral("BYDAY"),   QStringLiteral("WKST")};
+    static const QSet<QString> known = {QStringLiteral("FREQ"),    QStringLiteral("INTERVAL"),
+                                        QStringLiteral("COUNT"),   QStringLiteral("UNTIL"),
+                                        QStringLiteral("BYMONTH"), QStringLiteral("BYMONTHDAY"),
+                                        QStringLiteral("BYDAY"),   QStringLiteral("WKST")};
     for (auto it = parts.cbegin(); it != parts.cend(); ++it)
         if (!known.contains(it.key())) return std::nullopt;
     bool ok = true;
@@ -98,7 +98,8 @@ std::optional<QList<QDate>> followYearly(const QHash<QString, QString> &parts, c
     const QString untilText = parts.value(QStringLiteral("UNTIL"));
     const QDate until = untilText.isEmpty() ? QDate() : startDate(untilText);
     if (!untilText.isEmpty() && !until.isValid()) return std::nullopt;
-    const QString monthText = parts.value(QStringLiteral("BYMONTH"), QString::number(start.month()));
+    const QString monthText =
+        parts.value(QStringLiteral("BYMONTH"), QString::number(start.month()));
     const int month = monthText.toInt(&ok);
     if (!ok || month < 1 || month > 12) return std::nullopt;
 
@@ -112,9 +113,11 @@ std::optional<QList<QDate>> followYearly(const QHash<QString, QString> &parts, c
         if (!match.hasMatch() || parts.contains(QStringLiteral("BYMONTHDAY")) ||
             !parts.contains(QStringLiteral("BYMONTH")))
             return std::nullopt;
-        const int n = match.captured(2).toInt() * (match.captured(1) == QLatin1String("-") ? -1 : 1);
+        const int n =
+            match.captured(2).toInt() * (match.captured(1) == QLatin1String("-") ? -1 : 1);
         const int weekday = int(QStringList({"MO", "TU", "WE", "TH", "FR", "SA", "SU"})
-                                    .indexOf(match.captured(3))) + 1;
+                                    .indexOf(match.captured(3))) +
+                            1;
         if (n < -5 || n > 5 || n == 0) return std::nullopt;
         dayOf = [=](int year) { return nthWeekday(year, month, n, weekday); };
     } else {
@@ -136,8 +139,8 @@ std::optional<QList<QDate>> followYearly(const QHash<QString, QString> &parts, c
     return dates;
 }
 
-Dates datesOf(const QDate &start, const QString &rule, const QList<QDate> &left,
-              bool otherDates, const QDate &today) {
+Dates datesOf(const QDate &start, const QString &rule, const QList<QDate> &left, bool otherDates,
+              const QDate &today) {
     if (rule.isEmpty()) return {false, otherDates ? QList<QDate>() : QList<QDate>{start}};
     const QHash<QString, QString> parts = ruleParts(rule);
     if (parts.value(QStringLiteral("FREQ")) != QLatin1String("YEARLY") || otherDates) return {};
@@ -217,8 +220,8 @@ Reading read(const QByteArray &bytes, const QDate &today) {
                 continue;
             }
             inEvent = false;
-            const Dates dates = start.isValid() ? datesOf(start, rule, left, otherDates, today)
-                                                : Dates{};
+            const Dates dates =
+                start.isValid() ? datesOf(start, rule, left, otherDates, today) : Dates{};
             if (summary.isEmpty() || (!dates.everyYear && dates.dates.isEmpty())) {
                 reading.notRead << (summary.isEmpty() ? start.toString(kDateFormat) : summary);
                 continue;

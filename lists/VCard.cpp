@@ -47,8 +47,7 @@ QList<Contact> parse(const QString &text) {
 
 QList<Contact> parse(const QByteArray &bytes) {
     const plaintext::Encoding encoding = plaintext::detect(bytes);
-    const QByteArray body =
-        bytes.startsWith(filetext::byteOrderMark) ? bytes.mid(3) : bytes;
+    const QByteArray body = bytes.startsWith(filetext::byteOrderMark) ? bytes.mid(3) : bytes;
     QList<Contact> contacts;
     Contact card;
     QString structuredName;

@@ -119,8 +119,11 @@ int cls_List::of_SetRow(const QString &row, bool isNew) {
     }
     RowText changed = RowText::parse(row, m_display->statusTexts());
     if (changed.picture.isEmpty()) {
-        const RowText old = RowText::parse(m_display->GetRow(m_display->Row()), {});
+        RowText old = RowText::parse(m_display->GetRow(m_display->Row()), {});
         changed.picture = old.picture;
+        // The edited row brings its own country suffix; the old one is not kept twice.
+        QString fields = changed.text;
+        if (chopCountry(fields)) chopCountry(old.rest);
         if (changed.rest.isEmpty()) changed.rest = old.rest;
     }
     position = m_display->UpdateRow(changed.compose());
@@ -190,7 +193,8 @@ int cls_List::of_FindRow(const QString &text, int skip, int &nearest) const {
     const QString wanted = text.trimmed();
     for (int p = 0; p <= m_display->ItemUBound(); ++p) {
         if (p == skip) continue;
-        const QString fields = RowText::parse(of_RemoveDisplaySymbol(m_display->GetRow(p)), {}).text;
+        const QString fields =
+            RowText::parse(of_RemoveDisplaySymbol(m_display->GetRow(p)), {}).text;
         if (fields.trimmed().compare(wanted, Qt::CaseInsensitive) == 0) return p;
     }
     return -1;
@@ -227,6 +231,17 @@ QString cls_List::of_AddDisplaySymbol(const QString &row, bool dropWhenNone) con
     return shown;
 }
 
+bool cls_List::chopCountry(QString &text) const {
+    for (const QString &code : m_countries) {
+        const QString suffix = kTab + QLatin1Char('[') + code + QLatin1Char(']');
+        if (text.endsWith(suffix)) {
+            text.chop(suffix.size());
+            return true;
+        }
+    }
+    return false;
+}
+
 QString cls_List::of_RemoveDisplaySymbol(const QString &row) const {
     QString plain = row;
     for (const auto state :
@@ -241,18 +256,8 @@ QString cls_List::of_RemoveDisplaySymbol(const QString &row) const {
     // The suffix ends the fields, or what follows a picture chosen after loading: a
     // picture set on a row without one goes after the suffix.
     RowText parts = RowText::parse(plain, {});
-    const auto chopSuffix = [this](QString &text) {
-        for (const QString &code : m_countries) {
-            const QString suffix = kTab + QLatin1Char('[') + code + QLatin1Char(']');
-            if (text.endsWith(suffix)) {
-                text.chop(suffix.size());
-                return true;
-            }
-        }
-        return false;
-    };
-    const bool inText = chopSuffix(parts.text);
-    const bool inRest = chopSuffix(parts.rest);
+    const bool inText = chopCountry(parts.text);
+    const bool inRest = chopCountry(parts.rest);
     return inText || inRest ? parts.compose() : plain;
 }
 

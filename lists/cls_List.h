@@ -75,6 +75,8 @@ public:
 
 private:
     QString leadingKey(int position, int keyCount) const;
+    // Takes a country suffix of the loaded files off the end of text; true when it had one.
+    bool chopCountry(QString &text) const;
 
     QPointer<cls_PicList> m_display;
     QString m_tags;

@@ -444,11 +444,11 @@ void frm_ListEdit::cmd_Import_Click() {
     // The names, so many that the message still fits on a screen.
     QStringList names = result->notAdded.mid(0, kMaxNamesTold);
     if (result->notAdded.size() > kMaxNamesTold) names << QStringLiteral("...");
-    platform::showMessage(m_addressBook ? QStringLiteral("msg_ContactsNotImported")
-                                        : QStringLiteral("msg_DaysNotImported"),
-                          {QString::number(result->notAdded.size()), file,
-                           names.join(QLatin1Char('\n'))},
-                          platform::MsgIcon::Exclamation);
+    platform::showMessage(
+        m_addressBook ? QStringLiteral("msg_ContactsNotImported")
+                      : QStringLiteral("msg_DaysNotImported"),
+        {QString::number(result->notAdded.size()), file, names.join(QLatin1Char('\n'))},
+        platform::MsgIcon::Exclamation);
 }
 
 void frm_ListEdit::cmd_Export_Click() {

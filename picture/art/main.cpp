@@ -114,8 +114,8 @@ QString sharper(const QString &file) {
 }
 
 // sharperToo: a "@2x" partner besides (not for an icon file, which holds both sizes).
-bool writePicture(const QString &folder, const QString &file, const Artwork &art,
-                  QTextStream &err, bool sharperToo = true) {
+bool writePicture(const QString &folder, const QString &file, const Artwork &art, QTextStream &err,
+                  bool sharperToo = true) {
     const QString suffix = file.section(QLatin1Char('.'), -1).toLower();
     struct Output {
         QString path;

@@ -1,5 +1,5 @@
-#include "lists/ContentLines.h"
 #include "lists/DayCalendar.h"
+#include "lists/ContentLines.h"
 #include "lists/DayState.h"
 
 #include "ListTestSupport.h"
@@ -94,8 +94,10 @@ TEST(DayCalendar, ParametersAreReadAsTheStandardSays) {
         const char *value;
     } cases[] = {
         {"DTSTART;TZID=\"a:b;c\":20270101", "DTSTART", {{"TZID", "a:b;c"}}, "20270101"},
-        {"item1.EMAIL;TYPE=INTERNET,pref:x@example.org", "EMAIL",
-         {{"TYPE", "INTERNET"}, {"TYPE", "pref"}}, "x@example.org"},
+        {"item1.EMAIL;TYPE=INTERNET,pref:x@example.org",
+         "EMAIL",
+         {{"TYPE", "INTERNET"}, {"TYPE", "pref"}},
+         "x@example.org"},
         {"TEL;HOME;VOICE:555", "TEL", {{"", "HOME"}, {"", "VOICE"}}, "555"},
         {"X-A;P=\"q,r\",s:v:w", "X-A", {{"P", "q,r"}, {"P", "s"}}, "v:w"},
     };

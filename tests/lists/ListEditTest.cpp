@@ -522,8 +522,8 @@ TEST_F(ListEdit, ExportWritesTheWholeDayFile) {
     frm_ListEdit::run(&days);
     const QByteArray calendar = liststest::readAll(exported);
     EXPECT_EQ(calendar.count("BEGIN:VEVENT"), 4);
-    for (const char *summary : {"SUMMARY:Soon", "SUMMARY:Long ago", "SUMMARY:Far",
-                                "SUMMARY:Yearly"})
+    for (const char *summary :
+         {"SUMMARY:Soon", "SUMMARY:Long ago", "SUMMARY:Far", "SUMMARY:Yearly"})
         EXPECT_TRUE(calendar.contains(summary)) << summary;
 }
 
@@ -551,16 +551,32 @@ TEST_F(ListEdit, APictureChosenForADayKeepsTheCountryOutOfTheFile) {
     EXPECT_FALSE(saved.contains("[JP]")) << saved.toStdString();
     EXPECT_EQ(saved.count("[Picture]"), 4) << saved.toStdString();
 
-    // Opened again, each row shows the country once.
-    dialogs.answerModal([](QDialog &dialog) {
+    // Opened again, each row shows the country once, also after an edit of a row with a
+    // picture; the edit keeps the picture and leaves the country out of the file.
+    days.typed = {QStringLiteral("Shown again\t8888/01/02")};
+    gv_DialogResult = false; // the special days, not the address book
+    dialogs.answerModal([&](QDialog &dialog) {
         auto &editor = static_cast<frm_ListEdit &>(dialog);
-        for (int p = 0; p <= editor.display().ItemUBound(); ++p)
-            EXPECT_EQ(editor.display().GetRow(p).count(QLatin1String("[JP]")), 1)
-                << editor.display().GetRow(p).toStdString();
-        buttonOf(editor, "cmd_Cancel")->click();
+        const auto countriesShown = [&editor] {
+            EXPECT_EQ(editor.display().ItemUBound(), 1);
+            for (int p = 0; p <= editor.display().ItemUBound(); ++p)
+                EXPECT_EQ(editor.display().GetRow(p).count(QLatin1String("[JP]")), 1)
+                    << editor.display().GetRow(p).toStdString();
+        };
+        countriesShown();
+        QTest::mouseClick(rowLabel(editor, 0), Qt::LeftButton);
+        buttonOf(editor, "cmd_Edit")->click();
+        EXPECT_EQ(days.seen.value(0),
+                  QStringLiteral("Shown\t8888/01/02\t[Picture]dog.bmp[Picture]"));
+        countriesShown();
+        buttonOf(editor, "cmd_OK")->click();
         return dialog.result();
     });
     frm_ListEdit::run(&days);
+    const QByteArray edited = liststest::readAll(days.files.first());
+    EXPECT_FALSE(edited.contains("[JP]")) << edited.toStdString();
+    EXPECT_TRUE(edited.contains("Shown again\t8888/01/02\t[Picture]dog.bmp[Picture]\r\n"))
+        << edited.toStdString();
 }
 
 // Finding, scrolling to and asking after rows, as the editor does.
@@ -590,8 +606,10 @@ TEST_F(ListEdit, RowsAreFoundScrolledToAndTheirPicturesNamed) {
         int found;
         int nearest;
     } finds[] = {
-        {"bo\tBO@example.com", -1, 1, 0}, {" Bo\tbo@example.com ", 1, -1, 0},
-        {"Aa", -1, -1, -1},               {"Zed", -1, -1, 9},
+        {"bo\tBO@example.com", -1, 1, 0},
+        {" Bo\tbo@example.com ", 1, -1, 0},
+        {"Aa", -1, -1, -1},
+        {"Zed", -1, -1, 9},
         {"Cy3\tcy3@example.com", 0, 5, 4},
     };
     for (const auto &f : finds) {
@@ -602,8 +620,8 @@ TEST_F(ListEdit, RowsAreFoundScrolledToAndTheirPicturesNamed) {
 
     EXPECT_EQ(list.of_GetPictureName(1), home.path() + QStringLiteral("_symbol/cat.bmp"));
     EXPECT_TRUE(list.of_GetPictureName(0).isEmpty());
-    EXPECT_EQ(std::vector<bool>({list.of_IsRow(-1), list.of_IsRow(0), list.of_IsRow(9),
-                                 list.of_IsRow(10)}),
+    EXPECT_EQ(std::vector<bool>(
+                  {list.of_IsRow(-1), list.of_IsRow(0), list.of_IsRow(9), list.of_IsRow(10)}),
               std::vector<bool>({false, true, true, false}));
 
     // A row out of sight comes into sight with rows above it; one in sight stays where it

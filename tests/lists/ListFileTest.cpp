@@ -66,7 +66,8 @@ TEST(ListFile, ReadsAndWritesBackTheLayout) {
          false},
         // Bytes that would pair as Japanese only by chance stay Windows-1252.
         {"Windows-1252",
-         "QLO\t1.01\r\nM\xFCller\t\x93Hi\x94\r\nS\xE9" "bastien\ts@example.fr\r\n",
+         "QLO\t1.01\r\nM\xFCller\t\x93Hi\x94\r\nS\xE9"
+         "bastien\ts@example.fr\r\n",
          listfile::ReadResult::Ok,
          {QStringLiteral("Müller\t“Hi”"), QStringLiteral("Sébastien\ts@example.fr")},
          "",

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 #include <QDropEvent>
 #include <QFile>
-#include <QMimeData>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 

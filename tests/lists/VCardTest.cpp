@@ -73,8 +73,8 @@ TEST(VCard, ContactsOfAnotherProgramJoinTheAddressBook) {
     const auto again = addresscards::importFile(fixture, list);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->added, 0);
-    EXPECT_EQ(again->notAdded, QStringList({"Dr. Jürgen Müller", "Ngozi Okafor",
-                                            "Lefèvre François", "No Address"}));
+    EXPECT_EQ(again->notAdded,
+              QStringList({"Dr. Jürgen Müller", "Ngozi Okafor", "Lefèvre François", "No Address"}));
 
     const QString exported = home.path() + QStringLiteral("out/contacts.vcf");
     ASSERT_EQ(addresscards::exportFile(exported, list), 0);

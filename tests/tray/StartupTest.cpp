@@ -13,8 +13,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -210,8 +210,7 @@ TEST_F(Startup, TheOptionsDialogShowsWhatIsInstalled) {
         {"never with an entry", "2", "[Desktop Entry]\nExec=x\n", "opt_Always"},
         {"always with a switched-off entry", "0",
          "[Desktop Entry]\nExec=x\nX-GNOME-Autostart-enabled=false\n", "opt_Never"},
-        {"always with a hidden entry", "0", "[Desktop Entry]\nExec=x\nHidden=true\n",
-         "opt_Never"},
+        {"always with a hidden entry", "0", "[Desktop Entry]\nExec=x\nHidden=true\n", "opt_Never"},
         {"special days with an entry", "1", "[Desktop Entry]\nExec=x\n", "opt_SpecialDay"},
     };
     for (const auto &c : cases) {
