@@ -57,6 +57,24 @@ QString attachmentName(const QString &file) {
            QLatin1Char('.') + info.suffix();
 }
 
+// Runs work on a worker thread while this thread's events are handled, calling tick every
+// tenth of a second; without an event loop to run, runs it here.
+void besideEvents(const std::function<void()> &work, const std::function<void()> &tick) {
+    if (!QCoreApplication::instance()) {
+        work();
+        return;
+    }
+    QEventLoop loop;
+    const std::unique_ptr<QThread> worker(QThread::create(work));
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &loop, tick);
+    timer.start(100);
+    worker->start();
+    loop.exec();
+    worker->wait();
+}
+
 QString box(const QString &name) {
     return platform::appFolder() + QStringLiteral("User/Mail/") + name + QLatin1Char('/');
 }
@@ -81,15 +99,24 @@ void cls_Mail::status(const QString &text) {
 int cls_Mail::of_Connect() {
     status(platform::messageText(QStringLiteral("msg_ConnectingToMailServer")));
     SmtpTransport transport(connection);
-    transport.onTrace = [this](const QString &text) { m_log.Add(text); };
+    transport.onTrace = [this](const QString &text) {
+        const std::lock_guard lock(m_traceMutex);
+        m_trace << text;
+    };
     QString error;
-    const int code = transport.check(error);
+    int code = 0;
+    besideEvents([&] { code = transport.check(error); }, [] {});
+    flushTrace();
     status(QString());
     if (code == 0) {
         m_log.Add(QStringLiteral("Connected to ") + transport.url());
         return 0;
     }
     m_log.Add(QStringLiteral("Error: ") + error);
+    // Settings that allow no connection already say why.
+    if (transport.lastFailure().kind != SendFailure::Settings)
+        error +=
+            CrLf + CrLf + transport.lastFailure().explanation(QUrl(transport.url()).authority());
     platform::showMessage(QStringLiteral("msg_FailedToConnect"),
                           {QString::number(code), connection.MailHost, connection.UserEMail, error},
                           platform::MsgIcon::Exclamation);
@@ -370,34 +397,22 @@ bool cls_Mail::deliver(const QStringList &recipients, const QByteArray &bytes, Q
     m_progress.bytesTotal = bytes.size();
     reportProgress();
     bool sent = false;
-    const auto upload = [&] {
-        sent = m_transport->send(connection.UserEMail, recipients, bytes, error);
-    };
-    if (QCoreApplication::instance()) {
-        QEventLoop loop;
-        const std::unique_ptr<QThread> worker(QThread::create(upload));
-        QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-        QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, &loop, [this] {
-            m_progress.bytesSent = m_transport->uploaded();
-            reportProgress();
-        });
-        tick.start(100);
-        worker->start();
-        loop.exec();
-        worker->wait();
-    } else {
-        upload();
-    }
-    {
-        const std::lock_guard lock(m_traceMutex);
-        for (const QString &line : std::as_const(m_trace))
-            m_log.Add(line);
-        m_trace.clear();
-    }
+    besideEvents([&] { sent = m_transport->send(connection.UserEMail, recipients, bytes, error); },
+                 [this] {
+                     m_progress.bytesSent = m_transport->uploaded();
+                     reportProgress();
+                 });
+    flushTrace();
     m_progress.bytesSent = m_transport->uploaded();
     reportProgress();
     return sent;
+}
+
+void cls_Mail::flushTrace() {
+    const std::lock_guard lock(m_traceMutex);
+    for (const QString &line : std::as_const(m_trace))
+        m_log.Add(line);
+    m_trace.clear();
 }
 
 int cls_Mail::sendWebPage(const QString &package, cls_MailParm &mail, const QStringList &recipients,

@@ -58,8 +58,9 @@ public:
     // Stops the batch after the message being sent; callable from any thread.
     void cancel() { m_cancelled = true; }
 
-    // Reaches the server and logs in with the connection as it stands. 0, or -1 after
-    // msg_FailedToConnect.
+    // Reaches the server and logs in with the connection as it stands, on a worker thread
+    // while the caller's events are handled. 0, or -1 after msg_FailedToConnect saying what
+    // failed.
     int of_Connect();
 
     // Sends the package, or every "*.qlo" of the Outbox when it is empty; with confirm
@@ -100,6 +101,8 @@ private:
     int stopCancelled(DeliveryRecord &record);
     void reportProgress();
     void makeTransport();
+    // Moves the transport's notes to the log.
+    void flushTrace();
     // Send types 1 and 2: the first page in the body. As of_SendPackage.
     int sendWebPage(const QString &package, cls_MailParm &mail, const QStringList &recipients,
                     DeliveryRecord &record, const QString &sentTime, bool last);

@@ -457,7 +457,14 @@ TEST_F(SmtpServer, ConnectLogsInOrSaysWhyNot) {
                                QString()}));
         EXPECT_EQ(boxes.keys(),
                   reachable ? QStringList() : QStringList{QStringLiteral("msg_FailedToConnect")});
-        if (!reachable) EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("127.0.0.1")));
+        if (!reachable) {
+            const QString text = boxes.shown()[0].text;
+            EXPECT_TRUE(text.contains(QStringLiteral("127.0.0.1")));
+            EXPECT_TRUE(text.contains(QByteArray(listener) == "refuse"
+                                          ? QStringLiteral("refused the login")
+                                          : QStringLiteral("nothing answers at that port")))
+                << text.toStdString();
+        }
         EXPECT_FALSE(mail.activityLog().Retrieve().contains(QStringLiteral("secret")));
     }
     EXPECT_TRUE(arrived().isEmpty());
