@@ -35,6 +35,8 @@ const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
 constexpr int kYearsAhead = 5;
 // Years a rule is followed before it is given up: bounds a rule that never matches.
 constexpr int kMaxRuleYears = 400;
+// A rule repeating less often than this is no calendar's own; it is not followed.
+constexpr int kMaxInterval = 1000;
 
 // "20010731", "20010731T120000" (local or in the TZID's zone: the date as written) or
 // "20010731T120000Z" (universal time: the date here).
@@ -91,7 +93,7 @@ std::optional<QList<QDate>> followYearly(const QHash<QString, QString> &parts, c
         if (!known.contains(it.key())) return std::nullopt;
     bool ok = true;
     const int interval = parts.value(QStringLiteral("INTERVAL"), QStringLiteral("1")).toInt(&ok);
-    if (!ok || interval < 1) return std::nullopt;
+    if (!ok || interval < 1 || interval > kMaxInterval) return std::nullopt;
     const QString countText = parts.value(QStringLiteral("COUNT"));
     const int count = countText.isEmpty() ? -1 : countText.toInt(&ok);
     if (!ok || (!countText.isEmpty() && count < 1)) return std::nullopt;

@@ -112,3 +112,18 @@ TEST(DayCalendar, ParametersAreReadAsTheStandardSays) {
     EXPECT_FALSE(contentlines::parseLine("DTSTART;TZID=\"a:20270101"));
     EXPECT_FALSE(contentlines::parseLine("DTSTART;TZID=x"));
 }
+
+// A summary stays its text in its field: picture markers are taken out; a rule with a
+// number out of bounds is named, not followed.
+TEST(DayCalendar, SummariesStayTextAndRuleNumbersAreBounded) {
+    const QByteArray text = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270105\r\n"
+                            "SUMMARY:Trip [Picture]../../x.png[Picture] north\r\nEND:VEVENT\r\n"
+                            "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270105\r\n"
+                            "RRULE:FREQ=YEARLY;INTERVAL=2147483647\r\nSUMMARY:Far apart\r\n"
+                            "END:VEVENT\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270105\r\n"
+                            "RRULE:FREQ=YEARLY;COUNT=99999999999\r\nSUMMARY:Counted\r\n"
+                            "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    const daycalendar::Reading reading = daycalendar::read(text, QDate(2026, 12, 14));
+    EXPECT_EQ(shown(reading.days), QStringList{"Trip ../../x.png north\t2027/01/05"});
+    EXPECT_EQ(reading.notRead, QStringList({"Far apart", "Counted"}));
+}
