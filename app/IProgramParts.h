@@ -39,7 +39,11 @@ public:
     virtual bool isConnected() = 0;
     // The status line that sending reports to; an empty text puts back its usual text.
     virtual void setMailStatusLine(std::function<void(const QString &)> show) = 0;
+    // Where sending shows how far the batch has come (done of total).
+    virtual void setMailProgress(std::function<void(int, int)> show) = 0;
     virtual void sendOutbox() = 0;
+    // Stops sending after the message being sent.
+    virtual void cancelSending() = 0;
     virtual void showMailActivity() = 0;
     // Tells the user about a dial-up connection that is still open.
     virtual void reportActiveDialUp() = 0;

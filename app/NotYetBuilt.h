@@ -56,7 +56,11 @@ public:
     void setMailStatusLine(std::function<void(const QString &)> show) override {
         m_send.setStatusLine(std::move(show));
     }
+    void setMailProgress(std::function<void(int, int)> show) override {
+        m_send.setProgress(std::move(show));
+    }
     void sendOutbox() override { m_send.sendOutbox(); }
+    void cancelSending() override { m_send.cancelSend(); }
     void showMailActivity() override { m_send.showMailActivity(); }
     void reportActiveDialUp() override {}
     void setWebPublishing(bool saveForWeb, bool forEmail, bool isTesting) override;

@@ -232,6 +232,7 @@ void frm_Quillo::wireControls() {
     });
     m_parts.setMailStatusLine(
         [this](const QString &text) { showStatus(text.isEmpty() ? m_mail.fileShowInfo() : text); });
+    m_parts.setMailProgress([this](int done, int total) { of_MailProgress(done, total); });
     connect(m_strip->tgl_RunPage, &lmTgl::Click, this, [this] {
         if (QWidget *page = icls_Pages.of_GetCurrentPage()) {
             page->setFocus();
@@ -714,6 +715,8 @@ void frm_Quillo::of_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool) {
         setMenuLabelsEnabled(false);
         return;
     }
+    // Escape stops a send after the message on its way; with no send it changes nothing.
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) m_parts.cancelSending();
     if (const auto command = commandForKey(key, modifiers)) of_Command(*command);
 }
 

@@ -2,21 +2,40 @@
 
 #include "send/cls_DetectConnection.h"
 
+#include <QScopedValueRollback>
+
 bool SendParts::setConnected(bool connect) {
     m_connected = false;
     if (!connect) return true;
     if (!m_destination.IsMAPI() && (m_mail.connection.of_Edit() != 0 || m_mail.of_Connect() != 0))
         return false;
     m_connected = true;
-    m_mail.viaMapi = m_destination.IsMAPI();
-    m_mail.of_Send(QString(), true);
+    send(true);
     return true;
 }
 
+void SendParts::setProgress(std::function<void(int, int)> show) {
+    m_mail.onProgress = [show = std::move(show)](const SendProgress &progress) {
+        // An empty report (the batch ended) empties the bar.
+        if (progress.recipients <= 0) return show(0, 0);
+        // Each recipient's message is one step, filled as its bytes reach the server.
+        constexpr int kStep = 1000;
+        const qint64 within =
+            progress.bytesTotal > 0 ? progress.bytesSent * kStep / progress.bytesTotal : 0;
+        show(int((progress.recipient - 1) * kStep + within), progress.recipients * kStep);
+    };
+}
+
 void SendParts::sendOutbox() {
-    if (!isConnected() && !m_destination.IsMAPI()) return;
+    if (isConnected() || m_destination.IsMAPI()) send(false);
+}
+
+void SendParts::send(bool confirm) {
+    if (m_sending) return;
+    const QScopedValueRollback<bool> sending(m_sending, true);
     m_mail.viaMapi = m_destination.IsMAPI();
-    m_mail.of_Send(QString(), false);
+    m_mail.of_Send(QString(), confirm);
+    if (m_mail.onProgress) m_mail.onProgress({});
 }
 
 bool SendParts::isConnected() const {

@@ -20,8 +20,13 @@ public:
     void setStatusLine(std::function<void(const QString &)> show) {
         m_mail.onStatus = std::move(show);
     }
-    // Sends the Outbox without asking, when connected or sending through the mail program.
+    // Where sending shows how far the batch has come: done of total.
+    void setProgress(std::function<void(int done, int total)> show);
+    // Sends the Outbox without asking, when connected or sending through the mail program;
+    // does nothing while a send runs (its events let the user ask again).
     void sendOutbox();
+    // Stops sending after the message being sent; nothing when no send runs.
+    void cancelSend() { m_mail.cancel(); }
     void showMailActivity() { m_mail.of_ShowStatus(); }
     // Where Web-page mail gets its picture of the first page.
     void setPagePicture(IPagePicture *picture) { m_mail.pagePicture = picture; }
@@ -29,8 +34,12 @@ public:
     bool isConnected() const;
 
 private:
+    // Sends the Outbox once at a time.
+    void send(bool confirm);
+
     OutgoingPackageFile m_outgoing;
     cls_Mail m_mail;
     cls_MailDestination m_destination;
     bool m_connected = false;
+    bool m_sending = false;
 };

@@ -127,7 +127,12 @@ public:
     bool connectResult = true;
     bool stillConnected = true;
     std::function<void(const QString &)> mailStatus;
+    void setMailProgress(std::function<void(int, int)> show) override {
+        mailProgress = std::move(show);
+    }
+    std::function<void(int, int)> mailProgress;
     void sendOutbox() override { calls << "sendOutbox"; }
+    void cancelSending() override { calls << "cancelSending"; }
     void showMailActivity() override { calls << "showMailActivity"; }
     void reportActiveDialUp() override { calls << "reportActiveDialUp"; }
     void setWebPublishing(bool saveForWeb, bool forEmail, bool isTesting) override {

@@ -326,6 +326,18 @@ TEST_F(MainWindowTest, ALostOrFailedConnectionRaisesTheToggle) {
     EXPECT_TRUE(find<QLabel>("lbl_Message")->text().isEmpty());
 }
 
+// Sending shows how far the batch has come on the main window's bar; Escape stops it.
+TEST_F(MainWindowTest, SendingFillsTheBarAndEscapeStopsIt) {
+    start();
+    ASSERT_TRUE(parts.mailProgress);
+    parts.mailProgress(1500, 4000);
+    EXPECT_DOUBLE_EQ(find<ProgressStrip>("pic_Indicator")->fraction(), 0.375);
+    parts.mailProgress(0, 0);
+    EXPECT_DOUBLE_EQ(find<ProgressStrip>("pic_Indicator")->fraction(), 0.0);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(parts.count("cancelSending"), 1);
+}
+
 TEST_F(MainWindowTest, SendMovesTheSavedMailIntoTheOutbox) {
     start();
     openPage();
