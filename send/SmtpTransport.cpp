@@ -83,8 +83,7 @@ QString SmtpTransport::problem() const {
 
 QString SmtpTransport::url() const {
     const bool implicitTls = m_connection.Security == QLatin1String("tls");
-    int port = m_connection.SMTPPort.toInt();
-    if (port <= 0) port = implicitTls ? 465 : 587;
+    const int port = m_connection.port();
     return (implicitTls ? QStringLiteral("smtps://") : QStringLiteral("smtp://")) +
            m_connection.MailHost.trimmed() + QLatin1Char(':') + QString::number(port);
 }

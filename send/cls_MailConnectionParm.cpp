@@ -16,6 +16,17 @@ namespace {
 const QString Section = QStringLiteral("Connection");
 }
 
+int cls_MailConnectionParm::usualPort(const QString &security) {
+    if (security == QLatin1String("tls")) return 465;
+    if (security == QLatin1String("none")) return 25;
+    return 587;
+}
+
+int cls_MailConnectionParm::port() const {
+    const int given = SMTPPort.toInt();
+    return given > 0 ? given : usualPort(Security);
+}
+
 QString cls_MailConnectionParm::settingsFile() {
     return platform::appFolder() + QStringLiteral("User/User.INI");
 }

@@ -17,6 +17,11 @@ public:
     // The password is kept in the desktop keyring between runs (never in a file).
     bool RememberPassword = false;
 
+    // The port a security choice uses unless another is given: 465, 25 or 587.
+    static int usualPort(const QString &security);
+    // The port to reach: SMTPPort, or the usual one of the security when it is "0".
+    int port() const;
+
     // "User/User.INI" under the program folder.
     static QString settingsFile();
     // Makes the folder of the settings file; false when it cannot be made.

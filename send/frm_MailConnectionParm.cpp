@@ -39,13 +39,6 @@ private:
     std::function<void()> m_action;
 };
 
-// The port a security choice uses unless another is given.
-int usualPort(const QString &security) {
-    if (security == QLatin1String("tls")) return 465;
-    if (security == QLatin1String("none")) return 25;
-    return 587;
-}
-
 } // namespace
 
 frm_MailConnectionParm::frm_MailConnectionParm(const cls_MailConnectionParm &start, QWidget *parent)
@@ -63,9 +56,7 @@ frm_MailConnectionParm::frm_MailConnectionParm(const cls_MailConnectionParm &sta
     txt_Name = box("txt_Name", start.UserName, 128);
     txt_EMail = box("txt_EMail", start.UserEMail, 255);
     txt_SMTPServer = box("txt_SMTPServer", start.MailHost, 255);
-    const int port = start.SMTPPort.toInt();
-    txt_SMTPPort =
-        box("txt_SMTPPort", QString::number(port > 0 ? port : usualPort(start.Security)), 5);
+    txt_SMTPPort = box("txt_SMTPPort", QString::number(start.port()), 5);
     txt_SMTPPort->setToolTip(QStringLiteral("Follows the security chosen until you change it"));
     txt_SMTPPort->installEventFilter(new FocusOut(this, [this] { txt_SMTPPort_LostFocus(); }));
     cbo_Security = new QComboBox(this);
@@ -158,16 +149,18 @@ void frm_MailConnectionParm::cmd_GetExisting_Click() {
 void frm_MailConnectionParm::txt_SMTPPort_LostFocus() {
     bool number = false;
     const int port = txt_SMTPPort->text().trimmed().toInt(&number);
+    const QString security = cbo_Security->currentData().toString();
     txt_SMTPPort->setText(QString::number(number && port > 0 && port < 65536
                                               ? port
-                                              : usualPort(cbo_Security->currentData().toString())));
+                                              : cls_MailConnectionParm::usualPort(security)));
 }
 
 void frm_MailConnectionParm::cbo_Security_Changed() {
     // A port the user typed stays; the usual port of the former choice follows the new one.
     const QString security = cbo_Security->currentData().toString();
-    if (txt_SMTPPort->text().trimmed() == QString::number(usualPort(m_security)))
-        txt_SMTPPort->setText(QString::number(usualPort(security)));
+    const QString usualBefore = QString::number(cls_MailConnectionParm::usualPort(m_security));
+    if (txt_SMTPPort->text().trimmed() == usualBefore)
+        txt_SMTPPort->setText(QString::number(cls_MailConnectionParm::usualPort(security)));
     m_security = security;
 }
 

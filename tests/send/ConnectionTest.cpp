@@ -1,6 +1,7 @@
 #include "send/cls_MailConnectionParm.h"
 #include "send/cls_MailDestination.h"
 #include "send/frm_MailConnectionParm.h"
+#include "send/SmtpTransport.h"
 
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempHome.h"
@@ -86,7 +87,8 @@ TEST(MailConnectionDialog, RequiresNameAddressServerAndMendsThePort) {
 }
 
 // The port box shows the port the connection will use: the usual one of the security chosen
-// until the user types another, which then stays whatever security is chosen.
+// until the user types another, which then stays whatever security is chosen; the sender
+// reaches the port the box shows.
 TEST(MailConnectionDialog, ThePortFollowsTheSecurityUntilTyped) {
     TempHome home;
     const struct {
@@ -107,6 +109,9 @@ TEST(MailConnectionDialog, ThePortFollowsTheSecurityUntilTyped) {
         EXPECT_EQ(dialog.findChild<QLineEdit *>(QStringLiteral("txt_SMTPPort"))->text(),
                   QLatin1String(c.shown));
         EXPECT_EQ(dialog.parameters().SMTPPort, QLatin1String(c.shown));
+        start.MailHost = QStringLiteral("smtp.example.com");
+        EXPECT_TRUE(SmtpTransport(start).url().endsWith(QLatin1Char(':') + QLatin1String(c.shown)))
+            << SmtpTransport(start).url().toStdString();
     }
     frm_MailConnectionParm dialog{cls_MailConnectionParm{}};
     auto *security = dialog.findChild<QComboBox *>(QStringLiteral("cbo_Security"));
