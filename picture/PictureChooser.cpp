@@ -1,5 +1,6 @@
 #include "picture/PictureChooser.h"
 
+#include "document/DeliveryRecord.h"
 #include "picture/ChooserAttachment.h"
 #include "picture/ChooserChecks.h"
 #include "picture/ChooserFileList.h"
@@ -153,6 +154,11 @@ QString PictureChooser::timeStampText() const {
     if (!okEnabled() || !file.isFile()) return {};
     return QLatin1Char('(') + file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
            QLatin1Char(')');
+}
+
+QString PictureChooser::deliveryText() const {
+    if (!okEnabled() || !QFileInfo(m_chosen).isFile()) return {};
+    return DeliveryRecord::summary(m_chosen);
 }
 
 PictureChooser::Preview PictureChooser::preview() const {

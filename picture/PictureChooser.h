@@ -84,6 +84,9 @@ public:
     // "File Size: 1.54KB" and "(2026-12-13 01:53:47)" for an existing chosen file.
     QString fileSizeText() const;
     QString timeStampText() const;
+    // How far sending the chosen mail has come ("Sent to 12 of 40, last error: ..."), for
+    // a mail that went out to only some of its recipients; empty otherwise.
+    QString deliveryText() const;
     Preview preview() const;
     // The picture the preview shows: the chosen file, or a mail's preview picture kept
     // in "Preview/" beside it with the mail's name.

@@ -109,6 +109,9 @@ void frm_Picture::createControls() {
     cls_LoadPic().file_dragdrop(*m_dragDrop);
     m_fileSize = named("lbl_FileSize", new QLabel(this));
     m_timeStamp = named("lbl_FileTimeStamp", new QLabel(this));
+    m_delivery = named("lbl_Delivery", new QLabel(this));
+    m_delivery->setWordWrap(true);
+    m_delivery->setMaximumWidth(kPreviewSize.width());
     m_zoom = named("chk_Zoom", new QCheckBox(QStringLiteral("&Tile"), this));
 
     m_ok = named("cmd_OK", new QPushButton(QStringLiteral("OK"), this));
@@ -141,6 +144,7 @@ void frm_Picture::createControls() {
     side->addWidget(m_preview);
     side->addWidget(m_fileSize);
     side->addWidget(m_timeStamp);
+    side->addWidget(m_delivery);
     side->addWidget(m_zoom);
     side->addStretch();
     side->addWidget(m_dragDrop, 0, Qt::AlignHCenter);
@@ -303,6 +307,7 @@ void frm_Picture::showChosen() {
     m_ok->setEnabled(m_chooser.okEnabled());
     m_fileSize->setText(m_chooser.fileSizeText());
     m_timeStamp->setText(m_chooser.timeStampText());
+    m_delivery->setText(m_chooser.deliveryText());
     m_wallpaper->setEnabled(isPictureFile(chosen) && QFileInfo(chosen).isFile());
     const bool tiled =
         m_chooser.request().kind() == ChooserKind::BackgroundPicture && m_zoom->isChecked();

@@ -72,6 +72,7 @@ private:
     QLabel *m_dragDrop = nullptr;
     QLabel *m_fileSize = nullptr;
     QLabel *m_timeStamp = nullptr;
+    QLabel *m_delivery = nullptr;
     QCheckBox *m_zoom = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;

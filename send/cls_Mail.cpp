@@ -13,7 +13,7 @@
 #include "send/cls_HTMLEmailTool.h"
 #include "send/cls_MAPI.h"
 #include "send/cls_TimeZone.h"
-#include "send/DeliveryRecord.h"
+#include "document/DeliveryRecord.h"
 #include "send/DesktopMail.h"
 #include "send/IOutgoingFile.h"
 #include "send/MailMessage.h"

@@ -1,5 +1,6 @@
 #include "ChooserTestSupport.h"
 #include "controls/lmPic.h"
+#include "document/DeliveryRecord.h"
 #include "picture/ChoosePicture.h"
 #include "picture/frm_Picture.h"
 #include "util/ProgramValues.h"
@@ -206,6 +207,36 @@ TEST_F(ChooserWindowTest, FilesDroppedFromAFileManagerAreCheckedLikeAnyChoice) {
         click(dialog, "cmd_OK");
     });
     EXPECT_EQ(result, ring);
+}
+
+} // namespace
+
+namespace {
+
+// A mail that went out to only some of its recipients says so where the user finds it in
+// the Outbox; one that never started sending shows nothing.
+TEST_F(ChooserWindowTest, TheOutboxTellsHowFarAMailWasSent) {
+    const QString part = user("Mail/Outbox/Club.qlo");
+    const QString waiting = user("Mail/Outbox/Waiting.qlo");
+    choosertest::writeFile(part, "PK package");
+    choosertest::writeFile(waiting, "PK package");
+    DeliveryRecord record(part);
+    ASSERT_TRUE(record.setTotal(40));
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(record.markAccepted(QStringLiteral("member%1@example.com").arg(i)));
+    ASSERT_TRUE(record.noteError(QStringLiteral("The connection dropped")));
+
+    choose("MailOutbox", [this](QDialog &dialog) {
+        auto *files = child<QListWidget>(dialog, "lst_FileList");
+        auto *delivery = child<QLabel>(dialog, "lbl_Delivery");
+        openFolder(dialog, user("Mail/Outbox/"));
+        clickRow(files, "Club.qlo");
+        EXPECT_EQ(delivery->text(),
+                  QStringLiteral("Sent to 12 of 40, last error: The connection dropped"));
+        clickRow(files, "Waiting.qlo");
+        EXPECT_TRUE(delivery->text().isEmpty());
+        click(dialog, "cmd_Cancel");
+    });
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // What a personal mailing does when a recipient is refused, the connection drops, the user
 // cancels or the sender is killed: every recipient ends with exactly one copy.
 #include "send/cls_Mail.h"
-#include "send/DeliveryRecord.h"
+#include "document/DeliveryRecord.h"
 #include "SmtpServerFixture.h"
 
 #include "tests/support/RecordingMessageBox.h"

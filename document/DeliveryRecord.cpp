@@ -1,4 +1,4 @@
-#include "send/DeliveryRecord.h"
+#include "document/DeliveryRecord.h"
 
 #include <unistd.h>
 
