@@ -6,12 +6,14 @@
 #include "app/mail/cls_MailTemplate.h"
 #include "app/UserFolders.h"
 #include "document/cls_Profile.h"
+#include "document/DeliveryRecord.h"
 #include "document/MailDescription.h"
 #include "platform/Messages.h"
 #include "util/cls_Dir.h"
 #include "util/cls_File.h"
 #include "util/cls_ShellExecute.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include "util/ProgramValues.h"
 
@@ -91,10 +93,13 @@ void MailCommands::send(bool connected) {
             if (m_pages.of_MailClose(true, false) != 0) return;
             const QString outbox = userfolders::mailBox(QStringLiteral("Outbox"));
             cls_Dir().of_CreateDirectory(outbox);
-            if (cls_File().of_MoveFile(file, outbox, true, false).isEmpty()) {
+            const QString queued = cls_File().of_MoveFile(file, outbox, true, false);
+            if (queued.isEmpty()) {
                 refresh();
                 return;
             }
+            // A record left by an earlier mail of this name would pass its recipients over.
+            QFile::remove(DeliveryRecord::pathFor(queued));
         }
     }
     status("msg_Sending");

@@ -5,6 +5,7 @@
 #include "app/UserFolders.h"
 #include "controls/lmTgl.h"
 #include "document/cls_ProductInfo.h"
+#include "document/DeliveryRecord.h"
 
 #include "MainWindowFixture.h"
 #include "platform/Messages.h"
@@ -342,12 +343,18 @@ TEST_F(MainWindowTest, SendMovesTheSavedMailIntoTheOutbox) {
     start();
     openPage();
     const QString mail = savedMail();
+    // A delivery record an earlier "trip.qlo" left behind (its package deleted by hand).
+    const QString queued = userfolders::mailBox("Outbox") + "trip.qlo";
+    QDir().mkpath(userfolders::mailBox("Outbox"));
+    DeliveryRecord stale(queued);
+    ASSERT_TRUE(stale.markAccepted(QStringLiteral("ann@example.com")));
     QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
 
     EXPECT_EQ(pages.calls.mid(pages.calls.indexOf("of_MailSave(1)")),
               (QStringList{"of_MailSave(1)", "of_MailClose"}));
     EXPECT_FALSE(QFileInfo::exists(mail));
-    EXPECT_TRUE(QFileInfo::exists(userfolders::mailBox("Outbox") + "trip.qlo"));
+    EXPECT_TRUE(QFileInfo::exists(queued));
+    EXPECT_FALSE(DeliveryRecord(queued).accepted(QStringLiteral("ann@example.com")));
     EXPECT_EQ(parts.count("sendOutbox"), 0); // not connected
     // The recent mails find it in the Outbox.
     window->editHistory().of_Load();
