@@ -3,6 +3,7 @@
 #include "ArtBook.h"
 #include "Glyphs.h"
 #include "Palette.h"
+#include "Shapes.h"
 
 #include <QtMath>
 
@@ -11,20 +12,6 @@ using namespace glyphs;
 namespace {
 
 constexpr int kRowPicture = 32;
-
-QPainterPath heart(QPointF centre, qreal size) {
-    const qreal s = size / 2;
-    QPainterPath path(centre + QPointF(0, -0.45 * s));
-    path.cubicTo(centre + QPointF(0.15 * s, -1.05 * s), centre + QPointF(1.1 * s, -0.95 * s),
-                 centre + QPointF(1.0 * s, -0.25 * s));
-    path.cubicTo(centre + QPointF(0.95 * s, 0.25 * s), centre + QPointF(0.35 * s, 0.6 * s),
-                 centre + QPointF(0, 1.0 * s));
-    path.cubicTo(centre + QPointF(-0.35 * s, 0.6 * s), centre + QPointF(-0.95 * s, 0.25 * s),
-                 centre + QPointF(-1.0 * s, -0.25 * s));
-    path.cubicTo(centre + QPointF(-1.1 * s, -0.95 * s), centre + QPointF(-0.15 * s, -1.05 * s),
-                 centre + QPointF(0, -0.45 * s));
-    return path;
-}
 
 QPainterPath star(QPointF centre, qreal outer, qreal inner) {
     QPainterPath path;
@@ -60,7 +47,7 @@ ArtBook rowArtworks() {
                     c.ring({19.5, 6.5}, 3, palette::amber, 2);
                 }));
     book.insert("heart.bmp", still(kRowPicture, [](Canvas &c) {
-                    c.fill(heart({16, 16}, 24), palette::red);
+                    c.fill(shapes::heart({16, 16}, 24), palette::red);
                 }));
     book.insert("star.bmp", still(kRowPicture, [](Canvas &c) {
                     c.fill(star({16, 17}, 14, 6), palette::amber);

@@ -1,6 +1,7 @@
 // The starter pictures: a dozen drawings, six of them animated GIFs, in the formats the
 // chooser's picture pattern names.
 #include "picture/art/PictureWriters.h"
+#include "picture/art/Shapes.h"
 #include "StarterFile.h"
 
 #include <QBuffer>
@@ -66,20 +67,6 @@ QPainterPath starPath(QPointF centre, double outer, double inner, double turn) {
     return path;
 }
 
-QPainterPath heartPath(QPointF centre, double size) {
-    const double s = size / 2;
-    QPainterPath path(centre + QPointF(0, -0.45 * s));
-    path.cubicTo(centre + QPointF(0.15 * s, -1.05 * s), centre + QPointF(1.1 * s, -0.95 * s),
-                 centre + QPointF(1.0 * s, -0.25 * s));
-    path.cubicTo(centre + QPointF(0.95 * s, 0.25 * s), centre + QPointF(0.35 * s, 0.6 * s),
-                 centre + QPointF(0, 1.0 * s));
-    path.cubicTo(centre + QPointF(-0.35 * s, 0.6 * s), centre + QPointF(-0.95 * s, 0.25 * s),
-                 centre + QPointF(-1.0 * s, -0.25 * s));
-    path.cubicTo(centre + QPointF(-1.1 * s, -0.95 * s), centre + QPointF(-0.15 * s, -1.05 * s),
-                 centre + QPointF(0, -0.45 * s));
-    return path;
-}
-
 void cloud(QPainter &p, QPointF at, double size) {
     p.setBrush(QColor(255, 255, 255, 235));
     p.drawEllipse(at, size, size * 0.6);
@@ -118,7 +105,7 @@ void beatingHeart(QPainter &p, double phase) {
     red.setColorAt(0, QColor(255, 120, 140));
     red.setColorAt(1, QColor(200, 10, 40));
     p.setBrush(red);
-    p.drawPath(heartPath({80, 82}, 120 * beat));
+    p.drawPath(shapes::heart({80, 82}, 120 * beat));
     p.setBrush(QColor(255, 255, 255, 150));
     p.drawEllipse(QPointF(52 - 6 * (beat - 1) * 10, 60), 12 * beat, 7 * beat);
 }
@@ -317,11 +304,11 @@ void giftBox(QPainter &p, double) {
 void paperHearts(QPainter &p, double) {
     p.fillRect(QRect(0, 0, 64, 64), QColor(255, 228, 236));
     p.setBrush(QColor(245, 150, 180));
-    p.drawPath(heartPath({16, 16}, 16));
-    p.drawPath(heartPath({48, 48}, 16));
+    p.drawPath(shapes::heart({16, 16}, 16));
+    p.drawPath(shapes::heart({48, 48}, 16));
     p.setBrush(QColor(250, 190, 210));
-    p.drawPath(heartPath({48, 16}, 10));
-    p.drawPath(heartPath({16, 48}, 10));
+    p.drawPath(shapes::heart({48, 16}, 10));
+    p.drawPath(shapes::heart({16, 48}, 10));
 }
 
 void starryNight(QPainter &p, double) {
