@@ -53,8 +53,13 @@ int OutgoingPackage::of_Build(const QString &package, const QString &folder, boo
     const int made = compress ? cls_MailCompress().of_CompressMail(package, copy)
                               : cls_File().of_Copy(package, copy, false);
     if (made != 0) return -1;
-    // The blind copies are the sender's: no package that leaves names them.
-    if (!parameters->BCCTo.isEmpty() && cls_MailParm::of_RemoveBlindCopies(copy) != 0) {
+    // The blind copies are the sender's: no package that leaves names them. A personal
+    // mailing goes to each recipient alone, so its package names none of the others.
+    const bool personal = parameters->SendPersonal != 0;
+    const int removed = personal                      ? cls_MailParm::of_RemoveRecipients(copy)
+                        : !parameters->BCCTo.isEmpty() ? cls_MailParm::of_RemoveBlindCopies(copy)
+                                                       : 0;
+    if (removed != 0) {
         QFile::remove(copy);
         return -1;
     }

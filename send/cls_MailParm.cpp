@@ -43,6 +43,14 @@ int cls_MailParm::of_RemoveBlindCopies(const QString &packageFile) {
     return rewrite(packageFile, [](MailParameters &p) { p.BCCTo.clear(); });
 }
 
+int cls_MailParm::of_RemoveRecipients(const QString &packageFile) {
+    return rewrite(packageFile, [](MailParameters &p) {
+        p.SendTo.clear();
+        p.CCTo.clear();
+        p.BCCTo.clear();
+    });
+}
+
 int cls_MailParm::rewrite(const QString &packageFile,
                           const std::function<void(MailParameters &)> &edit) {
     const ScratchFolder scratch;

@@ -21,6 +21,9 @@ public:
     // Empties the blind-copy list of a package that leaves the machine, leaving no byte of
     // it behind. As of_SetSenderInfo.
     static int of_RemoveBlindCopies(const QString &packageFile);
+    // Empties every recipient list: the package of a personal mailing, which goes to each
+    // recipient alone. As of_RemoveBlindCopies.
+    static int of_RemoveRecipients(const QString &packageFile);
 
 private:
     // Rewrites the description with the parameters as edit leaves them, and the extra-data

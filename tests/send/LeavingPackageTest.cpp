@@ -347,6 +347,42 @@ TEST_F(LeavingPackage, ThePackageThatLeavesIsTheWholeMailWithoutBlindCopies) {
     }
 }
 
+// Each copy of a personal mailing is one recipient's: the package that arrives names none
+// of the others, the sender's copy keeps them all.
+TEST_F(LeavingPackage, APersonalMailNamesNoOtherRecipient) {
+    MailParameters p = authorParameters();
+    p.SendPersonal = 1;
+    p.SendTo = QStringLiteral("anna@example.com, bert@example.com, cleo@example.com");
+    const QString package = authorPackage(p, QStringLiteral("club.qlo"));
+    OutgoingPackageFile outgoing;
+    cls_Mail mail(outgoing);
+    connect(mail);
+    RecordingMessageBox boxes;
+    ASSERT_EQ(mail.of_Send(QString(), false), 0) << mail.activityLog().Retrieve().toStdString();
+    const QList<QJsonObject> mails = arrived();
+    ASSERT_EQ(mails.size(), 3);
+    QTemporaryDir out;
+    for (const QJsonObject &m : mails) {
+        const QString left = out.filePath(QStringLiteral("arrived.qlo"));
+        put(left, QByteArray::fromBase64(m[QStringLiteral("parts")]
+                                             .toArray()[0]
+                                             .toObject()[QStringLiteral("base64")]
+                                             .toString()
+                                             .toLatin1()));
+        MailParameters received;
+        EXPECT_FALSE(openedAsRecipient(left, &received).isEmpty());
+        EXPECT_EQ(received.SendTo + received.CCTo + received.BCCTo, QString());
+        for (const QString &member : send_test::membersOf(left))
+            for (const char *other : {"anna@", "bert@", "cleo@", "carl@", "hidden@"})
+                EXPECT_FALSE(send_test::memberOf(left, member).contains(other))
+                    << member.toStdString() << " names " << other;
+    }
+    MailParameters own;
+    openedAsRecipient(cls_Mail::sentItemsFolder() + QStringLiteral("club.qlo"), &own);
+    EXPECT_EQ(own.SendTo, p.SendTo);
+    EXPECT_EQ(own.BCCTo, Hidden);
+}
+
 // A reply goes to the address the received mail gives for its sender. One that is no bare
 // mailbox never reaches the mail program, the draft or the server, and the user is told.
 TEST_F(LeavingPackage, AHostileReplyAddressNeverLeavesTheProgram) {
