@@ -150,6 +150,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The pointer number that shows the object's own mouse icon, and the help topic of
+    // the page's menus and keys.
+    static constexpr int MovePointer = 99;
+    static QString helpTopic();
+
     void createTemplates();
     void connectMenus();
     void connectObject(QWidget *control);
