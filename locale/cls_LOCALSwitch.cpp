@@ -17,7 +17,8 @@ const QString kPlaceholder = QStringLiteral("@@");
 const QString kEmptyText = QStringLiteral("-");
 
 QString processText(QString text) {
-    static const QRegularExpression newLine(QStringLiteral("vbNewLine "),
+    // The marker ends in a blank, or ends the field where an editor dropped that blank.
+    static const QRegularExpression newLine(QStringLiteral("vbNewLine( |$)"),
                                             QRegularExpression::CaseInsensitiveOption);
     return plaintext::trimBlanks(text.replace(newLine, QStringLiteral("\n")));
 }
@@ -57,9 +58,9 @@ int cls_LOCALSwitch::of_Load(const QString &file) {
 }
 
 void cls_LOCALSwitch::readLine(const QString &line) {
-    const QString trimmed = plaintext::trimBlanks(line);
-    if (trimmed.isEmpty()) return;
-    const QStringList fields = trimmed.split(QLatin1Char('\t'));
+    if (plaintext::trimBlanks(line).isEmpty()) return;
+    // Split before trimming: the blank that ends a field's last marker belongs to the field.
+    const QStringList fields = line.split(QLatin1Char('\t'));
     const auto field = [&fields](int index) {
         return index < fields.size() ? fields[index] : QString();
     };

@@ -31,6 +31,8 @@ TEST(Catalogue, ReadsKeysAndTextsOfBothLanguages) {
                                     "msg_NoTr\tSame\tvbNoTranslation\n"
                                     "msg_Mixed\ta VBNEWLINE b vbnewline c\tx\n"
                                     "msg_End\tLast vbNewLine \t\n"
+                                    "msg_Tail\tEnd vbNewLine \tFin vbNewLine \n"
+                                    "msg_Bare\tA vbNewLine\tB vbNewLine\n"
                                     "msg_Extra\tEnglish\tSecond\tcomment\n"
                                     "msg_Ja\tJapanese\t\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\n");
     Catalogue c;
@@ -48,6 +50,8 @@ TEST(Catalogue, ReadsKeysAndTextsOfBothLanguages) {
         {"msg_NoTr", "Same", ""},
         {"msg_Mixed", "a \nb \nc", "x"},
         {"msg_End", "Last \n", "Last \n"},
+        {"msg_Tail", "End \n", "Fin \n"},
+        {"msg_Bare", "A \n", "B \n"},
         {"msg_Extra", "English", "Second"},
         {"msg_Ja", "Japanese", QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E")},
         {"msg_Absent", "", ""},

@@ -294,7 +294,7 @@ TEST_F(PageWindowTest, TheCatalogueCoversThePageMenus) {
     japanese.setForm(page.get());
     japanese.of_Load(testing_support::sourceResources() + "/Locale/frm_Page.txt");
     japanese.of_Switch(1);
-    EXPECT_EQ(page->menus().action("mn_Background_Color")->text(), "背景色の変更(&L)...");
+    EXPECT_EQ(page->menus().action("mn_Background_Color")->text(), "背景色の変更(&L)…");
     QMenu *menu = page->menus().menu(PageMenus::Kind::Background);
     menu->adjustSize();
     EXPECT_TRUE(menu->grab().save(QStringLiteral(QUILLO_PAGE_SCREENSHOT)
