@@ -1,4 +1,4 @@
-#include "document/tool/ConsoleMessageBox.h"
+#include "qlotool/ConsoleMessageBox.h"
 
 int ConsoleMessageBox::show(const platform::MessageBoxRequest &request) {
     m_err << (request.text.isEmpty() ? request.key : request.text) << Qt::endl;

@@ -1,5 +1,5 @@
-#include "document/tool/ConsoleMessageBox.h"
-#include "document/tool/QloTool.h"
+#include "qlotool/Commands.h"
+#include "qlotool/ConsoleMessageBox.h"
 
 #include "locale/MessageCatalogue.h"
 #include "platform/Services.h"
@@ -13,8 +13,8 @@ int main(int argc, char **argv) {
     ConsoleMessageBox messages(err);
     platform::setMessageBox(&messages);
     localization::installMessageCatalogue();
-    QloTool tool(out, err);
-    const int code = tool.run(app.arguments().mid(1));
+    qlotool::Console console{out, err};
+    const int code = qlotool::run(console, app.arguments().mid(1));
     platform::setMessageBox(nullptr);
     return code;
 }
