@@ -1,4 +1,4 @@
-#include "app/NotYetBuilt.h"
+#include "app/ProgramParts.h"
 
 #include "app/frm_About.h"
 #include "app/PartnerPanel.h"
@@ -33,7 +33,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
-NotYetBuilt::NotYetBuilt() {
+ProgramParts::ProgramParts() {
     ChooserPartners partners;
     partners.manageFiles = [](frm_Picture &chooser) {
         frm_ManageFile::run(
@@ -55,11 +55,11 @@ NotYetBuilt::NotYetBuilt() {
     m_send.setPagePicture(&m_pagePicture);
 }
 
-NotYetBuilt::~NotYetBuilt() {
+ProgramParts::~ProgramParts() {
     setChooserPartners(std::move(m_previousChooserPartners));
 }
 
-void NotYetBuilt::showHelp(const QString &topic) {
+void ProgramParts::showHelp(const QString &topic) {
     const cls_Help help(localization::localeMaster().LocaleIndex(),
                         PartnerPanel::read().supportPage());
     if (topic.isEmpty())
@@ -68,34 +68,34 @@ void NotYetBuilt::showHelp(const QString &topic) {
         help.of_ShowTopic(topic);
 }
 
-void NotYetBuilt::showPrint() {
+void ProgramParts::showPrint() {
     if (auto *page = qobject_cast<QWidget *>(gfrm_Caller))
         frm_Print::run(*page, [this](const QString &topic) { showHelp(topic); });
 }
 
-QWidget *NotYetBuilt::createPad(bool formatPad) {
+QWidget *ProgramParts::createPad(bool formatPad) {
     if (formatPad) return new frm_TextFormat;
     return new frm_sound;
 }
 
-void NotYetBuilt::runListEdit() {
+void ProgramParts::runListEdit() {
     frm_ListEdit::run(&m_specialDays, nullptr, [this](const QString &topic) { showHelp(topic); });
 }
 
-QString NotYetBuilt::scanEMails() {
+QString ProgramParts::scanEMails() {
     cls_ScanEMails scan;
     scan.of_Scan();
     return scan.AllEmails();
 }
 
-std::optional<QList<int>> NotYetBuilt::choosePageOrder(const QString &caption,
+std::optional<QList<int>> ProgramParts::choosePageOrder(const QString &caption,
                                                        const QStringList &titles,
                                                        const QList<int> &slotNumbers, int current) {
     return cls_ListOrder::of_Choose(QApplication::activeWindow(), caption, titles, slotNumbers,
                                     current);
 }
 
-void NotYetBuilt::runSystray() {
+void ProgramParts::runSystray() {
     const QString due = specialdays::silentCheck(*this);
     m_systray = std::make_unique<frm_Systray>(frm_Systray::Actions{
         [this] { showStartupOptions(); },
@@ -107,21 +107,21 @@ void NotYetBuilt::runSystray() {
     m_systray->start(due);
 }
 
-void NotYetBuilt::showStartupOptions() {
+void ProgramParts::showStartupOptions() {
     cls_StartUp options(userfolders::settingsFile());
     frm_StartupOption dialog(options, QCoreApplication::applicationFilePath());
     platform::dialogs().execModal(dialog);
 }
 
-void NotYetBuilt::setWebPublishing(bool saveForWeb, bool forEmail, bool isTesting) {
+void ProgramParts::setWebPublishing(bool saveForWeb, bool forEmail, bool isTesting) {
     cls_HTMLWebPublish::instance().of_Set(saveForWeb, forEmail, isTesting);
 }
 
-int NotYetBuilt::setSlideShow(MailParameters &parameters) {
+int ProgramParts::setSlideShow(MailParameters &parameters) {
     return frm_MailSlideshow::of_Run(parameters, QApplication::activeWindow());
 }
 
-void NotYetBuilt::showPlayer() {
+void ProgramParts::showPlayer() {
     if (!m_playerMail || m_player) return;
     QWidget *mainWindow = qobject_cast<QWidget *>(gfrm_Caller);
     frm_QLOPlayer::Start start;
@@ -138,7 +138,7 @@ void NotYetBuilt::showPlayer() {
     m_player->of_Start();
 }
 
-int NotYetBuilt::setMailParameters(MailParameters &parameters, bool firstTime) {
+int ProgramParts::setMailParameters(MailParameters &parameters, bool firstTime) {
     if (!m_mailParmHost) return -1;
     frm_MailParm dialog(parameters, firstTime, *m_mailParmHost,
                         [this](const QString &topic) { showHelp(topic); });
@@ -147,7 +147,7 @@ int NotYetBuilt::setMailParameters(MailParameters &parameters, bool firstTime) {
     return result;
 }
 
-void NotYetBuilt::showMailDestination() {
+void ProgramParts::showMailDestination() {
     frm_MailDestination dialog;
     platform::dialogs().execModal(dialog);
     m_send.loadMailDestination();

@@ -22,11 +22,11 @@ class IPlayerMail;
 // dialog, printing, the help, the chooser's Manage Files window, the pads and music lists,
 // and sending (the mail parameters, how to send, the connection, the Outbox, the activity
 // log) answer from here.
-class NotYetBuilt final : public IProgramParts, public IMailParts {
+class ProgramParts final : public IProgramParts, public IMailParts {
 public:
     // Gives the file chooser its Manage Files window and its help.
-    NotYetBuilt();
-    ~NotYetBuilt() override;
+    ProgramParts();
+    ~ProgramParts() override;
 
     int setMailParameters(MailParameters &parameters, bool firstTime) override;
     int setSlideShow(MailParameters &parameters) override;

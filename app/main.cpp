@@ -1,5 +1,5 @@
 #include "app/mail/cls_Pages.h"
-#include "app/NotYetBuilt.h"
+#include "app/ProgramParts.h"
 #include "app/QuilloProgram.h"
 #include "platform/DesktopServices.h"
 #include "platform/PlainTextDefault.h"
@@ -12,9 +12,9 @@ int main(int argc, char **argv) {
     platform::installDesktopServices();
     platform::installPlainTextDefault();
     // The parts of the program that are still to come answer from here.
-    NotYetBuilt notYetBuilt;
-    cls_Pages pages(notYetBuilt);
-    notYetBuilt.setPlayerMail(&pages);
-    notYetBuilt.setMailParmHost(&pages);
-    return runQuillo(QApplication::arguments(), pages, notYetBuilt);
+    ProgramParts programParts;
+    cls_Pages pages(programParts);
+    programParts.setPlayerMail(&pages);
+    programParts.setMailParmHost(&pages);
+    return runQuillo(QApplication::arguments(), pages, programParts);
 }

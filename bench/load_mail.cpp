@@ -4,7 +4,7 @@
 // and the peak memory after each step. bench/load.sh runs both and the Web export.
 #include "app/frm_Quillo.h"
 #include "app/mail/cls_Pages.h"
-#include "app/NotYetBuilt.h"
+#include "app/ProgramParts.h"
 #include "document/cls_IOExtData.h"
 #include "document/cls_Zip.h"
 #include "document/MailDescription.h"
@@ -178,7 +178,7 @@ void step(const char *name, QElapsedTimer &timer, bool ok) {
 int run(const QString &mailFile) {
     SilentBoxes boxes;
     platform::setMessageBox(&boxes);
-    NotYetBuilt parts;
+    ProgramParts parts;
     cls_Pages pages(parts);
     parts.setPlayerMail(&pages);
     frm_Quillo window(pages, parts, frm_Quillo::StartFacts{});

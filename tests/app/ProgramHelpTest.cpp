@@ -1,4 +1,4 @@
-#include "app/NotYetBuilt.h"
+#include "app/ProgramParts.h"
 #include "document/MailParameters.h"
 #include "FakeOpener.h"
 #include "RecordingDialogs.h"
@@ -18,7 +18,7 @@ TEST(ProgramHelp, TopicsOpenTheShippedPagesInTheBrowser) {
     testing_support::TempHome home;
     testing_support::RecordingMessageBox boxes;
     testing_support::FakeOpener opener(0);
-    NotYetBuilt parts;
+    ProgramParts parts;
     parts.showHelp(QStringLiteral("609"));
     parts.showHelp(QStringLiteral("AudioPad"));
     parts.showHelp(QString());
@@ -46,7 +46,7 @@ TEST(ProgramHelp, MailParametersHelpOpensItsPage) {
     testing_support::RecordingDialogs dialogs;
     testing_support::FakeOpener opener(0);
     OneMailPage host;
-    NotYetBuilt parts;
+    ProgramParts parts;
     parts.setMailParmHost(&host);
     dialogs.answerModal([](QDialog &dialog) {
         dialog.findChild<QPushButton *>(QStringLiteral("cmd_Help"))->click();

@@ -1,5 +1,5 @@
 #include "app/InstanceLock.h"
-#include "app/NotYetBuilt.h"
+#include "app/ProgramParts.h"
 #include "app/Placement.h"
 #include "app/SpecialDays.h"
 #include "app/StartProcedure.h"
@@ -86,7 +86,7 @@ TEST(StartTest, TheProgramsPartsStartFromTheDayFileAndTheTray) {
         testing_support::RecordingMessageBox boxes;
         home.write("User/User.INI", QByteArray("[Startup]\n") + c.options + "\n");
         home.write("_file/Private.day", c.days);
-        NotYetBuilt parts;
+        ProgramParts parts;
         EXPECT_EQ(StartProcedure(parts).run(kStartUp), c.showsMainWindow);
         EXPECT_EQ(boxes.shown().size(), c.boxes);
         if (c.days.contains(today))

@@ -1,4 +1,4 @@
-#include "app/NotYetBuilt.h"
+#include "app/ProgramParts.h"
 #include "document/cls_IOMail.h"
 #include "locale/MessageCatalogue.h"
 #include "LocalHttpServer.h"
@@ -48,7 +48,7 @@ TEST(TemplateGalleryButton, OpensTheGalleryAndChoosesWhatItDownloaded) {
     testing_support::TempHome home;
     testing_support::RecordingMessageBox boxes;
     testing_support::RecordingDialogs dialogs;
-    NotYetBuilt parts;
+    ProgramParts parts;
     const auto chooser = [](QDialog &dialog) {
         clickWebChoice(dialog);
         return int(QDialog::Rejected);

@@ -1,5 +1,5 @@
 #include "app/MainTextEffects.h"
-#include "app/NotYetBuilt.h"
+#include "app/ProgramParts.h"
 
 #include "MainWindowFixture.h"
 
@@ -134,7 +134,7 @@ TEST_F(TextEffectsTest, SpeedArrowsStepTheRunningPage) {
 }
 
 TEST(ProgramTextEffects, TheProgramsPartsUseTheRealOnes) {
-    NotYetBuilt parts;
+    ProgramParts parts;
     QLabel speed;
     speed.resize(36, 36);
     parts.registerSpeedSpinner(&speed, 5, 100, 5, 50);

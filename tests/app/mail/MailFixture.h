@@ -3,7 +3,7 @@
 #include "app/frm_Quillo.h"
 #include "app/mail/cls_Pages.h"
 #include "app/mail/IMailParts.h"
-#include "app/NotYetBuilt.h"
+#include "app/ProgramParts.h"
 #include "page/frm_Page.h"
 
 #include "RecordingDialogs.h"
@@ -77,7 +77,7 @@ protected:
     testing_support::RecordingMessageBox boxes;
     testing_support::RecordingDialogs dialogs;
     FakeMailParts mailParts;
-    NotYetBuilt programParts;
+    ProgramParts programParts;
     std::unique_ptr<cls_Pages> pages;
     std::unique_ptr<frm_Quillo> window;
 };
