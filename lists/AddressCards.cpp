@@ -3,10 +3,10 @@
 #include "lists/cls_List.h"
 #include "lists/cls_PicList.h"
 #include "lists/ListFile.h"
-#include "lists/PlainText.h"
 #include "lists/RowText.h"
 #include "platform/Messages.h"
 #include "text/cls_TextEdit.h"
+#include "util/PlainText.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/PlainText.h"
+#include "util/PlainText.h"
 
 #include <optional>
 #include <QByteArray>

@@ -5,9 +5,9 @@
 #include "lists/ContentLines.h"
 #include "lists/DayState.h"
 #include "lists/ListFile.h"
-#include "lists/PlainText.h"
 #include "lists/RowText.h"
 #include "platform/Messages.h"
+#include "util/PlainText.h"
 
 #include "util/FileText.h"
 

@@ -1,9 +1,9 @@
 #include "lists/ListFile.h"
 
 #include "document/SafeReplace.h"
-#include "lists/PlainText.h"
 #include "platform/Messages.h"
 #include "util/cls_Tag.h"
+#include "util/PlainText.h"
 
 #include <QDir>
 #include <QFile>

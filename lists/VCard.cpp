@@ -1,8 +1,8 @@
 #include "lists/VCard.h"
 
 #include "lists/ContentLines.h"
-#include "lists/PlainText.h"
 #include "util/FileText.h"
+#include "util/PlainText.h"
 
 #include <QByteArray>
 

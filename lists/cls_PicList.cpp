@@ -1,8 +1,8 @@
 #include "lists/cls_PicList.h"
 
 #include "lists/DayState.h"
-#include "lists/PlainText.h"
 #include "platform/Messages.h"
+#include "util/PlainText.h"
 
 #include <QComboBox>
 #include <QDate>

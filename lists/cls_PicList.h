@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lists/cls_Sort.h"
 #include "lists/RowText.h"
+#include "util/cls_Sort.h"
 
 #include <QColor>
 #include <QList>

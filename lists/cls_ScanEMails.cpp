@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include "lists/PlainText.h"
+#include "util/PlainText.h"
 
 int cls_ScanEMails::of_Scan() {
     if (QClipboard *clipboard = QGuiApplication::clipboard()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/cls_Sort.h"
+#include "util/cls_Sort.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "locale/LocaleTable.h"
 
-#include "lists/PlainText.h"
 #include "platform/Messages.h"
+#include "util/PlainText.h"
 
 #include <algorithm>
 

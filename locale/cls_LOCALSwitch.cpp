@@ -1,11 +1,11 @@
 #include "locale/cls_LOCALSwitch.h"
 
-#include "lists/PlainText.h"
 #include "locale/cls_LOCALGlobal.h"
 #include "locale/cls_LOCALMaster.h"
 #include "locale/FormControls.h"
 #include "locale/IUserContentForm.h"
 #include "platform/Messages.h"
+#include "util/PlainText.h"
 
 #include <QRegularExpression>
 #include <QWidget>

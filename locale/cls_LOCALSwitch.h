@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lists/cls_Sort.h"
 #include "platform/Services.h"
+#include "util/cls_Sort.h"
 
 #include <array>
 #include <QList>

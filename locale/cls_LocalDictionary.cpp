@@ -1,8 +1,8 @@
 #include "locale/cls_LocalDictionary.h"
 
-#include "lists/PlainText.h"
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
+#include "util/PlainText.h"
 
 cls_LocalDictionary::cls_LocalDictionary() : m_master(localization::localeMaster()) {}
 

@@ -1,8 +1,8 @@
 #include "locale/cls_LocalList.h"
 
-#include "lists/PlainText.h"
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
+#include "util/PlainText.h"
 
 #include <algorithm>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "page/BackgroundPictureName.h"
 
-#include "util/cls_LocalBase64Encode.h"
+#include "locale/cls_LocalBase64Encode.h"
 #include "util/PathNames.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "PageTestSupport.h"
 
 #include "controls/lmPic.h"
+#include "locale/cls_LocalBase64Encode.h"
 #include "page/BackgroundPictureName.h"
-#include "util/cls_LocalBase64Encode.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "lists/cls_Sort.h"
+#include "util/cls_Sort.h"
 
 #include "RecordingMessageBox.h"
 

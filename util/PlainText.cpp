@@ -1,4 +1,4 @@
-#include "lists/PlainText.h"
+#include "util/PlainText.h"
 
 #include "util/FileText.h"
 

@@ -1,4 +1,4 @@
-#include "util/cls_LocalBase64Encode.h"
+#include "locale/cls_LocalBase64Encode.h"
 
 #include "locale/cls_LocalConvertHalfKatakana.h"
 #include "locale/cls_LOCALMaster.h"

@@ -1,7 +1,7 @@
-#include "lists/cls_Sort.h"
+#include "util/cls_Sort.h"
 
-#include "lists/PlainText.h"
 #include "platform/Messages.h"
+#include "util/PlainText.h"
 
 #include <QRegularExpression>
 
