@@ -6,6 +6,7 @@
 #include "document/cls_Zip.h"
 #include "document/DescriptionNames.h"
 #include "document/MailDescription.h"
+#include "document/RunnerPackage.h"
 #include "document/WorkFolderName.h"
 #include "platform/Messages.h"
 #include "platform/PrivateFolder.h"
@@ -17,6 +18,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <sys/stat.h>
 
@@ -81,7 +83,18 @@ QString cls_IOMail::of_Create() {
 }
 
 int cls_IOMail::of_Unpack(const QString &mailFile, const QString &folder) {
-    if (cls_Unzip().of_Unzip(mailFile, folder) != 0) return -1;
+    // A runner mail is opened by the package inside it, copied out to a private file.
+    QTemporaryFile inner;
+    QString package = mailFile;
+    if (runnerpackage::locate(mailFile)) {
+        if (!inner.open() || !runnerpackage::extract(mailFile, inner.fileName())) {
+            platform::showMessage(QStringLiteral("msg_FailedToUnzip"), {mailFile},
+                                  platform::MsgIcon::Exclamation);
+            return -1;
+        }
+        package = inner.fileName();
+    }
+    if (cls_Unzip().of_Unzip(package, folder) != 0) return -1;
     if (MailDescription::checkHeader(MailDescription::pathIn(folder)) != 0) return -1;
     // A description that names anything outside the work folder marks a damaged (or
     // crafted) package: none of its names is ever used.
