@@ -1,5 +1,7 @@
 #include "platform/AppFolder.h"
 
+#include "platform/ProgramDataRefresh.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -64,7 +66,7 @@ QString appFolder()
     }
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     g_appFolder = withSlash(data + QStringLiteral("/Quillo"));
-    seedFolder(installedData(), g_appFolder);
+    refreshProgramData(installedData(), g_appFolder, QStringLiteral(QUILLO_DATA_VERSION));
     return g_appFolder;
 }
 
