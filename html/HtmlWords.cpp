@@ -3,6 +3,7 @@
 #include "document/cls_ProductInfo.h"
 #include "platform/Messages.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace htmlwords {
@@ -59,6 +60,13 @@ QString plainName(const QString &text) {
             c == QLatin1Char('_') || c == QLatin1Char('-'))
             plain += c;
     return plain;
+}
+
+QString language() {
+    // Only a code's characters: the catalogue is a file a user may edit.
+    const QString code = platform::messageText(QStringLiteral("msg_PageLanguage"));
+    static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"));
+    return tag.match(code).hasMatch() ? code : QStringLiteral("en");
 }
 
 QString hex(const QColor &color) {

@@ -26,6 +26,8 @@ QString script(QString text);
 QString points(double value);
 // Only [A-Za-z0-9._-] of text, for names that go into identifiers and headers.
 QString plainName(const QString &text);
+// The language code of the words the pages take from the catalogue, for "<html lang>".
+QString language();
 // "RRGGBB" of a colour.
 QString hex(const QColor &color);
 

@@ -10,6 +10,7 @@
 #include "html/cls_HTMLWebPublish.h"
 #include "html/HtmlWords.h"
 #include "html/PageModel.h"
+#include "page/ObjectWords.h"
 #include "platform/Messages.h"
 #include "util/FileCopy.h"
 #include "util/FilePattern.h"
@@ -54,6 +55,7 @@ void describeObject(cls_HTMLDiv &div, const PageObject &object, int m) {
     div.IsForTextFrame = isCardTextBox(object);
     if (cls_ObjType::IsPicture(object.kind)) {
         div.BackPicture = pictureReference(object.pictureFile);
+        div.Label = objectwords::pictureWords(object.pictureFile);
         div.PictureStyle = object.copyStyle;
         div.PictureWidth = object.pictureSize.width();
         div.PictureHeight = object.pictureSize.height();
@@ -90,7 +92,6 @@ int PageSetWriter::of_WritePage(const QString &workFolder, const PageModel &mode
     frame.PictureStyle = cls_HTMLDiv::PictureStyle_Tile;
     frame.Hide = true;
     page.of_AddButtons(frame.Height);
-    page.of_AddSoundDiv(frame.Width, frame.Height);
     frame.of_WriteHeader(page);
 
     for (int m = 0; m < objects; ++m) {
@@ -123,6 +124,8 @@ int PageSetWriter::of_WritePage(const QString &workFolder, const PageModel &mode
     }
 
     frame.of_WriteTail(page);
+    // After the page's objects, where it stands, so that the keyboard reaches it last.
+    page.of_AddSoundDiv(frame.Width, frame.Height);
     page.of_AddSoundEmbeds(model.voiceFile, model.music, workFolder);
     if (!script.EmbededAudio().isEmpty()) page.of_WriteEx(script.EmbededAudio(), true);
     if (!script.EmbededSound().isEmpty()) page.of_WriteEx(script.EmbededSound(), false);

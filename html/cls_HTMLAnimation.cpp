@@ -176,6 +176,6 @@ QString cls_HTMLAnimation::musicInit(int voiceLength, const QList<int> &musicLen
           << QStringLiteral("iarMusic[0].objEmbed = fobjMusicElement('PageSound')");
     for (int i = 1; i <= musicCount; ++i)
         lines << QStringLiteral("iarMusic[%1].objEmbed = fobjMusicElement('PageMusic%1')").arg(i);
-    lines << QStringLiteral("}") << QStringLiteral("fvPageSoundOn()") << QStringLiteral("}");
+    lines << QStringLiteral("}") << QStringLiteral("fvMusicAutoStart()") << QStringLiteral("}");
     return lines.join(NewLine);
 }

@@ -117,12 +117,31 @@ QString cls_HTMLDiv::header(bool isIE) const {
                            "onMouseOut='fvAniOnMouseMove(%1, false)'")
                 .arg(id);
     }
+    if (isIE) text += accessibility();
     text += QLatin1Char('>');
     if (!m_textFrame) {
         if (isIE && m_borderStyle != BorderStyleNone) text += borderStrips();
         if (!BackPicture.isEmpty() && PictureStyle != PictureStyle_Tile) text += pictureParagraph();
     }
     return text;
+}
+
+// What a screen reader and a keyboard get: the element that shows an object's text or
+// picture is a button when a click does something, and a tiled picture, which is only a
+// background, is named.
+QString cls_HTMLDiv::accessibility() const {
+    if (Decorative) return QStringLiteral(" aria-hidden='true'");
+    const bool tiled = !BackPicture.isEmpty() && PictureStyle == PictureStyle_Tile;
+    const bool shows = m_textFrame || (!BackPicture.isEmpty() && !Label.isEmpty());
+    const QString name =
+        tiled && !Label.isEmpty() && !m_textFrame
+            ? QStringLiteral(" aria-label='") + htmlwords::escape(Label) + QLatin1Char('\'')
+            : QString();
+    if (AddOnClickHandler && HasMouseClickAction && shows)
+        return QStringLiteral(" role='button' tabindex='0' "
+                              "onKeyDown='return fbKeyClick(event, this)'") +
+               name;
+    return name.isEmpty() ? QString() : QStringLiteral(" role='img'") + name;
 }
 
 QString cls_HTMLDiv::borderStrips() const {
@@ -164,6 +183,7 @@ QString cls_HTMLDiv::pictureParagraph() const {
     const int w = centre ? PictureWidth : Width;
     const int h = centre ? PictureHeight : Height;
     QString text = QStringLiteral("<img src=\"") + htmlwords::url(BackPicture) +
+                   QStringLiteral("\" alt=\"") + htmlwords::escape(Label) +
                    QStringLiteral("\" width=\"%1\" height=\"%2\"").arg(w).arg(h);
     if (centre)
         text += QStringLiteral(" style=\"position:absolute; left:%1px; top:%2px;\"")

@@ -33,6 +33,10 @@ public:
     bool HasMouseClickAction = false;
     // The title that becomes the card's text box in web-card mode.
     bool IsForTextFrame = false;
+    // What the object's picture shows, in words (its "alt"); empty for none.
+    QString Label;
+    // A copy a screen reader skips: the second text of 3-D text.
+    bool Decorative = false;
 
     int Left() const { return m_left; }
     int Top() const { return m_top; }
@@ -64,6 +68,7 @@ private:
     QString header(bool isIE) const;
     QString tail(bool isIE) const;
     QString borderStrips() const;
+    QString accessibility() const;
     QString pictureParagraph() const;
     int pixels(double twips) const;
 

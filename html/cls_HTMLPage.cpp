@@ -84,6 +84,7 @@ int cls_HTMLPage::of_Open(const QString &workFolder, int number, int total, cons
 
 void cls_HTMLPage::writeHead(const QString &caption) {
     const QString title = htmlwords::escape(caption);
+    of_Write(QStringLiteral("<html lang=\"") + htmlwords::language() + QStringLiteral("\">"));
     of_Write(QStringLiteral("<head>"));
     of_Write(QStringLiteral("<meta charset=\"utf-8\">"));
     of_Write(htmlwords::copyRight());
@@ -120,8 +121,9 @@ void cls_HTMLPage::writeHead(const QString &caption) {
     of_WriteEx(QStringLiteral("<div ID='divTitleFrame1' Style ='position:absolute;top:25;"
                               "width:5000;'>"),
                false);
-    // The caption stands in the band above the page frame, without a paragraph's margin.
-    const QString font = QStringLiteral("<strong><font color='#8080C0' face='Times New Roman'>");
+    // The caption stands in the band above the page frame, without a paragraph's margin, in a
+    // colour that small text can be read in on white.
+    const QString font = QStringLiteral("<strong><font color='#6060A8' face='Times New Roman'>");
     const QString fontEnd = QStringLiteral("</font></strong></p>");
     // A card a visitor fills in leaves the band empty.
     if (!forEmail) {
@@ -134,9 +136,9 @@ void cls_HTMLPage::writeHead(const QString &caption) {
 
     const QString mouse = QStringLiteral("<img src='") +
                           staticFile(QStringLiteral("$QLO$_mouse.gif")) +
-                          QStringLiteral("' width='16' height='16'>");
+                          QStringLiteral("' alt='' width='16' height='16'>");
     const QString clickNow =
-        QStringLiteral("<strong><font color='#8080C0' face='Times New Roman' size=3>") + mouse +
+        QStringLiteral("<strong><font color='#6060A8' face='Times New Roman' size=3>") + mouse +
         htmlwords::escape(platform::messageText(QStringLiteral("msg_ClickMouseButtonNow"))) +
         QStringLiteral("...") + mouse + QStringLiteral("</font></strong></p>");
     of_WriteEx(QStringLiteral("<div ID='divTitleFrame2' Style = 'font-size:12pt;position:absolute;"
@@ -215,20 +217,31 @@ void cls_HTMLPage::of_AddButtons(int frameHeight) {
 
 void cls_HTMLPage::of_AddSoundDiv(int frameWidth, int frameHeight) {
     const int top = frameHeight + htmlwords::TitleHeight + 10;
-    const QString caption = QStringLiteral(
-        "<B><FONT face=Arial,Helvetica color=#999900>Click to turn sound on or off...</FONT></B>");
+    const auto text = [](const char *key) {
+        return htmlwords::escape(platform::messageText(QLatin1String(key)));
+    };
+    const QString caption = QStringLiteral("<B><FONT face=Arial,Helvetica color=#6B6B00>") +
+                            text("msg_SoundBar") + QStringLiteral("</FONT></B>");
+    const QString on = text("msg_SoundOn"), off = text("msg_SoundOff");
+    // The speakers are buttons a keyboard reaches and presses as well.
+    const auto speaker = [](int left, const QString &call, const QString &picture,
+                            const QString &label) {
+        return QStringLiteral("<DIV STYLE='position:absolute; left:%1px; cursor:pointer;' "
+                              "role='button' tabindex='0' onClick='%2' "
+                              "onKeyDown='return fbKeyClick(event, this)'><IMG border=0 "
+                              "src='%3' alt='%4' align='absmiddle'></div>")
+            .arg(QString::number(left), call, picture, label);
+    };
     of_WriteEx(QStringLiteral("<DIV ID=\"divSound\" STYLE=\"position:absolute; visibility:hidden; "
                               "left:10px; top:%1px; width:%2px;\">")
                        .arg(top)
                        .arg(frameWidth) +
                    NewLine +
-                   QStringLiteral("<DIV STYLE='position:absolute; left:0px; cursor:pointer;' "
-                                  "onClick='fvPageSoundOn()'><IMG border=0 "
-                                  "src='$QLO$_SpeakerON.gif' align='absmiddle'></div>") +
+                   speaker(0, QStringLiteral("fvPageSoundOn()"),
+                           QStringLiteral("$QLO$_SpeakerON.gif"), on) +
                    NewLine +
-                   QStringLiteral("<DIV STYLE='position:absolute; left:50px; cursor:pointer;' "
-                                  "onClick='fvPageSoundOff()'><IMG border=0 "
-                                  "src='$QLO$_SpeakerOFF.gif' align='absmiddle'></div>") +
+                   speaker(50, QStringLiteral("fvPageSoundOff()"),
+                           QStringLiteral("$QLO$_SpeakerOFF.gif"), off) +
                    NewLine +
                    QStringLiteral("<DIV STYLE='position:absolute; left:100px; top:15px;'>") +
                    NewLine + caption + NewLine + QStringLiteral("</div>") + NewLine +
@@ -240,12 +253,12 @@ void cls_HTMLPage::of_AddSoundDiv(int frameWidth, int frameHeight) {
                        .arg(frameWidth) +
                    NewLine + QStringLiteral("<table><tr><td>") + NewLine +
                    QStringLiteral("<a href='javascript:fvPageSoundOn()'><IMG border=0 "
-                                  "src='$QLO$_SpeakerON.gif' align='absmiddle'></a>") +
-                   NewLine +
+                                  "src='$QLO$_SpeakerON.gif' alt='") +
+                   on + QStringLiteral("' align='absmiddle'></a>") + NewLine +
                    QStringLiteral("<a href='javascript:fvPageSoundOff()'><IMG border=0 "
-                                  "src='$QLO$_SpeakerOFF.gif' align='absmiddle'></a>") +
-                   NewLine + caption + NewLine + QStringLiteral("</td></tr></table>") + NewLine +
-                   QStringLiteral("</DIV>"),
+                                  "src='$QLO$_SpeakerOFF.gif' alt='") +
+                   off + QStringLiteral("' align='absmiddle'></a>") + NewLine + caption + NewLine +
+                   QStringLiteral("</td></tr></table>") + NewLine + QStringLiteral("</DIV>"),
                false);
 }
 
@@ -304,6 +317,7 @@ void cls_HTMLPage::of_AddSoundEmbeds(const QString &voiceFile, const QStringList
 int cls_HTMLPage::of_Close() {
     if (!m_ie.isOpen()) return 0;
     of_Write(NewLine + QStringLiteral("</BODY>"));
+    of_Write(QStringLiteral("</html>"));
     int result = 0;
     for (auto [file, text] : {std::pair{&m_ie, &m_ieText}, std::pair{&m_layer, &m_layerText}}) {
         const QByteArray bytes = text->toUtf8();

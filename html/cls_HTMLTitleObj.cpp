@@ -129,6 +129,8 @@ void cls_HTMLTitleObj::of_Title(const PageObject &title, int number, cls_HTMLDiv
             div.Id = QStringLiteral("div%1Frame%2").arg(number).arg(k) +
                      (shifted ? QStringLiteral("3D") : QString());
             div.Hide = k != 0;
+            // A screen reader reads 3-D text once.
+            div.Decorative = passes == 2 && j == 0;
             div.of_WriteHeader(page);
             for (const bool isIE : {true, false})
                 page.of_WriteEx(textBoxFrame ? QString() : text.of_Text(list[k], isIE), isIE);

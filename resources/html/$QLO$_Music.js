@@ -134,6 +134,14 @@ function fvMusicPlay()
     else fvMusicNext();
 }
 
+// The voice and music start with the page, unless the reader asks for a calm page: then
+// the speaker bar starts them.
+function fvMusicAutoStart()
+{
+    if (window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches) return;
+    fvPageSoundOn();
+}
+
 // Stops for a click sound; the speaker bar's "on" goes on where it was.
 function fvMusicPause()
 {

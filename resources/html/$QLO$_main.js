@@ -52,3 +52,13 @@ function fvPageSoundOff()
 {
     if (typeof fvMusicStop == 'function') fvMusicStop();
 }
+
+// Enter and Space press an element that stands for a button, as they press a real one.
+function fbKeyClick(aobjEvent, aobjElement)
+{
+    var lsKey = aobjEvent.key;
+    if (lsKey != 'Enter' && lsKey != ' ' && lsKey != 'Spacebar') return true;
+    if (aobjEvent.preventDefault) aobjEvent.preventDefault();
+    aobjElement.click();
+    return false;
+}

@@ -34,15 +34,16 @@ TEST_F(PageSet, SavedPageWritesItsFilesAndObjects) {
         EXPECT_TRUE(QFileInfo::exists(work() + QLatin1String(name))) << name;
 
     const QString html = ie(1);
-    EXPECT_TRUE(html.startsWith(QStringLiteral("<head>\r\n<meta charset=\"utf-8\">")));
+    EXPECT_TRUE(html.startsWith(
+        QStringLiteral("<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">")));
     EXPECT_TRUE(html.contains(QStringLiteral("<title>Party</title>")));
     // Message 0, picture 1, title 2; z-order from 100 down.
     EXPECT_TRUE(html.contains(QStringLiteral("ID=\"div0Frame0\"")));
     EXPECT_TRUE(
         html.contains(QStringLiteral("<DIV ID=\"div1\" STYLE=\"position:absolute; left:280px; "
                                      "top:100px; width:90px; height:60px;")));
-    EXPECT_TRUE(
-        html.contains(QStringLiteral("<img src=\"my%20cake.png\" width=\"90\" height=\"60\"")));
+    EXPECT_TRUE(html.contains(
+        QStringLiteral("<img src=\"my%20cake.png\" alt=\"my cake\" width=\"90\" height=\"60\"")));
     EXPECT_TRUE(html.contains(QStringLiteral("z-index:98;")));
     // 3-D title: a white copy at the frame's place and the coloured text a pixel lower
     // right; only the first frame shows at load.
