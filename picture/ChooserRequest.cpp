@@ -28,7 +28,8 @@ constexpr std::array<ChooserKindInfo, 11> kKinds = {{
      "msg_ABackgroundPicture", "Picture", ""},
     {ChooserKind::Attachment, "ATTACHMENT", "Private", "*.*", "msg_AFileAttachment", "", ""},
     {ChooserKind::Sound, "SOUND", "Sound", "*.wav", "msg_ASound", "Sound", "wav"},
-    {ChooserKind::Music, "MUSIC", "Music", "*.wav;*.mp3;*.mid;*.midi;*.rmi", "", "Music", ""},
+    {ChooserKind::Music, "MUSIC", "Music", "*.wav;*.mp3;*.mid;*.midi;*.rmi", "msg_Music", "Music",
+     ""},
     {ChooserKind::Picture, "", "Picture", kPicturePattern, "msg_APictureOrFileAttachment",
      "Picture", ""},
 }};
@@ -70,25 +71,12 @@ bool ChooserRequest::isMailKind() const {
 }
 
 QString ChooserRequest::caption() const {
-    using platform::messageText;
-    QString verb;
-    switch (m_mode) {
-    case ChooserMode::Choose:
-        verb = messageText(QStringLiteral("msg_Choose"));
-        break;
-    case ChooserMode::Open:
-        verb = messageText(QStringLiteral("msg_Open"));
-        break;
-    case ChooserMode::Save:
-    case ChooserMode::SaveAs:
-        verb = messageText(QStringLiteral("msg_Specify"));
-        break;
-    }
-    QString caption = m_kind == ChooserKind::Music
-                          ? verb + QStringLiteral(" Music")
-                          : verb + QLatin1Char(' ') + messageText(QLatin1String(info().objectKey));
-    if (isSaveMode()) caption += QLatin1Char(' ') + messageText(QStringLiteral("msg_FileName"));
-    return caption;
+    // Whole phrases with the object as a placeholder: each language keeps its word order.
+    const char *phrase = "msg_ChooseObject";
+    if (m_mode == ChooserMode::Open) phrase = "msg_OpenObject";
+    if (isSaveMode()) phrase = "msg_SpecifyFileNameOf";
+    return platform::messageText(QLatin1String(phrase),
+                                 {platform::messageText(QLatin1String(info().objectKey))});
 }
 
 QString picturePattern() {

@@ -2,6 +2,7 @@
 #include "FormCatalogueCheck.h"
 #include "locale/cls_LOCALMaster.h"
 #include "picture/ChoosePicture.h"
+#include "picture/ChooserRequest.h"
 #include "picture/frm_ManageFile.h"
 #include "picture/frm_Picture.h"
 #include "picture/frm_PictureFilter.h"
@@ -100,6 +101,27 @@ TEST_F(ChooserLanguageTest, ShippedNamesShowTranslatedInJapaneseAndTheRealFileIs
             return dialog.result();
         });
         EXPECT_EQ(choosePicture("Picture", workFolder(), false), user("Picture/") + real);
+    }
+}
+
+// A chooser's title is one phrase in each language's own word order, never words put side
+// by side in English order.
+TEST_F(ChooserLanguageTest, TitlesAreWholePhrasesInEachLanguage) {
+    const struct {
+        const char *request;
+        const char *english;
+        const char *japanese;
+    } cases[] = {
+        {"BackgroundPicture", "Choose a Background Picture", "背景の画像を選択"},
+        {"MailInbox;Open", "Open a Mail", "メールを開く"},
+        {"Music", "Choose Music", "音楽を選択"},
+        {"Message;SaveAs;x.rtf", "Specify a Message File Name", "メッセージのファイル名を指定"},
+    };
+    for (const auto &c : cases) {
+        const ChooserRequest request = ChooserRequest::parse(QString::fromUtf8(c.request));
+        EXPECT_EQ(request.caption(), QString::fromUtf8(c.english)) << c.request;
+        const auto language = japanese();
+        EXPECT_EQ(request.caption(), QString::fromUtf8(c.japanese)) << c.request;
     }
 }
 
