@@ -484,8 +484,14 @@ void frm_Quillo::buildRoutes() {
     route(Command::FormatPad, [this] { flipToggle(m_strip->tgl_FormatPad); });
     route(Command::Wizard, [this] { toggleWizard(); });
     route(Command::ChangeLanguage, [this] {
-        if (localization::localeMaster().of_ToggleLocaleIndex(cls_LOCALMaster::LocaleKey()))
-            copyMenuCaptions();
+        const QString noSound = platform::messageText(QStringLiteral("msg_NoSoundCard"));
+        const bool showsNoSound = statusText() == noSound;
+        if (!localization::localeMaster().of_ToggleLocaleIndex(cls_LOCALMaster::LocaleKey()))
+            return;
+        copyMenuCaptions();
+        // The status line was written from the catalogue too: again in the language now shown.
+        showStatus(showsNoSound ? platform::messageText(QStringLiteral("msg_NoSoundCard"))
+                                : m_mail.fileShowInfo());
     });
 
     // Help

@@ -158,7 +158,7 @@ int cls_Action::of_Run() {
 
 int cls_Action::of_ShowMessage() {
     if (!m_message.isEmpty())
-        platform::showText(m_message, MsgIcon::Exclamation, MsgButtons::OK, 1);
+        platform::showText(m_message, MsgIcon::Information, MsgButtons::OK, 1);
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "app/frm_Wizard.h"
+#include "locale/cls_LOCALMaster.h"
 #include "locale/cls_LOCALSwitch.h"
 #include "locale/MessageCatalogue.h"
 
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -37,6 +39,34 @@ TEST_F(JapaneseFormsTest, ShortcutsAndTheSpeedSurviveTheSwitch) {
     catalogue.of_Switch(0);
     EXPECT_EQ(save->text(), QStringLiteral("&Save Mail\tCtrl+S"));
     EXPECT_EQ(speed->text(), QStringLiteral("70"));
+}
+
+// The status line is written from the catalogue: the language key (F4) writes it again in
+// the language now shown, whether it tells the mail's file or a missing sound device.
+TEST_F(JapaneseFormsTest, TheStatusLineFollowsTheLanguage) {
+    const struct {
+        bool soundCard;
+        const char *english;
+        const char *japanese;
+    } cases[] = {
+        {true, "File Size", "ファイルサイズ"},
+        {false, "No sound device was found", "サウンドデバイス"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.english);
+        pages.soundCard = c.soundCard;
+        pages.mailFile = home.write("Mine/trip.qlo", "PK mail");
+        start();
+        ASSERT_TRUE(localization::localeMaster().Localized());
+        ASSERT_EQ(localization::localeMaster().LocaleIndex(), 0);
+        const auto japanese = QString::fromUtf8(c.japanese);
+        QTest::keyClick(window.get(), Qt::Key_F4);
+        EXPECT_TRUE(window->statusText().contains(japanese)) << window->statusText().toStdString();
+        QTest::keyClick(window.get(), Qt::Key_F4);
+        EXPECT_TRUE(window->statusText().contains(c.english)) << window->statusText().toStdString();
+        EXPECT_FALSE(window->statusText().contains(japanese));
+        window.reset();
+    }
 }
 
 } // namespace

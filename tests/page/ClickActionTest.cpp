@@ -45,14 +45,15 @@ TEST_F(ClickActionTest, ApplicationTextIsTrimmedAndWebAddressesGetTheirScheme) {
     }
 }
 
-TEST_F(ClickActionTest, AMessageIsAWarningBoxAndNothingElse) {
+// A click message is a friendly note from the mail's author, not a warning.
+TEST_F(ClickActionTest, AMessageIsAnInformationBoxAndNothingElse) {
     FakeOpener opener;
     action.setMessage(QStringLiteral("Happy birthday!"));
     EXPECT_TRUE(action.of_HasParm());
     EXPECT_EQ(action.of_Run(), 0);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Happy birthday!"));
-    EXPECT_EQ(boxes.shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(boxes.shown()[0].icon, MsgIcon::Information);
     EXPECT_EQ(boxes.shown()[0].buttons, MsgButtons::OK);
     EXPECT_TRUE(opener.arguments().isEmpty());
     EXPECT_EQ(plays(), 0);
