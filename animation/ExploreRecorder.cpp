@@ -1,8 +1,8 @@
 #include "animation/ExploreRecorder.h"
 
-#include "picture/cls_LoadPic.h"
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
+#include "util/cls_LoadPic.h"
 
 #include <QLabel>
 #include <QMouseEvent>

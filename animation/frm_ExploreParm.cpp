@@ -4,10 +4,10 @@
 #include "controls/lmTgl.h"
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
-#include "picture/cls_LoadPic.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "util/cls_LoadPic.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

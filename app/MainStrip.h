@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Command.h"
-#include "picture/cls_LoadPic.h"
+#include "util/cls_LoadPic.h"
 
 #include <QList>
 #include <QPoint>

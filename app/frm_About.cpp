@@ -4,8 +4,8 @@
 #include "locale/cls_LOCALMaster.h"
 #include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
-#include "picture/cls_LoadPic.h"
 #include "platform/Messages.h"
+#include "util/cls_LoadPic.h"
 #include "util/cls_ObjTrace.h"
 
 #include <QHBoxLayout>

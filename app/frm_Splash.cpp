@@ -5,12 +5,12 @@
 #include "locale/cls_LOCALMaster.h"
 #include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
-#include "picture/cls_LoadPic.h"
-#include "picture/InterfacePictures.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
+#include "util/cls_LoadPic.h"
 #include "util/cls_ObjTrace.h"
 #include "util/cls_ShellExecute.h"
+#include "util/InterfacePictures.h"
 #include "util/ProgramValues.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "app/frm_Wizard.h"
 
-#include "util/cls_ObjTrace.h"
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
-#include "picture/cls_LoadPic.h"
+#include "util/cls_LoadPic.h"
+#include "util/cls_ObjTrace.h"
 
 #include <algorithm>
 #include <QCloseEvent>

@@ -3,11 +3,11 @@
 #include "picture/cls_BMP2JPG.h"
 #include "picture/cls_LoadDocumentIcon.h"
 #include "picture/DocumentIcons.h"
-#include "picture/PictureSlot.h"
 #include "platform/Messages.h"
 #include "util/cls_CopyResource.h"
 #include "util/cls_File.h"
 #include "util/PathNames.h"
+#include "util/PictureSlot.h"
 
 #include <QFileInfo>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "picture/DocumentIcons.h"
 
-#include "picture/InterfacePictures.h"
-#include "picture/PictureSlot.h"
-#include "picture/PictureVariants.h"
 #include "platform/AppFolder.h"
+#include "util/InterfacePictures.h"
+#include "util/PictureSlot.h"
+#include "util/PictureVariants.h"
 
 #include <QDir>
 #include <QFileInfo>

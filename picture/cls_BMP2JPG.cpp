@@ -1,8 +1,8 @@
 #include "picture/cls_BMP2JPG.h"
 
-#include "picture/PictureSlot.h"
 #include "platform/Messages.h"
 #include "util/cls_File.h"
+#include "util/PictureSlot.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -2,8 +2,8 @@
 
 #include "picture/AttachmentPicture.h"
 #include "picture/DocumentIcons.h"
-#include "picture/PictureSlot.h"
 #include "platform/Messages.h"
+#include "util/PictureSlot.h"
 
 #include <QFileInfo>
 #include <QObject>

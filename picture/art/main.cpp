@@ -8,8 +8,8 @@
 //                                                                    the desktop's theme)
 #include "ArtBook.h"
 #include "DesktopIcons.h"
-#include "picture/InterfacePictures.h"
 #include "PictureWriters.h"
+#include "util/InterfacePictures.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "PictureTestSupport.h"
 
 #include "controls/lmTgl.h"
-#include "picture/PictureSlot.h"
-#include "picture/PictureVariants.h"
+#include "util/PictureSlot.h"
+#include "util/PictureVariants.h"
 
 #include <gtest/gtest.h>
 #include <QFileInfo>

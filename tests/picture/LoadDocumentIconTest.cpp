@@ -3,8 +3,8 @@
 #include "picture/AttachmentPicture.h"
 #include "picture/cls_LoadDocumentIcon.h"
 #include "picture/DocumentIcons.h"
-#include "picture/PictureVariants.h"
 #include "RecordingMessageBox.h"
+#include "util/PictureVariants.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

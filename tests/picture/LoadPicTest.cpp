@@ -2,10 +2,10 @@
 
 #include "controls/lmPic.h"
 #include "controls/lmTgl.h"
-#include "picture/PictureSlot.h"
-#include "picture/PictureVariants.h"
 #include "RecordingMessageBox.h"
 #include "TempHome.h"
+#include "util/PictureSlot.h"
+#include "util/PictureVariants.h"
 
 #include <gtest/gtest.h>
 #include <QAction>

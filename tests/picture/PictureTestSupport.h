@@ -1,9 +1,9 @@
 #pragma once
 
 #include "locale/MessageCatalogue.h"
-#include "picture/cls_LoadPic.h"
-#include "picture/InterfacePictures.h"
 #include "platform/AppFolder.h"
+#include "util/cls_LoadPic.h"
+#include "util/InterfacePictures.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "picture/cls_LoadPic.h"
+#include "util/cls_LoadPic.h"
 
-#include "picture/PictureSlot.h"
-#include "picture/PictureVariants.h"
 #include "platform/AppFolder.h"
 #include "platform/Messages.h"
+#include "util/PictureSlot.h"
+#include "util/PictureVariants.h"
 
 #include <QObject>
 

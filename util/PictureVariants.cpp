@@ -1,4 +1,4 @@
-#include "picture/PictureVariants.h"
+#include "util/PictureVariants.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "picture/InterfacePictures.h"
-#include "picture/PictureSlot.h"
+#include "util/InterfacePictures.h"
+#include "util/PictureSlot.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "picture/PictureSlot.h"
+#include "util/PictureSlot.h"
 
-#include "picture/PictureVariants.h"
+#include "util/PictureVariants.h"
 
 #include <QCursor>
 #include <QGuiApplication>
