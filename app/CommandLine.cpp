@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "document/cls_ProductInfo.h"
+#include "document/RunnerPackage.h"
 #include "util/cls_Dir.h"
 #include "util/cls_string.h"
 #include "util/PathNames.h"
@@ -63,6 +64,8 @@ FileRequest fileRequest(const QString &line) {
         return {FileRequest::Kind::Mail, file};
     if (extension == cls_ProductInfo::GroupFileExtension.toUpper())
         return {FileRequest::Kind::Group, file};
+    // A runner mail is opened by the package inside it, whatever its name.
+    if (runnerpackage::locate(file)) return {FileRequest::Kind::Mail, file};
     return {FileRequest::Kind::Invalid, file};
 }
 

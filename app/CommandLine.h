@@ -17,7 +17,7 @@ bool isScanEMail(const QString &line);
 struct FileRequest {
     enum class Kind {
         None,    // nothing to open
-        Mail,    // a ".qlo" mail to open
+        Mail,    // a ".qlo" mail to open, or a runner mail holding one
         Group,   // a ".qlg" group of mails to play
         Invalid, // not a file of this program
     };

@@ -39,6 +39,8 @@ public:
     virtual QString of_GetWorkDir() const = 0;
     // A mail is open and its file exists.
     virtual bool of_HasMailFile() const = 0;
+    // The open mail came from someone else: it opens in the player first.
+    virtual bool of_IsReceivedMail() const { return false; }
     virtual bool of_HasSoundCard() const = 0;
     // The mail's audio compression choice.
     virtual bool CompressAudio() const = 0;

@@ -56,17 +56,18 @@ int MailCommands::save() {
     return 0;
 }
 
-void MailCommands::open(const QString &file, const QString &startBox) {
+bool MailCommands::open(const QString &file, const QString &startBox) {
     m_hooks.stop();
     status("msg_Opening");
-    m_pages.of_MailOpen(file, startBox);
+    const bool opened = m_pages.of_MailOpen(file, startBox) == 0;
     refresh();
     record();
+    return opened;
 }
 
-void MailCommands::openRecent(int index) {
+bool MailCommands::openRecent(int index) {
     const QString file = m_history.of_GetFile(index);
-    if (!file.isEmpty()) open(file, {});
+    return !file.isEmpty() && open(file, {});
 }
 
 void MailCommands::close() {

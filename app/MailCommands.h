@@ -28,9 +28,10 @@ public:
 
     // Save; 0. The caller runs it only while Save is enabled.
     int save();
-    void open(const QString &file, const QString &startBox);
-    // index 1 is the newest recent mail; an empty entry does nothing.
-    void openRecent(int index);
+    // True when the mail was opened.
+    bool open(const QString &file, const QString &startBox);
+    // index 1 is the newest recent mail; an empty entry does nothing. True when opened.
+    bool openRecent(int index);
     void close();
     void saveAs();
     // Saves the mail into the Outbox and, with a connection, sends the Outbox.

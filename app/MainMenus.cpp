@@ -32,8 +32,7 @@ MainMenus::MainMenus(QWidget *owner, std::function<void(Command)> run,
     add(mn_file, Command::Slideshow, "mn_file_Slideshow",
         "Turn Pages into Au&tomatic Slideshow...");
     add(mn_file, Command::RunMailInBrowser, "mn_file_RunHTML", "Run M&ail", "Ctrl+W");
-    add(mn_file, Command::RunMailInPlayer, "mn_File_Run", "Run M&ail not in use", "Ctrl+A")
-        ->setVisible(false);
+    add(mn_file, Command::RunMailInPlayer, "mn_File_Run", "&Play Mail", "Ctrl+A");
     mn_file->addSeparator();
     add(mn_file, Command::Connect, "mn_file_Connect",
         "&Connect To My E-mail Software/Mail Server...")

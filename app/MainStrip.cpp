@@ -95,9 +95,8 @@ MainStrip::MainStrip(QWidget *form) : m_form(form) {
                           "Audio", "Show the audio pad (Ctrl+P)", 6, 1);
     tgl_FormatPad = toggle("tgl_FormatPad", Command::FormatPad, &cls_LoadPic::toolpad_formatpad,
                            "Format", "Show the format pad (Ctrl+F)", 7, 1);
-    cmd_RunMail = button("cmd_RunMail", Command::RunMailInPlayer, &cls_LoadPic::toolpad_runmail, "",
-                         "Play the mail", 0, 0);
-    cmd_RunMail->hide();
+    cmd_RunMail = button("cmd_RunMail", Command::RunMailInPlayer, &cls_LoadPic::toolpad_runmail,
+                         "Play", "Play the mail as its recipient sees it (Ctrl+A)", 8, 0);
 
     cmd_SpecialDays = new QToolButton(form);
     cmd_SpecialDays->setObjectName(QStringLiteral("cmd_SpecialDays"));
@@ -152,7 +151,7 @@ QPushButton *MainStrip::menuButton(QWidget *form, const char *name, const char *
 }
 
 QPoint MainStrip::cellAt(int column, int row) {
-    const int left = (Width - 8 * kCellWidth) / 2;
+    const int left = (Width - 9 * kCellWidth) / 2;
     return {left + column * kCellWidth, 4 + row * kRowHeight};
 }
 

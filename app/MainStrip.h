@@ -19,7 +19,7 @@ class lmTgl;
 // the visible part of the window.
 class MainStrip {
 public:
-    static constexpr int Width = 424;
+    static constexpr int Width = 476;
 
     explicit MainStrip(QWidget *form);
 

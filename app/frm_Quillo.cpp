@@ -101,7 +101,7 @@ frm_Quillo::frm_Quillo(IMailController &pages, IProgramParts &parts, StartFacts 
 
     m_menus = std::make_unique<MainMenus>(
         this, [this](Command command) { of_Command(command); },
-        [this](int index) { m_mail.openRecent(index); });
+        [this](int index) { playIfReceived(m_mail.openRecent(index)); });
     m_strip = new MainStrip(this);
     m_specialDaysTimer = new QTimer(this);
     m_specialDaysTimer->setObjectName(QStringLiteral("tm_SpecialDays"));
@@ -404,10 +404,13 @@ void frm_Quillo::buildRoutes() {
         },
         stop);
     route(Command::MailNew, [&pages] { pages.of_MailNew(); });
-    route(Command::OpenInbox, [this] { m_mail.open({}, QStringLiteral("MailInbox!")); });
-    route(Command::OpenOutbox, [this] { m_mail.open({}, QStringLiteral("MailOutbox!")); });
-    route(Command::OpenSentItems, [this] { m_mail.open({}, QStringLiteral("MailSent!")); });
-    route(Command::OpenLastAccessed, [this] { m_mail.open({}, {}); });
+    route(Command::OpenInbox,
+          [this] { playIfReceived(m_mail.open({}, QStringLiteral("MailInbox!"))); });
+    route(Command::OpenOutbox,
+          [this] { playIfReceived(m_mail.open({}, QStringLiteral("MailOutbox!"))); });
+    route(Command::OpenSentItems,
+          [this] { playIfReceived(m_mail.open({}, QStringLiteral("MailSent!"))); });
+    route(Command::OpenLastAccessed, [this] { playIfReceived(m_mail.open({}, {})); });
     route(Command::MailClose, [this] { m_mail.close(); });
     route(
         Command::MailParameters, [&pages] { pages.of_MailParmSet(); }, stop);
@@ -647,10 +650,17 @@ void frm_Quillo::of_PlayFinished() {
     m_strip->tgl_AudioPad->setValue(m_savedAudioPad ? -1 : 0);
     m_strip->tgl_FormatPad->setValue(m_savedFormatPad ? -1 : 0);
     if (m_taskBar) m_taskBar->show();
+void frm_Quillo::playIfReceived(bool opened) {
+    // A mail from someone else shows as its recipient expects: played, not edited.
+    if (opened && icls_Pages.of_IsReceivedMail() && m_mail.prepareForPlayer(1)) startPlayer(1);
+}
+
 }
 
 // ---- Special days ----
 
+    // The mail may have closed with the player or become an edited copy.
+    m_mail.refresh();
 void frm_Quillo::startSpecialDaysLine(const QString &text) {
     if (!m_parts.startBillboard(m_strip->lbl_SpecialDays, specialdays::lineText(text))) return;
     m_strip->cmd_SpecialDays->setEnabled(true);
@@ -696,7 +706,7 @@ void frm_Quillo::handleCommandLine() {
         return;
     case Kind::Mail:
         m_groupFile.clear();
-        m_mail.open(request.file, {});
+        playIfReceived(m_mail.open(request.file, {}));
         return;
     }
 }

@@ -124,6 +124,8 @@ private:
     void addObject(QWidget *button);
     void setAllPages(bool minimized);
     void startPlayer(int mode);
+    // After an open: a received mail goes to the player.
+    void playIfReceived(bool opened);
     void copyToClipboard(const QString &text);
     void toggleWizard();
     void followTaskBar(bool minimized);

@@ -29,6 +29,11 @@ public:
     // The page the editor works on, nullptr when there is none.
     virtual QWidget *of_GetCurrentPage() const = 0;
     virtual bool of_HasSoundCard() const = 0;
+    // The open mail came from someone else: it is only played unless the user asks to edit
+    // a copy.
+    virtual bool of_IsReceivedMail() const = 0;
+    // Makes the open received mail the user's own new mail, without a file yet. 0 or -1.
+    virtual int of_MailEditCopy() = 0;
 
     // The program-wide sound.
     virtual int of_SoundOpen(const QString &file, bool editOnly) = 0;

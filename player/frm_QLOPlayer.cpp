@@ -99,6 +99,8 @@ void frm_QLOPlayer::buildControls() {
     lbl_SlideCountDown->setMinimumWidth(24);
     tgl_Mute = barButton(this, "tgl_Mute", QStringLiteral("Mute Sound"), true);
     cmd_About = barButton(this, "cmd_About", QStringLiteral("About"), false);
+    cmd_EditCopy = barButton(this, "cmd_EditCopy", QStringLiteral("Edit a Copy"), false);
+    cmd_EditCopy->hide();
     cmd_Print = barButton(this, "cmd_Print", QStringLiteral("Print page"), false);
     cmd_Help = barButton(this, "cmd_Help", QStringLiteral("Help"), false);
     lbl_Speed = new QLabel(QStringLiteral("Set Run Speed"), this);
@@ -129,9 +131,9 @@ void frm_QLOPlayer::buildControls() {
     lists->addWidget(spn_Speed, 2, 2, Qt::AlignLeft);
     lists->setColumnStretch(2, 1);
     auto *bar = new QHBoxLayout;
-    const QList<QWidget *> barControls{tgl_RunMail, cmd_PreviousPage,   cmd_NextPage,
-                                       tgl_Slide,   lbl_SlideCountDown, tgl_Mute,
-                                       cmd_About,   cmd_Print,          cmd_Help};
+    const QList<QWidget *> barControls{
+        tgl_RunMail, cmd_PreviousPage, cmd_NextPage, tgl_Slide, lbl_SlideCountDown,
+        tgl_Mute,    cmd_About,        cmd_EditCopy, cmd_Print, cmd_Help};
     for (QWidget *control : barControls)
         bar->addWidget(control);
     bar->addStretch();
@@ -163,6 +165,10 @@ void frm_QLOPlayer::buildControls() {
         if (m_shownPage) m_shownPage->of_SetSpeed(speed);
     });
     connect(cmd_About, &QToolButton::clicked, this, &frm_QLOPlayer::about);
+    connect(cmd_EditCopy, &QToolButton::clicked, this, [this] {
+        m_editCopy = true;
+        close();
+    });
     connect(cmd_Print, &QToolButton::clicked, this, [this] {
         if (!m_start.printPage || !m_shownPage) return;
         if (m_shownPage->isMinimized()) m_shownPage->showNormal();
@@ -231,6 +237,8 @@ bool frm_QLOPlayer::of_Start() {
         // Already in the language of the messages; the form's "About" must not replace it.
         formcontrols::setRunTimeCaption(cmd_About);
         formcontrols::setRunTimeToolTip(cmd_About);
+        m_received = m_mail.of_IsReceivedMail();
+        cmd_EditCopy->setVisible(m_received);
     }
     setWindowTitle(caption);
 
@@ -531,20 +539,22 @@ void frm_QLOPlayer::finish() {
     tm_Slide->stop();
     m_music.stop();
     rememberOffset();
-    if (m_file.contains(QLatin1String(".qlg"), Qt::CaseInsensitive)) {
+    // A received mail is only played: it closes with the player unless the user edits a copy.
+    const bool closesMail = m_received && !m_editCopy;
+    if (closesMail || m_file.contains(QLatin1String(".qlg"), Qt::CaseInsensitive)) {
         m_mail.of_MailClose(false, true);
         m_mail.of_Register(m_main, false);
-        if (m_main) {
-            QMetaObject::invokeMethod(m_main, "of_PlayFinished");
-            // The program was started for the group: it ends with it, unless the user keeps
-            // it open (mails left in the Outbox), and then its window comes back.
-            if (!m_main->close()) m_main->showNormal();
-        }
+        if (!m_main) return;
+        QMetaObject::invokeMethod(m_main, "of_PlayFinished");
+        // The program was started for the group: it ends with it, unless the user keeps it
+        // open (mails left in the Outbox), and then its window comes back.
+        if (closesMail || !m_main->close()) m_main->showNormal();
         return;
     }
     m_mail.of_SoundStop();
     if (m_shownPage) m_shownPage->of_Go(0, 0, 0);
     m_mail.of_Register(m_main, false);
+    if (m_editCopy) m_mail.of_MailEditCopy();
     for (const auto &[page, state] : m_windowStates) {
         if (!page) continue;
         page->setWindowState(state);

@@ -69,6 +69,7 @@ public:
     QLabel *lbl_SlideCountDown = nullptr;
     QToolButton *tgl_Mute = nullptr;
     QToolButton *cmd_About = nullptr;
+    QToolButton *cmd_EditCopy = nullptr; // a received mail becomes the user's own to edit
     QToolButton *cmd_Print = nullptr;
     QToolButton *cmd_Help = nullptr;
     QLabel *lbl_Speed = nullptr;
@@ -115,6 +116,8 @@ private:
     bool m_backwards = false;
     bool m_loading = true;
     bool m_finished = false;
+    bool m_received = false; // mode 1 plays a mail from someone else: it is not edited
+    bool m_editCopy = false;
     cls_SlideShow m_slide;
     QRandomGenerator m_musicRandom;
     PageMusicRun m_music;

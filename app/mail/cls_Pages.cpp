@@ -8,6 +8,7 @@
 #include "document/cls_ProductInfo.h"
 #include "document/MailDescription.h"
 #include "document/OwnMailRecord.h"
+#include "document/RunnerPackage.h"
 #include "html/cls_HTMLSlide.h"
 #include "page/frm_Page.h"
 #include "picture/ChoosePicture.h"
@@ -54,10 +55,12 @@ QString mailChooser(const QString &request, const QString &workFolder) {
     return choosePicture(request, workFolder, false);
 }
 
-// The Outbox and Sent Items hold what Send made: a mail opened from there is saved elsewhere.
-bool inSendBox(const QString &file) {
+// The Outbox and Sent Items hold what Send made, and a runner mail is a program with the
+// package inside: a mail opened from any of them is saved elsewhere.
+bool savedElsewhere(const QString &file) {
     return mailboxes::liesIn(file, QStringLiteral("Outbox")) ||
-           mailboxes::liesIn(file, QStringLiteral("Sent Items"));
+           mailboxes::liesIn(file, QStringLiteral("Sent Items")) ||
+           runnerpackage::locate(file).has_value();
 }
 
 // The Outbox is filled by Send only: a mail saved there would be sent unfinished.
@@ -218,7 +221,7 @@ int cls_Pages::openMail(const QString &given, bool forNew, const QString &startB
         // The work folder holds the restored voices: the mail is stored that way at once,
         // but for a record of what Send made, which stays as it is.
         m_parameters.CompressAudio = 0;
-        if (!inSendBox(m_mailFile)) of_MailSave(false);
+        if (!savedElsewhere(m_mailFile)) of_MailSave(false);
     }
     ClearMailChanged();
     QCoreApplication::processEvents();
@@ -261,7 +264,8 @@ int cls_Pages::of_MailSave(bool toOutbox) {
     }
     const bool readOnly = !m_mailFile.isEmpty() && QFile::exists(m_mailFile) &&
                           cls_File().of_IsReadOnly(m_mailFile, true);
-    if (!of_HasMail() || m_template || readOnly || inSendBox(m_mailFile)) return of_MailSaveAs();
+    if (!of_HasMail() || m_template || m_editedCopy || readOnly || savedElsewhere(m_mailFile))
+        return of_MailSaveAs();
     return savePlain();
 }
 
@@ -294,6 +298,7 @@ int cls_Pages::savePlain() {
 int cls_Pages::writePages(QStringList &pageFiles) {
     const int count = m_order.Count();
     m_html.setSlideShow(cls_HTMLSlide::isOn(m_parameters, count));
+    m_editedCopy = false;
     for (int p = 0; p < count; ++p) {
         Slot &slot = m_slots[m_order.Value(p)];
         pageFiles.append(slot.file);
@@ -364,6 +369,19 @@ int cls_Pages::of_MailSaveAs() {
     m_mailFile = chosen;
     return savePlain();
 }
+int cls_Pages::of_MailEditCopy() {
+    if (!of_HasMail()) return -1;
+    // The copy is the user's own; the received file stays as it came.
+    m_mailFile.clear();
+    m_editedCopy = true;
+    m_ownMail = true;
+    m_template = false;
+    updateCaption();
+    MarkMailChanged();
+    m_owner.enableDisable();
+    return 0;
+}
+
 
 int cls_Pages::of_MailClose(bool editable, bool forced) {
     if (!of_HasMail()) {
@@ -415,6 +433,7 @@ int cls_Pages::of_MailDelete() {
         (cls_MailTemplate::of_IsMailTemplate(m_mailFile) ? QStringLiteral("template ''")
                                                          : QStringLiteral("mail ''")) +
         m_mailFile + QStringLiteral("''?");
+    m_editedCopy = false;
     if (platform::showText(text, MsgIcon::Critical, MsgButtons::YesNo, 2) != platform::MsgYes)
         return -1;
     return of_MailDeleteIt(true);

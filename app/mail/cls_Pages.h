@@ -67,6 +67,7 @@ public:
     // Opens an autosaved mail as it was, under the user's own file, marked changed. 0 or -1.
     int of_MailRecover(const RecoveryPackage &left);
     cls_AutoSave &autoSave() { return m_autoSave; }
+    int of_MailEditCopy() override;
 
     QString of_GetMailFileName() const override { return m_mailFile; }
     QString of_GetWorkDir() const override { return m_workFolder; }
@@ -182,6 +183,8 @@ private:
     // The open mail was made here: new, or a package this user saved (OwnMailRecord).
     bool m_ownMail = true;
     bool m_soundCard = false;
+    // A received mail the user chose to edit: it is saved under a new name.
+    bool m_editedCopy = false;
     bool m_minimized = false;
     bool m_firstTime = false;
     std::vector<Slot> m_slots;
