@@ -81,7 +81,7 @@ MainMenus::MainMenus(QWidget *owner, std::function<void(Command)> run,
         ->setCheckable(true);
     add(mn_Tool, Command::FormatPad, "mn_tool_FormatPad", "Show &Format Pad...", "Ctrl+F")
         ->setCheckable(true);
-    add(mn_Tool, Command::Wizard, "mn_tool_Wizard", "Show &Quickle Wizard...", "F2")
+    add(mn_Tool, Command::Wizard, "mn_tool_Wizard", "Show &Quillo Wizard...", "F2")
         ->setCheckable(true);
     add(mn_Tool, Command::ChangeLanguage, "mn_tool_Language", "Change &Language", "F4")
         ->setVisible(false);

@@ -82,7 +82,7 @@ frm_Wizard::frm_Wizard(QWidget *mainWindow)
               Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
       m_mainWindow(mainWindow) {
     setObjectName(QStringLiteral("frm_Wizard"));
-    setWindowTitle(QStringLiteral("Quickle Wizard"));
+    setWindowTitle(QStringLiteral("Quillo Wizard"));
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
 

@@ -9,7 +9,7 @@ class QLabel;
 class cls_LoadPic;
 class QToolButton;
 
-// "Quickle Wizard": a small tool window that leads a new user through a mail in nine
+// "Quillo Wizard": a small tool window that leads a new user through a mail in nine
 // steps. Its buttons run the main window's own commands by name; its keys go on to the
 // main window's keyboard table. Closing only hides it until the program ends.
 class frm_Wizard : public QWidget {

@@ -4,7 +4,7 @@
 
 #include <stdio.h>
 
-static const char g_caption[] = "Quillo Quickle Mail Runner Version 2000.b";
+static const char g_caption[] = "Quillo Mail Runner Version 2000.b";
 static const char g_support[] =
     "If this keeps happening, the Quillo Web site and Quillo support can help.";
 

@@ -51,8 +51,8 @@ frm_ManageFile::frm_ManageFile(frm_Picture &chooser, ManageFiles::RunnerMaker ru
     m_grid->setColumnStretch(1, 1);
     layout->addLayout(m_grid);
     const QString runnerTip =
-        QStringLiteral("To save to a new location and add the Quickle Mail Runner");
-    cmd_Runner = addAction("cmd_Runner", QStringLiteral("Save with Quickle &Runner"), runnerTip,
+        QStringLiteral("To save to a new location and add the Quillo Mail Runner");
+    cmd_Runner = addAction("cmd_Runner", QStringLiteral("Save with Quillo Mail &Runner"), runnerTip,
                            &ManageFiles::saveWithRunner);
     cmd_WebPage = addAction("cmd_WebPage", QStringLiteral("Save as &Web Pages"),
                             QStringLiteral("To save to a new location as a set of Web pages"),

@@ -99,7 +99,7 @@ int desktop_associate(const char *program) {
     snprintf(entry, sizeof entry,
              "[Desktop Entry]\n"
              "Type=Application\n"
-             "Name=Quillo Quickle Mail Runner\n"
+             "Name=Quillo Mail Runner\n"
              "Comment=Shows a Quillo e-mail in your Web browser\n"
              "Exec=%s\n"
              "MimeType=" DESKTOP_MIME_TYPE ";\n"

@@ -6,7 +6,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-const char runner_caption[] = "Quillo Quickle Mail Runner Version 2000.c";
+const char runner_caption[] = "Quillo Mail Runner Version 2000.c";
 static const char g_support[] =
     "If this keeps happening, the Quillo Web site and Quillo support can help.";
 

@@ -47,7 +47,7 @@ frm_StartupOption::frm_StartupOption(cls_StartUp &options, QString program, QWid
     layout->addWidget(start);
     chk_HideSplash = button<QCheckBox>(
         this, "chk_HideSplash", "Hide the &Information Window That Shows Before the Main Window");
-    chk_HideWizard = button<QCheckBox>(this, "chk_HideWizard", "Hide the Smard &Wizard");
+    chk_HideWizard = button<QCheckBox>(this, "chk_HideWizard", "Hide the Quillo &Wizard");
     layout->addWidget(chk_HideSplash);
     layout->addWidget(chk_HideWizard);
     auto *buttons = okCancelButtons(this);

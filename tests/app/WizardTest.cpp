@@ -57,7 +57,7 @@ TEST(WizardStepsTest, ColoursOfLeftCurrentAndLastSteps) {
 
 TEST_F(WizardTest, LaysOutBelowTheMainWindowWithTheFirstStep) {
     open();
-    EXPECT_EQ(wizard->windowTitle(), "Quickle Wizard");
+    EXPECT_EQ(wizard->windowTitle(), "Quillo Wizard");
     EXPECT_EQ(wizard->x(), window->x());
     EXPECT_GT(wizard->y(), window->y() + window->height());
     EXPECT_TRUE(wizard->frame(0)->isVisible());

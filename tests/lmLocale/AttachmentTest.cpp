@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string kCaption = "Quillo Quickle Mail Runner Version 2000.b";
+const std::string kCaption = "Quillo Mail Runner Version 2000.b";
 
 std::vector<std::pair<std::string, std::string>> g_boxes;
 

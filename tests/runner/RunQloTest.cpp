@@ -208,7 +208,7 @@ TEST_F(RunQlo, MessagesAlsoGoToADesktopBoxWhenThereIsADisplay) {
     sandbox.setDisplay(":7");
     const RunnerSandbox::Result result = sandbox.run(runner, {missing});
     EXPECT_EQ(result.exitCode, 1);
-    const QString box = "--error --no-markup --title Quillo Quickle Mail Runner Version 2000.c "
+    const QString box = "--error --no-markup --title Quillo Mail Runner Version 2000.c "
                         "--text Failed to extract files from ''" +
                         missing + "''";
     // The box text runs over several lines of the record.
@@ -223,7 +223,7 @@ TEST_F(RunQlo, BareRunnerInstallsItselfAndRegistersTheAssociation) {
     RunnerSandbox::Result result = sandbox.run(runner);
     EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
     EXPECT_TRUE(
-        result.errors.contains("Quillo Quickle Mail Runner Version 2000.c " + kInstalledMessage))
+        result.errors.contains("Quillo Mail Runner Version 2000.c " + kInstalledMessage))
         << result.errors.toStdString();
     EXPECT_TRUE(sandbox.openedPages().isEmpty());
 
