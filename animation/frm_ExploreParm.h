@@ -19,7 +19,7 @@ class frm_ExploreParm : public QDialog {
 
 public:
     static constexpr int Record = 1;
-    static inline const QString HelpTopic = QStringLiteral("Explore");
+    static inline const QString HelpTopic = QStringLiteral("RecordinganExplorePattern");
 
     // help: shows the dialog's help topic; the Help button is hidden without it.
     explicit frm_ExploreParm(cls_Explore &explore, QWidget *parent = nullptr,

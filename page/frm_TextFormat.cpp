@@ -192,7 +192,7 @@ void frm_TextFormat::build() {
     connect(cmd_Help, &QPushButton::clicked, this, [this] {
         if (frm_Page *page =
                 qobject_cast<frm_Page *>(m_pad.object() ? m_pad.object()->window() : nullptr))
-            if (IPageOwner *owner = page->owner()) owner->showHelp(kFormName);
+            if (IPageOwner *owner = page->owner()) owner->showHelp(HelpTopic);
     });
     connect(cmb_Font3D, &QComboBox::activated, this, [this](int index) {
         if (m_loading || !checkObject()) return;

@@ -19,6 +19,9 @@ class frm_TextFormat : public QWidget {
     Q_OBJECT
 
 public:
+    // The help topic of the pad's Help button.
+    static inline const QString HelpTopic = QStringLiteral("FormatPad");
+
     explicit frm_TextFormat(QWidget *parent = nullptr);
     ~frm_TextFormat() override;
 

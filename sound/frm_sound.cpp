@@ -259,7 +259,7 @@ void frm_sound::build() {
         if (m_sound->of_Save() == 0) m_host->showSoundCompress(m_sound->SoundFile());
     });
     connect(cmd_Help, &QPushButton::clicked, this, [this] {
-        if (m_host) m_host->showHelp(kFormName);
+        if (m_host) m_host->showHelp(HelpTopic);
     });
     connect(sld_Pos, &QSlider::sliderPressed, this, [this] { m_dragging = true; });
     connect(sld_Pos, &QSlider::sliderMoved, this, &frm_sound::sliderMoved);

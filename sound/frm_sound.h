@@ -25,6 +25,9 @@ class frm_sound : public QWidget, public ISoundPad {
     Q_OBJECT
 
 public:
+    // The help topic of the pad's Help button.
+    static inline const QString HelpTopic = QStringLiteral("AudioPad");
+
     explicit frm_sound(QWidget *parent = nullptr);
     ~frm_sound() override;
 

@@ -312,7 +312,7 @@ TEST_F(AudioPadTest, MusicCompressionAndHelpButtons) {
     EXPECT_EQ(soxSeconds(file), "4.00");
 
     pad.cmd_Help->click();
-    EXPECT_EQ(host.help, QStringList{"frm_sound"});
+    EXPECT_EQ(host.help, QStringList{"AudioPad"});
 
     // A deleted page's list is let go before it is freed.
     pad.of_ReleaseMusic(&music);
