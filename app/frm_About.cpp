@@ -66,9 +66,13 @@ frm_About::frm_About(QWidget *parent)
 
     layout->addWidget(
         label(this, "lbl_Line", platform::messageText(QStringLiteral("msg_AboutLine"))));
-    // The name, the version and the line are built here, the texts from the message
-    // catalogue, so the form catalogue leaves them alone.
-    for (const char *built : {"lbl_Product", "lbl_Version", "lbl_Line"})
+    // Where users reach the makers, the same addresses as the help's contact page.
+    layout->addWidget(
+        label(this, "lbl_Contact",
+              cls_ProductInfo::HomeAddress + QLatin1Char('\n') + cls_ProductInfo::ContactMail));
+    // The name, the version, the line and the addresses are built here, the texts from the
+    // message catalogue and the product's settings, so the form catalogue leaves them alone.
+    for (const char *built : {"lbl_Product", "lbl_Version", "lbl_Line", "lbl_Contact"})
         formcontrols::setRunTimeCaption(findChild<QLabel *>(QLatin1String(built)));
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);

@@ -14,7 +14,11 @@ install(TARGETS ${quillo_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS ${quillo_libraries} LIBRARY DESTINATION ${QUILLO_LIBDIR} NAMELINK_SKIP)
 
 # Program data: what the source ships, the pictures the build draws, the starter library.
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${QUILLO_DATADIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${QUILLO_DATADIR}
+    PATTERN "*.htm.in" EXCLUDE)
+# The help's window pictures and the pages written from templates, made by the build.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/help/ DESTINATION ${QUILLO_DATADIR}/help
+    FILES_MATCHING PATTERN "*.png" PATTERN "frm_TechSupport.htm")
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/ DESTINATION ${QUILLO_DATADIR}
     FILES_MATCHING PATTERN "*.bmp" PATTERN "*.gif" PATTERN "*.ico" PATTERN "*.cur"
     PATTERN "Locale" EXCLUDE PATTERN "html" EXCLUDE PATTERN "Starter" EXCLUDE

@@ -20,6 +20,13 @@ public:
     // Where "Check the Latest Features" leads.
     static inline const QString FeaturesAddress =
         QStringLiteral("https://quillo.example.org/latest");
+    // Where users reach the makers: the one setting the help's "Contacting us" page (written
+    // by the build) and the About box read. The same as the package's Homepage and
+    // Maintainer; the project keeps no separate issue tracker, so problems are reported on
+    // the home page or by mail.
+    static inline const QString HomeAddress = QStringLiteral("https://quillo.example.org/");
+    static inline const QString ReportAddress = HomeAddress;
+    static inline const QString ContactMail = QStringLiteral("quillo@example.org");
 
     static QString ProductVersion();
     static QString ProductName();

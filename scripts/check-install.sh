@@ -11,10 +11,17 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$root/usr"
 "$usr/bin/qlotool" --help >/dev/null
 "$usr/bin/qlotool" info "$usr/share/quillo/Starter/Mail/Template/Birthday.qlo" >/dev/null
-# The help pages of both languages and their stylesheet.
-for page in help/help.css help/en/Index.htm help/en/frm_Quillo.htm help/ja/Index.htm; do
+# The help pages of both languages and their stylesheet, the pictures of the windows and
+# the contact page the build makes, and no template of a page.
+for page in help/help.css help/en/Index.htm help/en/frm_Quillo.htm help/ja/Index.htm \
+    help/en/pictures/frm_Quillo.png help/ja/pictures/frm_Quillo.png \
+    help/en/frm_TechSupport.htm help/ja/frm_TechSupport.htm; do
     test -s "$usr/share/quillo/$page"
 done
+if ls "$usr"/share/quillo/help/*/*.in >/dev/null 2>&1; then
+    echo "a help page template was installed" >&2
+    exit 1
+fi
 # The installed program opens the sample mail, shows its window and quits; the picture of
 # its screen is the metainfo's screenshot.
 mkdir -p "$root/home" "$build/screenshots"

@@ -1,3 +1,4 @@
+#include "platform/AppFolder.h"
 #include "RecordingMessageBox.h"
 #include "TempHome.h"
 #include "util/cls_Help.h"
@@ -13,6 +14,10 @@ namespace {
 
 class Help : public ::testing::Test {
 protected:
+    // The help as installed: the shipped pages with what the build makes of them (the
+    // windows' pictures and the contact page).
+    Help() { platform::seedFolder(QStringLiteral(QUILLO_BUILT_HELP), home.path() + "help"); }
+
     QString page(int language, const QString &name) const {
         return cls_Help::helpFolder(language) + name + ".htm";
     }
