@@ -55,6 +55,39 @@ bool prepareHome(const QString &home, const QString &resources, const QString &p
     return true;
 }
 
+// A few people and days of the user's own, in the language of the pictures, so that the
+// address book and the special days show rows as a user's do; the special days show all of
+// the user's own days, as when they are edited.
+bool writeSamples(const QString &home, int language) {
+    const bool japanese = language == 1;
+    const QString people =
+        japanese ? QStringLiteral("QLO\t1.01\r\n"
+                                  "山田 花子\thanako@example.org\t03-1234-5678\t大学の友だち\r\n"
+                                  "鈴木 一郎\tichiro@example.org\r\n")
+                 : QStringLiteral("QLO\t1.01\r\n"
+                                  "Anna Miller\tanna@example.org\t555 0134\tfrom college\r\n"
+                                  "Tom Baker\ttom@example.org\r\n");
+    const QString days = japanese ? QStringLiteral("QLO\t1.01\r\n"
+                                                   "花子の誕生日\t8888/05/20\r\n"
+                                                   "結婚記念日\t8888/09/12\r\n")
+                                  : QStringLiteral("QLO\t1.01\r\n"
+                                                   "Anna's birthday\t8888/05/20\r\n"
+                                                   "Wedding anniversary\t8888/09/12\r\n");
+    const QByteArray settings = "[Special Days]\r\nBefore=1\r\nAfter=7\r\nDisplayAll=1\r\n"
+                                "File_0=Private\r\n";
+    const QString folder = home + QStringLiteral("/_file/");
+    QDir().mkpath(folder);
+    bool written = true;
+    for (const auto &[name, content] : {std::pair{QStringLiteral("private.nad"), people.toUtf8()},
+                                        std::pair{QStringLiteral("Private.day"), days.toUtf8()},
+                                        std::pair{QStringLiteral("private.ini"), settings}}) {
+        QFile file(folder + name);
+        written =
+            file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && written;
+    }
+    return written;
+}
+
 // A window that speaks up while it is made or shown (no sound device on the build machine,
 // for one) would stop the build on a modal box: its message is printed instead and
 // answered with the default.
@@ -122,6 +155,7 @@ int main(int argc, char **argv) {
     int failed = 0;
     for (int language = 0; language < 2; ++language) {
         localization::localeMaster().setLocaleIndex(language);
+        if (!writeSamples(home.path(), language)) ++failed;
         if (!writeContactPage(resources, program, kLanguages[language])) ++failed;
         for (const helppictures::HelpWindow &each : helppictures::helpWindows()) {
             const helppictures::HelpWindow::Made made = each.make();
