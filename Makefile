@@ -10,7 +10,8 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 SANITIZE_TESTS ?= test_lmWAV test_lmGIF test_lmLocale test_sound test_platform test_util test_locale test_page
 FUZZ_SECONDS ?= 20
 
-.PHONY: deps configure build run check check-install check-sanitize check-fuzz bench package clean
+.PHONY: deps configure build run check check-libraries check-install check-sanitize check-fuzz bench \
+	package library-graph clean
 
 deps:
 	@scripts/setup-deps.sh
@@ -32,10 +33,20 @@ else
 endif
 
 check: build
+	@$(MAKE) --no-print-directory check-libraries
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 	@$(MAKE) --no-print-directory check-install
 	@$(MAKE) --no-print-directory check-sanitize
 	@$(MAKE) --no-print-directory check-fuzz
+
+# No library may link, directly or through others, a library that links it back.
+check-libraries: configure
+	@scripts/library-graph.py check $(BUILD)
+
+# The picture of docs/ARCHITECTURE.md, each link drawn once (tred drops links implied by others).
+library-graph: configure
+	@scripts/library-graph.py dot $(BUILD) $(BUILD)/libraries.dot Quillo qlotool RunQlo
+	@tred $(BUILD)/libraries.dot | dot -Tsvg -o docs/libraries.svg
 
 # The library unit tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (the browser tests drive test_html, which is not among them).
