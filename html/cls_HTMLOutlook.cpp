@@ -27,6 +27,9 @@ const QString PictureRole = QStringLiteral("picControlPicture_");
 const QString TargetRole = QStringLiteral("appControlClickApplication_");
 // The page picture's description when the page has no words.
 const QString UnnamedPage = QStringLiteral("The first page of the e-mail");
+// The page picture, and the layers of the live page that the scripts show instead.
+const QString PagePictureId = QStringLiteral("qloPagePicture");
+const QString LivePageId = QStringLiteral("qloLivePage");
 
 bool readText(const QString &workFolder, const QString &name, QString &text, QString &error) {
     const auto path = WorkFolderName::resolve(workFolder, name);
@@ -62,16 +65,26 @@ QString inlineScript(QString text) {
     return text.replace(end, QStringLiteral("<\\/\\1"));
 }
 
-// The words a reader of the page sees in a title or message object, on one line.
-QString shownWords(const PageObject &object) {
+// The lines a reader of the page sees in a title (one per frame) or message object.
+QStringList shownLines(const PageObject &object) {
     QString text = object.text;
     if (text.startsWith(QLatin1String("{\\rtf")))
         text = QTextDocumentFragment::fromHtml(cls_HTMLRichText::of_RichText(text, true))
                    .toPlainText();
     else
-        text.replace(QLatin1String("~n"), QLatin1String(" "))
-            .replace(QLatin1String("~t"), QLatin1String(" "));
-    return text.simplified();
+        text.replace(QLatin1String("~n"), QLatin1String("\n"))
+            .replace(QLatin1String("~t"), QLatin1String("\n"));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'))
+        .replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty()) lines << line.trimmed();
+    return lines;
+}
+
+// The same words on one line.
+QString shownWords(const PageObject &object) {
+    return shownLines(object).join(QLatin1Char(' ')).simplified();
 }
 
 // The smaller encoding: PNG, or JPEG when that is under half the size (photographs).
@@ -131,11 +144,6 @@ int cls_HTMLOutlook::buildPage(bool fillPage, QString &error) {
     }
     m_head += scripts + clickDispatcher() + QStringLiteral("</script>\n");
     m_head += soundElements();
-    // A reader without scripts shows the picture instead of the page's layers, which only
-    // the scripts put together.
-    if (!m_pictureTag.isEmpty())
-        appendHead(QStringLiteral("<noscript><style>body > :not(noscript) "
-                                  "{display:none !important}</style></noscript>"));
     appendHead(QStringLiteral("</head>"));
 
     QString backgroundPicture;
@@ -155,23 +163,34 @@ int cls_HTMLOutlook::buildPage(bool fillPage, QString &error) {
             const QString back = reference(Ref::BackgroundPicture());
             if (!back.isEmpty()) line += QStringLiteral(" BACKGROUND=") + Quote + back + Quote;
             line += QLatin1Char('>');
+            // The picture is what a reader that drops scripts (and <noscript>) shows; the
+            // layers, which only the scripts put together, wait out of sight until they run.
             if (!m_pictureTag.isEmpty())
-                line +=
-                    QStringLiteral("\n<noscript>") + m_pictureTag + QStringLiteral("</noscript>");
+                line += QLatin1Char('\n') + m_pictureTag + QStringLiteral("\n<div id=") +
+                        LivePageId + QStringLiteral(" style='display:none'>");
         } else if (contains(line, QStringLiteral("</body>"))) {
-            QStringList close = {line, QStringLiteral("<script>"),
-                                 QStringLiteral("ibInOutlook=true"), QStringLiteral("fvInit()")};
+            QStringList close;
+            if (!m_pictureTag.isEmpty()) close << QStringLiteral("</div>");
+            close << QStringLiteral("<script>") << QStringLiteral("ibInOutlook=true");
+            // Shown before the page starts: its script measures the layers.
+            if (!m_pictureTag.isEmpty())
+                close << QStringLiteral("document.getElementById('") + PagePictureId +
+                             QStringLiteral("').style.display = 'none'")
+                      << QStringLiteral("document.getElementById('") + LivePageId +
+                             QStringLiteral("').style.display = 'block'");
+            close << QStringLiteral("fvInit()");
+            // The page's background moves from the window onto the page frame alone; the
+            // window turns white without asking for a file.
             if (!fillPage)
-                close << QStringLiteral("document.write(\"<div style='visibility:hidden'><img "
-                                        "href=\" + document.body.background + \"></div>\")")
-                      << QStringLiteral("divPage.style.cssText += '; background-image:url(' + "
-                                        "document.body.background + '); background-color:' + "
-                                        "document.body.bgColor")
-                      << QStringLiteral("document.body.background = 'NotExist.gif'")
+                close << QStringLiteral("if (document.body.background) "
+                                        "divPage.style.backgroundImage = 'url(\"' + "
+                                        "document.body.background + '\")'")
+                      << QStringLiteral("divPage.style.backgroundColor = document.body.bgColor")
+                      << QStringLiteral("document.body.removeAttribute('background')")
                       << QStringLiteral("document.body.bgColor = 'ffffff'");
             // The page scripts of this version keep time without a timer of their own.
             close << QStringLiteral("if (typeof fvTimer == 'function') fvTimer()")
-                  << QStringLiteral("</script>");
+                  << QStringLiteral("</script>") << line;
             line = close.join(QLatin1Char('\n'));
         }
         appendBody(line);
@@ -216,6 +235,11 @@ QString cls_HTMLOutlook::soundElements() const {
 int cls_HTMLOutlook::buildWebMail(QString &error) {
     m_head.clear();
     m_body.clear();
+    const std::optional<PageModel> page = firstPage();
+    if (!page) {
+        error = QStringLiteral("Cannot read the first page of the mail.");
+        return -1;
+    }
     auto bigEnough = [this](const QString &role) {
         const QString name = m_refs.of_GetFileName(role);
         const auto path = WorkFolderName::resolve(m_workFolder, name);
@@ -229,56 +253,48 @@ int cls_HTMLOutlook::buildWebMail(QString &error) {
         soundRole = Ref::BackgroundMusic(1);
         music = true;
     }
-    appendBody(QStringLiteral("<body>\n"));
-    // Without a sound file the element would point at nothing.
+
+    // Web-mail readers keep little more than plain elements: the page as one picture, its
+    // messages as words (from any sender: plain text), then its voice or music.
+    appendHead(QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">"));
+    appendHead(QStringLiteral("<title>") + htmlwords::escape(altText()) +
+               QStringLiteral("</title>\n</head>"));
+    appendBody(QStringLiteral("<body>\n<div style=\"text-align:center\">"));
+    QString picture = m_pictureTag;
+    // Without a page picture the page's first picture object stands for it.
+    for (int i = 0; i < m_refs.Count() && picture.isEmpty(); ++i) {
+        const QString role = m_refs.of_GetProperty(i);
+        if (!role.startsWith(PictureRole) || reference(role).isEmpty()) continue;
+        picture = QStringLiteral("<img src=") + Quote + reference(role) + Quote +
+                  QStringLiteral(" alt=") + Quote + htmlwords::escape(altText()) + Quote +
+                  QLatin1Char('>');
+        addResource(m_refs.of_GetFileName(role));
+    }
+    if (!picture.isEmpty()) appendBody(QStringLiteral("<p>") + picture + QStringLiteral("</p>"));
+    for (const PageObject &object : page->objects) {
+        QStringList lines =
+            object.kind == cls_ObjType::Message ? shownLines(object) : QStringList();
+        if (lines.isEmpty()) continue;
+        for (QString &line : lines)
+            line = htmlwords::escape(line);
+        appendBody(QStringLiteral("<p style=\"text-align:left;margin:1em auto;max-width:40em;"
+                                  "padding:0.5em;background-color:#") +
+                   htmlwords::hex(object.textBackColor) + QStringLiteral("\">") +
+                   lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>"));
+    }
+    // A link every reader can follow, and a player for those that allow one.
     if (!soundRole.isEmpty()) {
-        appendBody(QStringLiteral("<BGSOUND balance=0 id=") + soundRole + QStringLiteral(" SRC=") +
-                   Quote + reference(soundRole) + Quote +
-                   (music ? QStringLiteral(" loop=-1 ") : QString()) +
-                   QStringLiteral(" volume=0>"));
-        // No current reader plays BGSOUND; a player the reader can start does.
-        appendBody(QStringLiteral("<audio controls src=") + Quote + reference(soundRole) + Quote +
-                   (music ? QStringLiteral(" loop") : QString()) + QStringLiteral("></audio>"));
+        const QString address = reference(soundRole);
+        appendBody(QStringLiteral("<p><b>This e-mail ") +
+                   (music ? QStringLiteral("has music") : QStringLiteral("talks")) +
+                   QStringLiteral(".</b> <a href=") + Quote + address + Quote + QLatin1Char('>') +
+                   (music ? QStringLiteral("Play the music") : QStringLiteral("Play the voice")) +
+                   QStringLiteral("</a></p>"));
+        appendBody(QStringLiteral("<p><audio controls src=") + Quote + address + Quote +
+                   (music ? QStringLiteral(" loop") : QString()) + QStringLiteral("></audio></p>"));
         addResource(m_refs.of_GetFileName(soundRole));
     }
-    appendBody(QStringLiteral("<center>"));
-    if (!soundRole.isEmpty())
-        m_body += QStringLiteral("<FONT size=4><b><FONT face=Arial>This e-mail ") +
-                  (music ? QStringLiteral("has music") : QStringLiteral("talks")) +
-                  QStringLiteral(".  Please wait till it's fully loaded...</FONT></b>");
-    m_body += QStringLiteral("</small></font></font></strong>");
-    if (!m_pictureTag.isEmpty())
-        m_body += QStringLiteral("\n<p>") + m_pictureTag + QStringLiteral("</p>\n");
-
-    QString message, backColor, height;
-    if (m_refs.of_GetHotMailMessage(message, backColor, height) != 0) {
-        error = QStringLiteral("Cannot read the first page of the mail.");
-        return -1;
-    }
-    // The message stands once, in the table beside the picture.
-    QString backgroundPicture;
-    const QString colour = m_refs.of_GetPageInfo(backgroundPicture);
-    m_body += QStringLiteral("<table width='90%'>\n<tr height=") + height;
-    if (!colour.isEmpty()) m_body += QStringLiteral(" bgcolor=") + colour;
-    m_body += QLatin1Char('>');
-
-    QString pictureRole;
-    for (int i = 0; i < m_refs.Count() && pictureRole.isEmpty(); ++i)
-        if (m_refs.of_GetProperty(i).startsWith(PictureRole))
-            pictureRole = m_refs.of_GetProperty(i);
-    if (!pictureRole.isEmpty()) {
-        m_body += QStringLiteral("\n<td width='1%' align='center'><img src=") + Quote +
-                  reference(pictureRole) + Quote + QStringLiteral("></td>");
-        addResource(m_refs.of_GetFileName(pictureRole));
-    }
-    if (!message.isEmpty()) {
-        m_body += QStringLiteral("\n<td");
-        if (!backColor.isEmpty())
-            m_body += QStringLiteral(" bgcolor='#") + backColor + QLatin1Char('\'');
-        m_body += QLatin1Char('>') + message + QStringLiteral("</td>");
-    }
-    if (pictureRole.isEmpty() && message.isEmpty()) m_body += QStringLiteral("\n<td>&nbsp</td>");
-    m_body += QStringLiteral("\n</tr></table><center>");
+    appendBody(QStringLiteral("</div>\n</body>\n</html>"));
     return 0;
 }
 
@@ -323,17 +339,21 @@ QString cls_HTMLOutlook::addPagePicture(const QDateTime &stamp) {
                         cid});
     return QStringLiteral("<img src=") + Quote + QStringLiteral("cid:") + cid + Quote +
            QStringLiteral(" alt=") + Quote + htmlwords::escape(altText()) + Quote +
+           QStringLiteral(" id=") + Quote + PagePictureId + Quote +
            QStringLiteral(" width=%1 height=%2")
                .arg(m_pagePicture.width())
                .arg(m_pagePicture.height()) +
            QStringLiteral(" style='max-width:100%;height:auto'>");
 }
 
-QString cls_HTMLOutlook::altText() const {
+std::optional<PageModel> cls_HTMLOutlook::firstPage() const {
     const QString folder = pathnames::fixPath(m_workFolder);
     const QString pageName = MailDescription::pages(folder).value(0);
-    const std::optional<PageModel> page =
-        pageName.isEmpty() ? std::nullopt : pagedescription::read(folder, pageName, 1, 1);
+    return pageName.isEmpty() ? std::nullopt : pagedescription::read(folder, pageName, 1, 1);
+}
+
+QString cls_HTMLOutlook::altText() const {
+    const std::optional<PageModel> page = firstPage();
     if (!page) return UnnamedPage;
     // Titles first, then messages: what the page says, in the order a reader takes it in.
     QString text;

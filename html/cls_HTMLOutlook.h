@@ -1,11 +1,14 @@
 #pragma once
 
 #include "html/cls_HTMLResourceReference.h"
+#include "html/PageModel.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // One file that travels inside a Web-page mail, addressed by its content identifier.
 struct WebPageResource {
@@ -43,6 +46,8 @@ private:
     // Writes the page picture into the work folder as a part and gives its img element;
     // empty when there is no picture.
     QString addPagePicture(const QDateTime &stamp);
+    // The first page as its description has it; none when it cannot be read.
+    std::optional<PageModel> firstPage() const;
     QString altText() const;
 
     QString m_workFolder;

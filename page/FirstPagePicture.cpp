@@ -2,12 +2,15 @@
 
 #include "document/MailDescription.h"
 #include "page/frm_Page.h"
+#include "page/MessageFrame.h"
 #include "page/StillPageController.h"
 #include "util/FileCopy.h"
 #include "util/ScratchFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScrollBar>
+#include <QTextEdit>
 
 namespace {
 
@@ -18,6 +21,17 @@ bool copyFiles(const QString &from, const QString &to) {
         if (!filecopy::copy(source.filePath(name), to + name, error)) return false;
     }
     return true;
+}
+
+// A message as a reader first sees it: from its top, with no scroll bar over its words.
+void showMessagesFromTop(const frm_Page &page) {
+    for (MessageFrame *message : page.findChildren<MessageFrame *>()) {
+        QTextEdit *text = message->text();
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        text->verticalScrollBar()->setValue(0);
+        text->horizontalScrollBar()->setValue(0);
+    }
 }
 
 } // namespace
@@ -34,6 +48,8 @@ QImage FirstPagePicture::firstPage(const QString &workFolder) {
     page.setAttribute(Qt::WA_DontShowOnScreen);
     if (page.of_Load(copy.path() + pageName) != 0) return {};
     page.show();
+    QCoreApplication::processEvents();
+    showMessagesFromTop(page);
     QCoreApplication::processEvents();
     QImage picture = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
     page.hide();

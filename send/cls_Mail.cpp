@@ -453,8 +453,8 @@ int cls_Mail::sendWebPage(const QString &package, cls_MailParm &mail, const QStr
         message.html = page.html();
         for (const WebPageResource &file : page.resources())
             message.related.append({file.path, file.fileName, file.mediaType, file.contentId});
-        message.text = (p.Message.isEmpty() ? QString() : p.Message + CrLf + CrLf) +
-                       QStringLiteral("This e-mail is a Web page. If you see only this text, "
+        // The header text belongs to attachment mails: the dialog leaves it out of these.
+        message.text = QStringLiteral("This e-mail is a Web page. If you see only this text, "
                                       "open it in a mail reader that shows HTML.");
         // As with attachments, a personal mail is one draft per recipient.
         if (viaMapi) {

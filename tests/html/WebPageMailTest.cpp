@@ -62,7 +62,10 @@ TEST_F(WebPageMailBody, SavedPageBecomesSelfContainedBodies) {
         }
         EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size())
             << names.join(',').toStdString();
-        EXPECT_TRUE(names.contains(QStringLiteral("my cake.png"))) << names.join(',').toStdString();
+        // The live page shows the cake itself; the Web-mail body has it in the page picture.
+        EXPECT_EQ(names.contains(QStringLiteral("my cake.png")),
+                  type == MailParameters::SendTypeWebPageOutlook)
+            << names.join(',').toStdString();
         EXPECT_EQ(names.filter(QRegularExpression(QStringLiteral("^page1.*\\.png$"))).size(), 1)
             << names.join(',').toStdString();
         const QString html = body.html();

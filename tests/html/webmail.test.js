@@ -1,7 +1,7 @@
 // Opens the Web-page mail bodies as a reader that drops scripts shows them: Debian's
 // chromium with JavaScript off, each "cid:" address already replaced by its extracted part.
 // Every picture loads; both bodies show the picture of the whole page the program drew, with
-// the page's words as its alternative text; the Web-mail body shows the page's picture and
+// the page's words as its alternative text; the Web-mail body shows the page's picture, then
 // the message's words.
 // Usage: node webmail.test.js TEST_HTML_PROGRAM SAMPLE_FOLDER CHROMIUM
 'use strict';
@@ -46,11 +46,10 @@ check('every picture of the full page comes from its part', async page => {
 check('the Web-mail body shows the page picture and the message', async page => {
     await page.goto(pathToFileURL(path.join(mailDir, 'type2.htm')).href);
     await page.waitForLoadState('load');
+    // The page picture holds the cake picture: the body names no second copy of the page.
     const found = await pictures(page);
-    assert.strictEqual(found.length, 2, JSON.stringify(found));
+    assert.strictEqual(found.length, 1, JSON.stringify(found));
     assertPagePicture(found[0]);
-    assert.strictEqual(found[1].src, 'part-my%20cake.png');
-    assert.ok(found[1].width === 90 && found[1].visible, JSON.stringify(found[1]));
     const text = await page.evaluate(() => document.body.innerText);
     for (const words of ['Dear Anna,', 'bring cake', 'and candles'])
         assert.ok(text.includes(words), text);

@@ -678,7 +678,10 @@ TEST_F(WebPageMail, BothBodiesShowThePageAsThePageWindowDrawsIt) {
                                 QStringLiteral("\" alt=\"Happy birthday from Ann\"");
         EXPECT_EQ(html.count(element), 1) << html.toStdString();
         if (type == MailParameters::SendTypeWebPageOutlook) {
-            EXPECT_TRUE(html.contains(QStringLiteral("<noscript>") + element));
+            EXPECT_TRUE(html.contains(QRegularExpression(
+                QRegularExpression::escape(element) +
+                QStringLiteral("[^>]*>\n<div id=qloLivePage style='display:none'>"))))
+                << html.toStdString();
             EXPECT_TRUE(html.contains(QStringLiteral("ibInOutlook=true")));
         }
         QDir in(s_dir->filePath(QStringLiteral("in")));
@@ -789,8 +792,8 @@ TEST_F(WebPageMail, WithoutAProgramForMailFilesTheDraftIsKeptAndNamed) {
     EXPECT_TRUE(QFile::exists(package)) << "an undelivered mail left the Outbox";
 }
 
-// The Web-mail body: the first picture and the message in a table, the voice when it is
-// long enough to be one, and nothing that points at a missing part.
+// The Web-mail body without a page picture: the first picture object, the message's words,
+// the voice when it is long enough to be one, and nothing that points at a missing part.
 TEST_F(WebPageMail, WebMailBodyCarriesPictureMessageAndOnlyARealVoice) {
     struct Case {
         qsizetype voiceBytes;
@@ -816,7 +819,10 @@ TEST_F(WebPageMail, WebMailBodyCarriesPictureMessageAndOnlyARealVoice) {
         for (const QString &cid : cidsIn(html))
             EXPECT_TRUE(files.contains(cid)) << "unresolved cid:" << cid.toStdString();
         EXPECT_EQ(html.contains(QStringLiteral("This e-mail talks.")), c.talks);
-        EXPECT_EQ(html.contains(QStringLiteral("BGSOUND")), c.talks);
+        EXPECT_FALSE(html.contains(QStringLiteral("BGSOUND")));
+        EXPECT_EQ(html.contains(QRegularExpression(
+                      QStringLiteral("<a href=\"cid:\\d{14}snd1@wav\">Play the voice</a>"))),
+                  c.talks);
         EXPECT_EQ(html.contains(QRegularExpression(
                       QStringLiteral("<audio controls src=\"cid:\\d{14}snd1@wav\"></audio>"))),
                   c.talks);
