@@ -3,7 +3,7 @@
 struct MailParameters;
 
 // What the mail parameters dialog asks of the mail it edits: the page count, the new name
-// of a reply or forward and the slideshow settings.
+// of a reply or forward, the slideshow settings and whether it is being sent.
 class IMailParmHost {
 public:
     virtual ~IMailParmHost() = default;
@@ -12,4 +12,6 @@ public:
     virtual int of_SetReplyMailName(bool isForward) = 0;
     // 0 after OK, -1 cancelled.
     virtual int of_SetSlideShow(MailParameters &parameters) = 0;
+    // Whether the dialog is open to send the mail, not only to set it up.
+    virtual bool of_IsSending() const { return false; }
 };

@@ -79,6 +79,13 @@ GMimeTextPart *textPart(const QString &text, const char *subtype, bool jis = fal
 
 } // namespace
 
+QString MailMessage::attachmentType() const {
+    // A mail package opens in this program, or the runner, on the recipient's desktop.
+    return attachmentName.endsWith(QLatin1String(".qlo"), Qt::CaseInsensitive)
+               ? QStringLiteral("application/x-quillo-mail")
+               : QStringLiteral("application/octet-stream");
+}
+
 QString MailMessage::problem() const {
     const QList<QPair<QString, QString>> values = {
         {QStringLiteral("From name"), fromName},
@@ -159,15 +166,16 @@ QByteArray MailMessage::compose(QString &error) const {
         g_mime_multipart_set_boundary(mixed.object, boundary.toUtf8().constData());
 
     if (html.isEmpty()) {
+        // Text first: readers take the first part for the message and a later one for an
+        // attachment.
+        Owned<GMimeTextPart> body(textPart(text, "plain", useJis(text)));
+        g_mime_multipart_add(mixed.object, GMIME_OBJECT(body.object));
         if (!attachmentPath.isEmpty()) {
-            Owned<GMimePart> attachment(
-                filePart(attachmentPath, QStringLiteral("application/octet-stream"), error));
+            Owned<GMimePart> attachment(filePart(attachmentPath, attachmentType(), error));
             if (!attachment.object) return {};
             g_mime_part_set_filename(attachment.object, attachmentName.toUtf8().constData());
             g_mime_multipart_add(mixed.object, GMIME_OBJECT(attachment.object));
         }
-        Owned<GMimeTextPart> body(textPart(text, "plain", useJis(text)));
-        g_mime_multipart_add(mixed.object, GMIME_OBJECT(body.object));
     } else {
         // The root of a related body is its first part, so the text comes before the files.
         Owned<GMimeMultipart> alternative(g_mime_multipart_new_with_subtype("alternative"));

@@ -12,8 +12,8 @@ struct RelatedPart {
     QString contentId; // without angle brackets
 };
 
-// One outgoing mail as the SMTP sender gives it: the headers, the attached file and the
-// text part, in that order in a multipart/mixed body. With html set it is a Web-page mail
+// One outgoing mail as the SMTP sender gives it: the headers, the text part and the
+// attached file, in that order in a multipart/mixed body. With html set it is a Web-page mail
 // instead: a multipart/related body whose first part is a multipart/alternative of the
 // text and the HTML, followed by the related parts.
 struct MailMessage {
@@ -38,6 +38,8 @@ struct MailMessage {
     // the double-byte encoder makes them, for every field it can encode without loss.
     QString charset;
 
+    // The attached file's media type: the program's own for a mail package.
+    QString attachmentType() const;
     // Every envelope address: To, CC, then BCC.
     QStringList recipients() const { return to + cc + bcc; }
     // Empty when every header value and address is free of CR and LF and every address

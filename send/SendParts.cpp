@@ -1,12 +1,18 @@
 #include "send/SendParts.h"
 
+#include "platform/Messages.h"
 #include "send/cls_DetectConnection.h"
+
+#include <QDir>
 
 #include <QScopedValueRollback>
 
 bool SendParts::setConnected(bool connect) {
     m_connected = false;
     if (!connect) return true;
+    // The choice as it stands now: the first Connect of a desktop without a mail program
+    // goes to the SMTP server, through its connection dialog.
+    m_destination.LoadValue();
     if (!m_destination.IsMAPI() && (m_mail.connection.of_Edit() != 0 || m_mail.of_Connect() != 0))
         return false;
     m_connected = true;
@@ -28,6 +34,19 @@ void SendParts::setProgress(std::function<void(int, int)> show) {
 
 void SendParts::sendOutbox() {
     if (isConnected() || m_destination.IsMAPI()) send(false);
+}
+
+void SendParts::tellMailWaits() {
+    const QStringList waiting =
+        QDir(cls_Mail::outboxFolder()).entryList({QStringLiteral("*.qlo")}, QDir::Files);
+    if (waiting.isEmpty()) return;
+    const QString text =
+        QStringLiteral("Not sent yet: %1 mail(s) wait in the Outbox. Click Connect to send them.")
+            .arg(waiting.size());
+    if (m_mail.onStatus) m_mail.onStatus(text);
+    if (m_toldMailWaits) return;
+    m_toldMailWaits = true;
+    platform::showText(text, platform::MsgIcon::Information);
 }
 
 void SendParts::send(bool confirm) {

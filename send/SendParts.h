@@ -25,6 +25,9 @@ public:
     // Sends the Outbox without asking, when connected or sending through the mail program;
     // does nothing while a send runs (its events let the user ask again).
     void sendOutbox();
+    // Says on the status line that mails wait in the Outbox, unsent, and the first time in
+    // a message too; nothing when the Outbox is empty.
+    void tellMailWaits();
     // Stops sending after the message being sent; nothing when no send runs.
     void cancelSend() { m_mail.cancel(); }
     void showMailActivity() { m_mail.of_ShowStatus(); }
@@ -42,4 +45,5 @@ private:
     cls_MailDestination m_destination;
     bool m_connected = false;
     bool m_sending = false;
+    bool m_toldMailWaits = false;
 };

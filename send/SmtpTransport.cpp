@@ -35,8 +35,11 @@ int trace(CURL *, curl_infotype type, char *data, size_t size, void *user) {
         transport->noteConversation(false, line);
         return 0;
     }
-    if (type == CURLINFO_HEADER_IN) transport->noteConversation(true, line);
-    if (transport->onTrace) transport->onTrace(line);
+    if (type != CURLINFO_HEADER_IN) return 0;
+    transport->noteConversation(true, line);
+    // The activity log is read by users: the server's replies say what happened, the
+    // library's own notes only how.
+    if (transport->onTrace) transport->onTrace(QStringLiteral("Server: ") + line);
     return 0;
 }
 

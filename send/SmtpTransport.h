@@ -20,7 +20,7 @@ public:
     SmtpTransport(const SmtpTransport &) = delete;
     SmtpTransport &operator=(const SmtpTransport &) = delete;
 
-    // The server's answers and the transport's notes, for the activity log. Never the
+    // The server's replies, each after "Server: ", for the activity log. Never the
     // password or what the client sends.
     std::function<void(const QString &)> onTrace;
 

@@ -7,7 +7,9 @@
 #include "locale/MessageCatalogue.h"
 #include "page/IPagePicture.h"
 #include "platform/AppFolder.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
+#include "platform/Services.h"
 #include "platform/PrivateFolder.h"
 #include "send/cls_CheckEmail.h"
 #include "send/cls_HTMLEmailTool.h"
@@ -15,6 +17,7 @@
 #include "send/cls_TimeZone.h"
 #include "document/DeliveryRecord.h"
 #include "send/DesktopMail.h"
+#include "send/frm_MailActivity.h"
 #include "send/IOutgoingFile.h"
 #include "send/MailMessage.h"
 #include "send/PageSetFromDescriptions.h"
@@ -607,7 +610,6 @@ void cls_Mail::of_ShowStatus() {
     const QString line(60, QLatin1Char('*'));
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         app->clipboard()->setText(line + CrLf + texts + CrLf + line);
-    platform::showText(texts + CrLf + CrLf +
-                           platform::messageText(QStringLiteral("msg_MessageInClipboard")),
-                       platform::MsgIcon::Information);
+    frm_MailActivity window(texts);
+    platform::dialogs().execModal(window);
 }

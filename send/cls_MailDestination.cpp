@@ -12,7 +12,8 @@
 int cls_MailDestination::LoadValue() {
     cls_Profile settings;
     settings.of_Register(cls_MailConnectionParm::settingsFile());
-    m_value = MAPI;
+    // Without a choice the desktop's mail program sends, when there is one.
+    m_value = desktopmail::mapiProvider().isEmpty() ? SMTP : MAPI;
     m_chosen = !settings.of_Read(QStringLiteral("Main"), QStringLiteral("SendType")).isEmpty();
     if (!m_chosen) return m_value;
     bool number = false;

@@ -9,8 +9,8 @@ public:
     static constexpr int SMTP = 0;
     static constexpr int MAPI = 1;
 
-    // The stored choice: MAPI until a send type was ever chosen, and for any value that is
-    // neither choice.
+    // The stored choice. Until a send type was ever chosen, and for any value that is
+    // neither choice: MAPI when the desktop has a mail program, else SMTP.
     int LoadValue();
     // Stores the choice; 0 or -1.
     int SaveValue(int value);
@@ -21,6 +21,6 @@ public:
     bool HasMapi(QLabel *label, QAbstractButton *mapiOption) const;
 
 private:
-    int m_value = MAPI;
+    int m_value = SMTP;
     bool m_chosen = false; // a send type was ever stored
 };

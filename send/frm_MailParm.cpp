@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -250,14 +251,16 @@ void frm_MailParm::fillSendChoices() {
     const QString tool = desktopmail::mailFileProgram();
     if (!tool.isEmpty()) cbo_EmailTool->addItem(tool, tool);
     cbo_EmailTool->setCurrentIndex(qMax(0, cbo_EmailTool->findData(userSetting("EmailTool"))));
-    if (cbo_EmailTool->count() > 0) {
-        cbo_SendType->addItem(QStringLiteral("Outlook Express/Outlook And Compatible"),
-                              MailParameters::SendTypeWebPageOutlook);
-        cbo_SendType->addItem(QStringLiteral("Hotmail/Eudora And Compatible"),
-                              MailParameters::SendTypeWebPageHotmail);
-    }
+    // The SMTP sender sends every type; the desktop's mail program takes Web pages only
+    // when it opens mail files (enableDisable).
     cbo_SendType->addItem(
-        QStringLiteral("File Attachment(working for all popular e-mail software)"),
+        QStringLiteral("Web page: the live page, shown as a picture where scripts do not run"),
+        MailParameters::SendTypeWebPageOutlook);
+    cbo_SendType->addItem(
+        QStringLiteral("Simple Web page: a picture of the page and its words, for Web mail"),
+        MailParameters::SendTypeWebPageHotmail);
+    cbo_SendType->addItem(
+        QStringLiteral("File attachment: every page, opened with this program or the runner"),
         MailParameters::SendTypeAttachment);
     bool stored = false;
     const int remembered = userSetting("SendType").toInt(&stored);
@@ -279,6 +282,13 @@ int frm_MailParm::sendType() const {
 }
 
 void frm_MailParm::enableDisable() {
+    const bool webPages = opt_SMTP->isChecked() || cbo_EmailTool->count() > 0;
+    if (auto *types = qobject_cast<QStandardItemModel *>(cbo_SendType->model()))
+        for (int i = 0; i < types->rowCount(); ++i)
+            if (cbo_SendType->itemData(i).toInt() != MailParameters::SendTypeAttachment)
+                types->item(i)->setEnabled(webPages);
+    if (!webPages && sendType() != MailParameters::SendTypeAttachment)
+        cbo_SendType->setCurrentIndex(cbo_SendType->findData(MailParameters::SendTypeAttachment));
     const mailparm::Enabling e = mailparm::enabling(sendType(), opt_MAPI->isChecked());
     txt_Message->setEnabled(e.attachmentOnly);
     chk_SendRunner->setEnabled(e.attachmentOnly);
@@ -372,7 +382,8 @@ void frm_MailParm::accept() {
     const int via = opt_MAPI->isChecked() ? cls_MailDestination::MAPI : cls_MailDestination::SMTP;
     if (via != m_startDestination && m_destination.SaveValue(via) == 0) m_startDestination = via;
     if (via == cls_MailDestination::SMTP) {
-        if (txt_Subject->text().trimmed().isEmpty() &&
+        // Only a mail about to go out is asked about its subject.
+        if (m_host.of_IsSending() && txt_Subject->text().trimmed().isEmpty() &&
             platform::showText(QStringLiteral("This e-mail has no Subject.  Sure to send it?"),
                                MsgIcon::Question, MsgButtons::YesNo) != platform::MsgYes) {
             txt_Subject->setFocus();

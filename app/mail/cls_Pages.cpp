@@ -29,6 +29,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 using platform::MsgButtons;
@@ -260,6 +261,7 @@ int cls_Pages::of_MailSave(bool toOutbox) {
             m_parameters.SendTo.clear();
             m_parameters.Subject.clear();
         }
+        const QScopedValueRollback<bool> sending(m_sending, true);
         if (of_MailParmSet() == -1) return -1;
     }
     const bool readOnly = !m_mailFile.isEmpty() && QFile::exists(m_mailFile) &&

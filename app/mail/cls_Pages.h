@@ -63,6 +63,7 @@ public:
     int of_SetReplyMailName(bool isForward) override;
     int of_PageUbound() const override { return of_GetPageCount(); }
     int of_SetSlideShow(MailParameters &parameters) override;
+    bool of_IsSending() const override { return m_sending; }
     int of_OfferRecovery() override;
     // Opens an autosaved mail as it was, under the user's own file, marked changed. 0 or -1.
     int of_MailRecover(const RecoveryPackage &left);
@@ -187,6 +188,8 @@ private:
     bool m_editedCopy = false;
     bool m_minimized = false;
     bool m_firstTime = false;
+    // The parameters dialog is open for Send.
+    bool m_sending = false;
     std::vector<Slot> m_slots;
     int m_current = -1;
     cls_OrderIndex m_order;

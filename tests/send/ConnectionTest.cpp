@@ -3,6 +3,7 @@
 #include "send/frm_MailConnectionParm.h"
 #include "send/SmtpTransport.h"
 
+#include "SendTestSupport.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempHome.h"
 
@@ -15,24 +16,32 @@
 using testing_support::RecordingMessageBox;
 using testing_support::TempHome;
 
-TEST(MailDestination, MapiUntilASendTypeWasChosen) {
+// Until a send type was chosen, and for a stored value that is no choice, the desktop's mail
+// program sends when there is one, else the SMTP server.
+TEST(MailDestination, DesktopProgramOrSmtpUntilASendTypeWasChosen) {
     TempHome home;
     struct Case {
         const char *settings;
-        int expected;
+        int withProgram;
+        int withoutProgram;
     };
-    for (const Case &c :
-         {Case{"[Connection]\nDestination=0\n", cls_MailDestination::MAPI},
-          Case{"[Main]\nSendType=0\n[Connection]\nDestination=0\n", cls_MailDestination::SMTP},
-          Case{"[Main]\nSendType=0\n[Connection]\nDestination=7\n", cls_MailDestination::MAPI},
-          Case{"[Main]\nSendType=0\n", cls_MailDestination::MAPI}}) {
+    const int Mapi = cls_MailDestination::MAPI, Smtp = cls_MailDestination::SMTP;
+    for (const Case &c : {Case{"", Mapi, Smtp}, Case{"[Connection]\nDestination=0\n", Mapi, Smtp},
+                          Case{"[Main]\nSendType=0\n[Connection]\nDestination=0\n", Smtp, Smtp},
+                          Case{"[Main]\nSendType=0\n[Connection]\nDestination=1\n", Mapi, Mapi},
+                          Case{"[Main]\nSendType=0\n[Connection]\nDestination=7\n", Mapi, Smtp},
+                          Case{"[Main]\nSendType=0\n", Mapi, Smtp}}) {
         home.write(QStringLiteral("User/User.INI"), c.settings);
-        cls_MailDestination destination;
-        EXPECT_EQ(destination.LoadValue(), c.expected) << c.settings;
+        for (const bool program : {true, false}) {
+            send_test::DesktopTools tools(program, program);
+            EXPECT_EQ(cls_MailDestination().LoadValue(), program ? c.withProgram : c.withoutProgram)
+                << c.settings << (program ? " with" : " without") << " a mail program";
+        }
     }
     cls_MailDestination destination;
     ASSERT_EQ(destination.SaveValue(cls_MailDestination::SMTP), 0);
     EXPECT_FALSE(destination.IsMAPI());
+    send_test::DesktopTools tools(true);
     EXPECT_EQ(cls_MailDestination().LoadValue(), cls_MailDestination::SMTP);
 }
 

@@ -256,7 +256,7 @@ TEST_F(LeavingPackage, ThePackageThatLeavesIsTheWholeMailWithoutBlindCopies) {
              if (mails.isEmpty()) return {};
              const QString arrivedPackage = out.filePath(QStringLiteral("arrived.qlo"));
              put(arrivedPackage, QByteArray::fromBase64(mails[0][QStringLiteral("parts")]
-                                                            .toArray()[0]
+                                                            .toArray()[1]
                                                             .toObject()[QStringLiteral("base64")]
                                                             .toString()
                                                             .toLatin1()));
@@ -365,7 +365,7 @@ TEST_F(LeavingPackage, APersonalMailNamesNoOtherRecipient) {
     for (const QJsonObject &m : mails) {
         const QString left = out.filePath(QStringLiteral("arrived.qlo"));
         put(left, QByteArray::fromBase64(m[QStringLiteral("parts")]
-                                             .toArray()[0]
+                                             .toArray()[1]
                                              .toObject()[QStringLiteral("base64")]
                                              .toString()
                                              .toLatin1()));
@@ -609,7 +609,7 @@ TEST_F(LeavingPackage, APackageWithoutAPageSetLeavesWithOne) {
             const QString arrivedPackage = out.filePath(QStringLiteral("arrived.qlo"));
             put(arrivedPackage,
                 QByteArray::fromBase64(
-                    parts[0].toObject()[QStringLiteral("base64")].toString().toLatin1()));
+                    parts[1].toObject()[QStringLiteral("base64")].toString().toLatin1()));
             const QStringList members = send_test::membersOf(arrivedPackage);
             for (const char *page : {"$QLO$_Index.htm", "$QLO$_ie1.htm", "$QLO$_main.js"})
                 EXPECT_TRUE(members.contains(QLatin1String(page))) << page;

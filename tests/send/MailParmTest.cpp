@@ -9,6 +9,7 @@
 #include "send/MailParmRules.h"
 #include "util/cls_Help.h"
 
+#include "SendTestSupport.h"
 #include "tests/support/FakeOpener.h"
 #include "tests/support/FormCatalogueCheck.h"
 #include "tests/support/RecordingDialogs.h"
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,37 +44,17 @@ inline void PrintTo(const QString &text, std::ostream *out) {
 
 namespace {
 
+using send_test::DesktopTools;
+
 const QString CrLf = QStringLiteral("\r\n");
-
-// PATH holds only a folder with the desktop tools the test gives: an xdg-mime that names
-// one mail program for every query, and xdg-email when the desktop can take mails.
-class DesktopTools {
-public:
-    explicit DesktopTools(bool mailProgram, bool handOver = true) : m_path(qgetenv("PATH")) {
-        if (mailProgram) write("xdg-mime", "#!/bin/sh\necho mailreader.desktop\n");
-        if (handOver) write("xdg-email", "#!/bin/sh\nexit 0\n");
-        qputenv("PATH", m_bin.path().toLocal8Bit());
-    }
-    ~DesktopTools() { qputenv("PATH", m_path); }
-
-private:
-    void write(const char *name, const QByteArray &script) {
-        QFile file(m_bin.filePath(QLatin1String(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(script);
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    QTemporaryDir m_bin;
-    QByteArray m_path;
-};
 
 class FakeMail final : public IMailParmHost {
 public:
     int pages = 1;
+    bool sending = true;
     QList<bool> renames; // is forward, per call
     int of_PageUbound() const override { return pages; }
+    bool of_IsSending() const override { return sending; }
     int of_SetReplyMailName(bool isForward) override {
         renames << isForward;
         return 0;
@@ -259,6 +241,86 @@ TEST_F(MailParmDialog, SmtpChecksSubjectAndAddresses) {
     EXPECT_EQ(p.SendTo, QStringLiteral("a@b.com; c@d.org"));
     EXPECT_EQ(p.CCTo, QStringLiteral("e@f.org"));
     EXPECT_EQ(p.Subject, QStringLiteral("Hello"));
+}
+
+// Web pages go through the SMTP server whatever the desktop has; the desktop's mail program
+// takes them only when it also opens mail files. The types say what they send.
+TEST_F(MailParmDialog, WebPageTypesAreOfferedWheneverAWayToSendThemExists) {
+    struct Case {
+        const char *desktop;
+        bool mailProgram;
+        const char *mimeScript;
+        bool programTakesWebPages;
+    };
+    const char *mailtoOnly = "#!/bin/sh\n[ \"$3\" = x-scheme-handler/mailto ] && "
+                             "echo mailreader.desktop\nexit 0\n";
+    for (const Case &c : {Case{"no mail program", false, nullptr, false},
+                          Case{"a mail program for mailto only", true, mailtoOnly, false},
+                          Case{"a mail program that opens mail files", true, nullptr, true}}) {
+        SCOPED_TRACE(c.desktop);
+        DesktopTools tools(c.mailProgram, true, c.mimeScript);
+        FakeMail mail;
+        MailParameters p;
+        frm_MailParm dialog(p, false, mail);
+        dialog.show();
+        auto *types = child<QComboBox>(dialog, "cbo_SendType");
+        auto *model = qobject_cast<QStandardItemModel *>(types->model());
+        ASSERT_NE(model, nullptr);
+        const auto offered = [&](int type) {
+            const int row = types->findData(type);
+            return row >= 0 && model->item(row)->isEnabled();
+        };
+        auto *smtp = child<QRadioButton>(dialog, "opt_SMTP");
+        auto *program = child<QRadioButton>(dialog, "opt_MAPI");
+        EXPECT_EQ(program->isEnabled(), c.mailProgram);
+        smtp->setChecked(true);
+        ASSERT_EQ(types->count(), 3);
+        for (int row = 0; row < types->count(); ++row) {
+            EXPECT_TRUE(model->item(row)->isEnabled()) << row;
+            for (const char *name : {"Outlook", "Hotmail", "Eudora"})
+                EXPECT_FALSE(types->itemText(row).contains(QLatin1String(name)))
+                    << types->itemText(row).toStdString();
+        }
+        types->setCurrentIndex(types->findData(MailParameters::SendTypeWebPageHotmail));
+        if (program->isEnabled()) {
+            program->setChecked(true);
+            EXPECT_EQ(offered(MailParameters::SendTypeWebPageOutlook), c.programTakesWebPages);
+            EXPECT_EQ(offered(MailParameters::SendTypeWebPageHotmail), c.programTakesWebPages);
+            EXPECT_EQ(types->currentData().toInt(), c.programTakesWebPages
+                                                        ? MailParameters::SendTypeWebPageHotmail
+                                                        : MailParameters::SendTypeAttachment);
+            smtp->setChecked(true);
+            EXPECT_TRUE(offered(MailParameters::SendTypeWebPageHotmail));
+        }
+        // The header text is closed for a Web page: what it held is not sent.
+        types->setCurrentIndex(types->findData(MailParameters::SendTypeWebPageOutlook));
+        EXPECT_FALSE(child<QPlainTextEdit>(dialog, "txt_Message")->isEnabled());
+    }
+}
+
+// A missing subject is asked about only when the mail is about to be sent.
+TEST_F(MailParmDialog, NoSubjectIsAskedAboutOnlyWhenSending) {
+    DesktopTools tools(false, false);
+    for (const bool sending : {true, false}) {
+        SCOPED_TRACE(sending);
+        RecordingMessageBox boxes;
+        boxes.answer(platform::MsgYes);
+        FakeMail mail;
+        mail.sending = sending;
+        MailParameters p;
+        p.SendTo = QStringLiteral("a@b.com");
+        p.SendRunnerConfirmed = 1;
+        frm_MailParm dialog(p, false, mail);
+        dialog.show();
+        clickOk(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        QStringList asked;
+        for (const auto &box : boxes.shown())
+            asked << box.text;
+        EXPECT_EQ(asked.contains(QStringLiteral("This e-mail has no Subject.  Sure to send it?")),
+                  sending)
+            << asked.join('|').toStdString();
+    }
 }
 
 // The runner question comes once: Cancel stays, Yes ticks the box and remembers the answer.

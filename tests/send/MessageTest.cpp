@@ -132,7 +132,9 @@ TEST(MailMessage, EncodedWordsQuotedPrintableAndNoBcc) {
     EXPECT_TRUE(out.contains("Gr=C3=BC=C3=9Fe"));
     EXPECT_TRUE(out.contains("boundary=123_Boundary"));
     EXPECT_TRUE(out.contains("Date: Mon, 05 Jan 2026 09:07:03 +0530"));
-    EXPECT_LT(out.indexOf("application/octet-stream"), out.indexOf("text/plain"));
+    // The text first, and a mail package under the program's own type.
+    EXPECT_LT(out.indexOf("text/plain"), out.indexOf("application/x-quillo-mail"));
+    EXPECT_FALSE(out.contains("application/octet-stream"));
     for (qsizetype i = out.indexOf('\n'); i >= 0; i = out.indexOf('\n', i + 1))
         ASSERT_EQ(out[i - 1], '\r');
 }

@@ -2,9 +2,12 @@
 
 #include "document/MailParameters.h"
 
+#include <gtest/gtest.h>
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace send_test {
 
@@ -34,6 +37,34 @@ void writeMail(const QString &folder, const MailSettings &settings,
 // voiceBytes sets the voice's size.
 void writeWebPageMail(const QString &folder, const MailParameters &parameters,
                       qsizetype voiceBytes = 4000);
+
+// PATH holds only a folder with the desktop tools the test gives: an xdg-mime that names
+// one mail program for every query, and xdg-email when the desktop can take mails.
+class DesktopTools {
+public:
+    // mimeScript, when given, answers the desktop's queries in place of one naming a mail
+    // program for every type.
+    explicit DesktopTools(bool mailProgram, bool handOver = true, const char *mimeScript = nullptr)
+        : m_path(qgetenv("PATH")) {
+        if (mailProgram)
+            write("xdg-mime", mimeScript ? mimeScript : "#!/bin/sh\necho mailreader.desktop\n");
+        if (handOver) write("xdg-email", "#!/bin/sh\nexit 0\n");
+        qputenv("PATH", m_bin.path().toLocal8Bit());
+    }
+    ~DesktopTools() { qputenv("PATH", m_path); }
+
+private:
+    void write(const char *name, const QByteArray &script) {
+        QFile file(m_bin.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(script);
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QTemporaryDir m_bin;
+    QByteArray m_path;
+};
 
 // The members of an archive, sorted.
 QStringList membersOf(const QString &archive);

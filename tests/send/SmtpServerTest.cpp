@@ -14,19 +14,24 @@
 #include "SmtpServerFixture.h"
 
 #include "tests/support/FakeOpener.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -69,7 +74,7 @@ MailParameters attachedParameters(const QJsonObject &mail, QByteArray *picture) 
     QFile out(file);
     out.open(QIODevice::WriteOnly);
     out.write(QByteArray::fromBase64(mail[QStringLiteral("parts")]
-                                         .toArray()[0]
+                                         .toArray()[1]
                                          .toObject()[QStringLiteral("base64")]
                                          .toString()
                                          .toLatin1()));
@@ -122,10 +127,13 @@ TEST_F(SmtpServer, OneMailCarriesHeadersPartsAndAnEnvelopeWithTheBlindCopy) {
     EXPECT_TRUE(headers[QStringLiteral("Date")].toString().contains(QRegularExpression(
         QStringLiteral("^\\w{3}, \\d\\d \\w{3} \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}$"))));
 
+    // The text comes first, then the package under the program's own type.
     const QJsonArray parts = m[QStringLiteral("parts")].toArray();
     ASSERT_EQ(parts.size(), 2);
-    EXPECT_EQ(parts[0].toObject()[QStringLiteral("filename")].toString(), QStringLiteral("m.qlo"));
-    const QJsonObject text = parts[1].toObject();
+    EXPECT_EQ(parts[1].toObject()[QStringLiteral("filename")].toString(), QStringLiteral("m.qlo"));
+    EXPECT_EQ(parts[1].toObject()[QStringLiteral("type")].toString(),
+              QStringLiteral("application/x-quillo-mail"));
+    const QJsonObject text = parts[0].toObject();
     EXPECT_EQ(text[QStringLiteral("type")].toString(), QStringLiteral("text/plain"));
     EXPECT_EQ(text[QStringLiteral("charset")].toString(), QStringLiteral("utf-8"));
     EXPECT_TRUE(
@@ -188,7 +196,7 @@ TEST_F(SmtpServer, JapaneseSubjectAndBodyGoAsEncodedWordsAndJis) {
     EXPECT_EQ(m[QStringLiteral("headers")].toObject()[QStringLiteral("Subject")].toString(),
               QStringLiteral("日本語のメール ガイド 2026"));
 
-    const QJsonObject text = m[QStringLiteral("parts")].toArray()[1].toObject();
+    const QJsonObject text = m[QStringLiteral("parts")].toArray()[0].toObject();
     EXPECT_EQ(text[QStringLiteral("charset")].toString(), QStringLiteral("iso-2022-jp"));
     EXPECT_EQ(text[QStringLiteral("cte")].toString(), QStringLiteral("7bit"));
     const QByteArray raw =
@@ -222,7 +230,7 @@ TEST_F(SmtpServer, JapaneseInterfaceKeepsTextTheCodePageLacks) {
     ASSERT_EQ(mails.size(), 1);
     EXPECT_EQ(mails[0][QStringLiteral("headers")].toObject()[QStringLiteral("Subject")].toString(),
               sample().Subject);
-    const QJsonObject text = mails[0][QStringLiteral("parts")].toArray()[1].toObject();
+    const QJsonObject text = mails[0][QStringLiteral("parts")].toArray()[0].toObject();
     EXPECT_EQ(text[QStringLiteral("charset")].toString(), QStringLiteral("utf-8"));
     EXPECT_TRUE(text[QStringLiteral("text")].toString().startsWith(QStringLiteral("Grüße!")));
 }
@@ -421,8 +429,10 @@ TEST_F(SmtpServer, AMailWithTheRunnerGoesAsTheRunnerFile) {
 
     const QList<QJsonObject> mails = arrived();
     ASSERT_EQ(mails.size(), 1);
-    const QJsonObject part = mails[0][QStringLiteral("parts")].toArray()[0].toObject();
+    const QJsonObject part = mails[0][QStringLiteral("parts")].toArray()[1].toObject();
     EXPECT_EQ(part[QStringLiteral("filename")].toString(), QStringLiteral("m.run"));
+    // A runner is a program, not a mail package.
+    EXPECT_EQ(part[QStringLiteral("type")].toString(), QStringLiteral("application/octet-stream"));
     const QByteArray runner =
         QByteArray::fromBase64(part[QStringLiteral("base64")].toString().toLatin1());
     QFile program(QStringLiteral(RUNQLO_PROGRAM));
@@ -472,6 +482,44 @@ TEST_F(SmtpServer, ConnectLogsInOrSaysWhyNot) {
 
 // The status line names each mail while it goes out and comes back afterwards, also when
 // the server fails it.
+// The activity log is for people: the server's replies rather than the library's trace, in
+// a window that fits the screen and scrolls inside, however long the log.
+TEST_F(SmtpServer, ActivityLogShowsTheServersRepliesInAWindowThatFitsTheScreen) {
+    outboxPackage(sample());
+    cls_Mail mail(asSaved);
+    connect(mail);
+    RecordingMessageBox boxes;
+    ASSERT_EQ(mail.of_Send(QString(), false), 0) << mail.activityLog().Retrieve().toStdString();
+    for (int i = 0; i < 40; ++i)
+        mail.of_MailDebugEvent(QStringLiteral("Note %1").arg(i));
+    testing_support::RecordingDialogs dialogs;
+    QString shown;
+    QSize size;
+    QRect room;
+    int scrolls = 0;
+    dialogs.answerModal([&](QDialog &window) {
+        const auto *log = window.findChild<QPlainTextEdit *>(QStringLiteral("txt_Log"));
+        EXPECT_NE(log, nullptr);
+        if (!log) return int(QDialog::Rejected);
+        shown = log->toPlainText();
+        size = window.frameGeometry().size();
+        room = window.screen()->availableGeometry();
+        scrolls = log->verticalScrollBar()->maximum();
+        return int(QDialog::Rejected);
+    });
+    mail.of_ShowStatus();
+    EXPECT_EQ(dialogs.modalsShown(), QStringList{QStringLiteral("frm_MailActivity")});
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(shown.contains(QStringLiteral("] Server: 250"))) << shown.toStdString();
+    // The library's own notes ("Trying 127.0.0.1:...", "Connected to ...") stay out.
+    EXPECT_FALSE(shown.contains(QStringLiteral("Trying "))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("secret")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Note 39")));
+    EXPECT_LE(size.height(), room.height());
+    EXPECT_LE(size.width(), room.width());
+    EXPECT_GT(scrolls, 0) << "the log does not scroll inside its window";
+}
+
 TEST_F(SmtpServer, StatusLineShowsTheMailBeingSent) {
     for (const char *listener : {"normal", "refuse"}) {
         SCOPED_TRACE(listener);
@@ -830,7 +878,8 @@ TEST_F(WebPageMail, WebMailBodyCarriesPictureMessageAndOnlyARealVoice) {
         EXPECT_TRUE(html.contains(QStringLiteral("Happy birthday<br>from Ann")))
             << html.toStdString();
         EXPECT_TRUE(html.contains(QRegularExpression(QStringLiteral(
-            "<td width='1%' align='center'><img src=\"cid:\\d{14}mypic@gif\"></td>"))));
+            "<p><img src=\"cid:\\d{14}mypic@gif\" alt=\"Happy birthday from Ann\"></p>"))))
+            << html.toStdString();
         QDir in(s_dir->filePath(QStringLiteral("in")));
         for (const QString &name : in.entryList(QDir::Files))
             in.remove(name);

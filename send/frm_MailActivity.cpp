@@ -1,0 +1,42 @@
+#include "send/frm_MailActivity.h"
+
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+frm_MailActivity::frm_MailActivity(const QString &log, QWidget *parent)
+    : QDialog(parent ? parent : QApplication::activeWindow()) {
+    setObjectName(QStringLiteral("frm_MailActivity"));
+    setWindowTitle(QStringLiteral("Mail Activity"));
+    m_log = new QPlainTextEdit(this);
+    m_log->setObjectName(QStringLiteral("txt_Log"));
+    m_log->setReadOnly(true);
+    m_log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_log->setPlainText(log.trimmed());
+    auto *note = new QLabel(platform::messageText(QStringLiteral("msg_MessageInClipboard")), this);
+    note->setObjectName(QStringLiteral("lbl_Clipboard"));
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_log, 1);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+    // However long the log, the window stays within the screen; the newest lines show.
+    const QScreen *screen =
+        parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    resize(qMin(720, room.width() * 9 / 10), qMin(480, room.height() * 3 / 4));
+    setMaximumSize(room.size());
+    m_log->moveCursor(QTextCursor::End);
+}
+
+QString frm_MailActivity::log() const {
+    return m_log->toPlainText();
+}
