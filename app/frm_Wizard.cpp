@@ -149,6 +149,8 @@ QWidget *frm_Wizard::createFrame(int step, const StepEntry &entry) {
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.25);
     heading->setFont(bold);
+    // The frame is only as wide as the main window: a long heading takes a second line.
+    heading->setWordWrap(true);
     layout->addWidget(heading);
 
     auto *text = new QLabel(QString::fromUtf8(entry.text), frame);

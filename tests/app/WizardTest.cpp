@@ -1,12 +1,15 @@
 #include "app/cls_Wizard.h"
 #include "app/frm_Wizard.h"
 #include "app/MainMenus.h"
+#include "locale/cls_LOCALMaster.h"
+#include "locale/MessageCatalogue.h"
 
 #include "MainWindowFixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -163,6 +166,43 @@ TEST_F(WizardTest, KeysAndButtonsReachTheMainWindow) {
     wizard->findChild<QToolButton *>("cmd_New")->click();
     EXPECT_TRUE(window->menus().mn_file_CreateMail->isVisible());
     window->menus().mn_file_CreateMail->close();
+}
+
+// Each step's heading shows whole inside the wizard at its real size, in both languages,
+// with the desktop's font and with a larger one a user may have chosen.
+TEST_F(WizardTest, EveryHeadingShowsWholeInBothLanguages) {
+    const QFont desktop = QApplication::font();
+    const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+    cls_LOCALMaster &master = localization::localeMaster();
+    for (double scale : {1.0, 1.4}) {
+        QFont font = desktop;
+        font.setPointSizeF(desktop.pointSizeF() * scale);
+        QApplication::setFont(font);
+        open();
+        ASSERT_TRUE(master.Localized());
+        for (int language : {0, 1}) {
+            if (master.LocaleIndex() != language)
+                ASSERT_TRUE(master.of_ToggleLocaleIndex(cls_LOCALMaster::LocaleKey()));
+            for (int step = 0; step < frm_Wizard::StepCount; ++step) {
+                QTest::mouseClick(wizard->square(step), Qt::LeftButton);
+                QApplication::processEvents();
+                auto *heading = wizard->frame(step)->findChild<QLabel *>(
+                    QStringLiteral("lbl_Heading_%1").arg(step));
+                ASSERT_TRUE(heading && heading->isVisible()) << step;
+                const QRect room = heading->contentsRect();
+                const QRect needed = heading->fontMetrics().boundingRect(
+                    room, int(heading->alignment()) | Qt::TextWordWrap, heading->text());
+                const QRect shown(heading->mapTo(wizard, room.topLeft()), room.size());
+                SCOPED_TRACE(heading->text().toStdString() + " at " + std::to_string(scale));
+                EXPECT_LE(needed.width(), room.width());
+                EXPECT_LE(needed.height(), room.height());
+                EXPECT_TRUE(wizard->rect().contains(shown));
+            }
+        }
+        ASSERT_TRUE(master.of_ToggleLocaleIndex(cls_LOCALMaster::LocaleKey()));
+        EXPECT_EQ(master.LocaleIndex(), 0);
+        window.reset();
+    }
 }
 
 } // namespace
