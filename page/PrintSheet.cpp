@@ -1,5 +1,7 @@
 #include "page/PrintSheet.h"
 
+#include "platform/Messages.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPrinter>
@@ -63,22 +65,29 @@ QSizeF paperSize(const QPrinter &printer) {
     return printer.pageLayout().fullRectPixels(printer.resolution()).size();
 }
 
-QString printPicture(QPrinter &printer, const QImage &picture, const QRectF &target) {
-    if (picture.isNull()) return QStringLiteral("there is no picture of the page");
+bool printPicture(QPrinter &printer, const QImage &picture, const QRectF &target, QString &reason) {
+    using platform::messageText;
+    if (picture.isNull()) {
+        reason = messageText(QStringLiteral("msg_PrintNoPicture"));
+        return false;
+    }
     // The painter covers the whole paper, so the sheet maps onto it edge to edge.
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return printer.outputFileName().isEmpty()
-                   ? QStringLiteral("the printer could not be started")
-                   : QStringLiteral("the file '%1' could not be written")
-                         .arg(printer.outputFileName());
+        reason = printer.outputFileName().isEmpty()
+                     ? messageText(QStringLiteral("msg_PrinterNotStarted"))
+                     : messageText(QStringLiteral("msg_PrintFileNotWritten"),
+                                   {printer.outputFileName()});
+        return false;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, picture);
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("the printer reported an error");
-    return {};
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        reason = messageText(QStringLiteral("msg_PrinterReportedError"));
+        return false;
+    }
+    return true;
 }
 
 } // namespace printsheet

@@ -38,7 +38,7 @@ QRectF onPaper(const QRectF &onSheet, double sheetWidth, const QSizeF &paper);
 QSizeF paperSize(const QPrinter &printer);
 
 // Prints picture stretched into target (device units of the whole paper) as one page.
-// Empty, or the reason it failed.
-QString printPicture(QPrinter &printer, const QImage &picture, const QRectF &target);
+// false with the reason, in the language shown, when it failed.
+bool printPicture(QPrinter &printer, const QImage &picture, const QRectF &target, QString &reason);
 
 } // namespace printsheet

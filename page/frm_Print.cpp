@@ -187,11 +187,11 @@ void frm_Print::cmd_OK_Click() {
     }
     const QRectF target =
         printsheet::onPaper(pictureOnSheet(), sheet().width(), printsheet::paperSize(m_printer));
-    const QString error = printsheet::printPicture(m_printer, printedPicture(), target);
-    if (!error.isEmpty()) {
+    QString error;
+    if (!printsheet::printPicture(m_printer, printedPicture(), target, error)) {
         platform::showText(platform::messageText(QStringLiteral("msg_FailedToPrintPage")) +
-                               QLatin1Char('\'') + m_page.windowTitle() + QStringLiteral("': ") +
-                               error,
+                               platform::messageText(QStringLiteral("msg_PrintFailedFor"),
+                                                     {m_page.windowTitle(), error}),
                            platform::MsgIcon::Exclamation);
         return;
     }

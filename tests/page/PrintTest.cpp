@@ -2,6 +2,8 @@
 #include "PageTestSupport.h"
 
 #include "controls/lmLabel.h"
+#include "locale/cls_LOCALMaster.h"
+#include "locale/MessageCatalogue.h"
 #include "page/frm_Print.h"
 #include "page/MessageFrame.h"
 #include "page/Twips.h"
@@ -12,6 +14,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -172,6 +175,7 @@ TEST_F(PrintTest, WithoutTitleAndBorderOnlyThePageIsPrinted) {
 }
 
 TEST_F(PrintTest, AFailedPrintIsReportedAndTheDialogStays) {
+    ASSERT_TRUE(localization::installMessageCatalogue()); // the report's words
     frm_Print dialog(*page, {});
     dialogs.answerPrinterWith([this](QPrinter *printer) {
         printer->setOutputFormat(QPrinter::PdfFormat);
@@ -185,6 +189,38 @@ TEST_F(PrintTest, AFailedPrintIsReportedAndTheDialogStays) {
     EXPECT_EQ(boxes.shown()[0].icon, platform::MsgIcon::Exclamation);
     EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("'Birthday card': ")));
     EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("missing/folder/card.pdf")));
+}
+
+// In Japanese the whole report reads in Japanese: the first line, the page and the reason.
+TEST_F(PrintTest, AFailedPrintIsReportedInTheLanguageShown) {
+    ASSERT_TRUE(localization::installMessageCatalogue());
+    cls_LOCALMaster &master = localization::localeMaster();
+    master.of_Load(nullptr); // the first load chooses the start language; the test sets it
+    const bool wasLocalized = master.Localized();
+    const int wasIndex = master.LocaleIndex();
+    master.setLocalized(true);
+    master.setLocaleIndex(1);
+    const auto restore = qScopeGuard([&] {
+        master.setLocaleIndex(wasIndex);
+        master.setLocalized(wasLocalized);
+    });
+    frm_Print dialog(*page, {});
+    const QString file = out.path() + QStringLiteral("/missing/folder/card.pdf");
+    dialogs.answerPrinterWith([&file](QPrinter *printer) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
+        return true;
+    });
+    dialog.cmd_Printer_Click();
+    dialog.cmd_OK_Click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const QString text = boxes.shown()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("ページを印刷できませんでした")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n「Birthday card」：ファイル「") + file +
+                              QStringLiteral("」に書き込めませんでした")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("could not"))) << text.toStdString();
 }
 
 TEST_F(PrintTest, WithoutAPrinterTheFileIsChosenBeforePrinting) {
