@@ -42,6 +42,8 @@ public:
     // Where sending shows how far the batch has come (done of total).
     virtual void setMailProgress(std::function<void(int, int)> show) = 0;
     virtual void sendOutbox() = 0;
+    // Says that mail waits in the Outbox, unsent while not connected.
+    virtual void tellMailWaits() = 0;
     // Stops sending after the message being sent.
     virtual void cancelSending() = 0;
     virtual void showMailActivity() = 0;

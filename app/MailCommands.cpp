@@ -106,6 +106,8 @@ void MailCommands::send(bool connected) {
     status("msg_Sending");
     if (connected) m_parts.sendOutbox();
     refresh();
+    // Unsent, the mail says that it waits, in place of the line's usual text.
+    if (!connected) m_parts.tellMailWaits();
 }
 
 bool MailCommands::descriptionIsOld() const {

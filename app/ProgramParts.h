@@ -60,6 +60,7 @@ public:
         m_send.setProgress(std::move(show));
     }
     void sendOutbox() override { m_send.sendOutbox(); }
+    void tellMailWaits() override { m_send.tellMailWaits(); }
     void cancelSending() override { m_send.cancelSend(); }
     void showMailActivity() override { m_send.showMailActivity(); }
     void reportActiveDialUp() override {}

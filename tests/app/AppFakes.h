@@ -132,6 +132,7 @@ public:
     }
     std::function<void(int, int)> mailProgress;
     void sendOutbox() override { calls << "sendOutbox"; }
+    void tellMailWaits() override { calls << "tellMailWaits"; }
     void cancelSending() override { calls << "cancelSending"; }
     void showMailActivity() override { calls << "showMailActivity"; }
     void reportActiveDialUp() override { calls << "reportActiveDialUp"; }

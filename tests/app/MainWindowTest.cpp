@@ -356,6 +356,7 @@ TEST_F(MainWindowTest, SendMovesTheSavedMailIntoTheOutbox) {
     EXPECT_TRUE(QFileInfo::exists(queued));
     EXPECT_FALSE(DeliveryRecord(queued).accepted(QStringLiteral("ann@example.com")));
     EXPECT_EQ(parts.count("sendOutbox"), 0); // not connected
+    EXPECT_EQ(parts.count("tellMailWaits"), 1);
     // The recent mails find it in the Outbox.
     window->editHistory().of_Load();
     EXPECT_EQ(window->editHistory().of_GetFile(1), userfolders::mailBox("Outbox") + "trip.qlo");

@@ -1,9 +1,11 @@
 #include "send/cls_MailConnectionParm.h"
 #include "send/cls_MailDestination.h"
 #include "send/frm_MailConnectionParm.h"
+#include "send/SendParts.h"
 #include "send/SmtpTransport.h"
 
 #include "SendTestSupport.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempHome.h"
 
@@ -43,6 +45,42 @@ TEST(MailDestination, DesktopProgramOrSmtpUntilASendTypeWasChosen) {
     EXPECT_FALSE(destination.IsMAPI());
     send_test::DesktopTools tools(true);
     EXPECT_EQ(cls_MailDestination().LoadValue(), cls_MailDestination::SMTP);
+}
+
+// On a desktop without a mail program the first Connect asks how to reach the SMTP server
+// rather than "connect" to a program that is not there.
+TEST(SendParts, FirstConnectWithoutAMailProgramOpensTheConnectionDialog) {
+    TempHome home;
+    send_test::DesktopTools tools(false, false);
+    testing_support::RecordingDialogs dialogs;
+    RecordingMessageBox boxes;
+    SendParts parts;
+    EXPECT_FALSE(parts.setConnected(true)); // the dialog was cancelled
+    EXPECT_EQ(dialogs.modalsShown(), QStringList{QStringLiteral("frm_MailConnectionParm")});
+    EXPECT_FALSE(parts.isConnected());
+}
+
+// Mail left in the Outbox says so on the status line each time, and in a message once.
+TEST(SendParts, MailInTheOutboxSaysThatItWaits) {
+    TempHome home;
+    RecordingMessageBox boxes;
+    SendParts parts;
+    QStringList lines;
+    parts.setStatusLine([&lines](const QString &text) { lines << text; });
+    parts.tellMailWaits();
+    EXPECT_TRUE(lines.isEmpty()) << "an empty Outbox has nothing waiting";
+    ASSERT_TRUE(QDir().mkpath(cls_Mail::outboxFolder()));
+    for (const char *name : {"a.qlo", "b.qlo"}) {
+        QFile mail(cls_Mail::outboxFolder() + QLatin1String(name));
+        ASSERT_TRUE(mail.open(QIODevice::WriteOnly));
+    }
+    parts.tellMailWaits();
+    parts.tellMailWaits();
+    const QString says =
+        QStringLiteral("Not sent yet: 2 mail(s) wait in the Outbox. Click Connect to send them.");
+    EXPECT_EQ(lines, QStringList({says, says}));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, says);
 }
 
 TEST(MailConnectionParm, ItemsRoundTripAndThePasswordStaysInMemory) {
