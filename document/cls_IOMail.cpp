@@ -129,7 +129,9 @@ QString cls_IOMail::of_Open(const QString &mailFile, MailParameters &parameters,
 
 int cls_IOMail::of_Save(const QString &workFolder, QString &mailFile,
                         const MailParameters &parameters, const QStringList &pageFiles) {
-    if (cls_IORemoveOldResource().of_Remove(workFolder, QStringLiteral("ini")) != 0) return -1;
+    const QStringList kept = m_hooks.keptFiles ? m_hooks.keptFiles() : QStringList();
+    if (cls_IORemoveOldResource().of_Remove(workFolder, QStringLiteral("ini"), kept) != 0)
+        return -1;
     if (mailFile.isEmpty()) {
         mailFile = m_hooks.chooseMailFile ? m_hooks.chooseMailFile() : QString();
         if (mailFile.isEmpty()) return -1;

@@ -15,6 +15,9 @@ struct MailHooks {
     std::function<int(const QString &)> createSlideShow;
     std::function<int(const QString &)> restoreAudio;
     std::function<int(const QString &)> refreshCompressed; // only for compressed audio
+    // The names of files no description names that saving keeps in the work folder (those
+    // that edits which can still be undone need).
+    std::function<QStringList()> keptFiles;
 };
 
 // Mail storage: the work root, one work folder per open mail, and the ".qlo" package
@@ -44,7 +47,7 @@ public:
     // Unpacks and reads a package. The work folder, or empty after the message.
     QString of_Open(const QString &mailFile, MailParameters &parameters, bool forNew,
                     bool &hasCompressedAudio);
-    // Removes unused files, writes the description, packs. An empty mail file is asked
+    // Removes unused files (but the kept ones), writes the description, packs. An empty mail file is asked
     // for. 0 or -1; the previous package is left as it was on any failure.
     int of_Save(const QString &workFolder, QString &mailFile, const MailParameters &parameters,
                 const QStringList &pageFiles);

@@ -24,7 +24,8 @@ void addNamedFiles(const QString &text, QSet<QString> &named) {
 
 } // namespace
 
-int cls_IORemoveOldResource::of_Remove(const QString &workFolder, const QString &extension) {
+int cls_IORemoveOldResource::of_Remove(const QString &workFolder, const QString &extension,
+                                       const QStringList &keep) {
     // Only a mail's own work folder is ever cleaned: never the current folder or any other.
     if (!WorkFolderName::isWorkFolder(workFolder)) return -1;
     const QDir folder(workFolder);
@@ -32,6 +33,8 @@ int cls_IORemoveOldResource::of_Remove(const QString &workFolder, const QString 
     const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::System | QDir::Hidden);
 
     QSet<QString> named;
+    for (const QString &name : keep)
+        named.insert(name.trimmed().toUpper());
     for (const QFileInfo &info : files) {
         if (info.isSymLink() || info.suffix().compare(extension, Qt::CaseInsensitive) != 0)
             continue;

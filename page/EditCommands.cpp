@@ -6,6 +6,9 @@
 #include "page/frm_Page.h"
 #include "page/MemoryBag.h"
 #include "page/MessageFrame.h"
+#include "util/cls_Tag.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -18,8 +21,18 @@ void settle(frm_Page &page, QWidget *object) {
 
 } // namespace
 
+QStringList filesOnStack(const QUndoStack &stack) {
+    QStringList names;
+    for (int i = 0; i < stack.count(); ++i)
+        if (const auto *command = dynamic_cast<const PageEditCommand *>(stack.command(i)))
+            for (const QString &file : command->files())
+                if (!file.trimmed().isEmpty()) names.append(QFileInfo(file.trimmed()).fileName());
+    names.removeDuplicates();
+    return names;
+}
+
 AddObjectCommand::AddObjectCommand(frm_Page &page, QWidget *object)
-    : QUndoCommand(QObject::tr("Add Object")), m_page(page), m_presence(page, object) {}
+    : PageEditCommand(QObject::tr("Add Object")), m_page(page), m_presence(page, object) {}
 
 void AddObjectCommand::undo() {
     m_presence.takeOff();
@@ -33,7 +46,7 @@ void AddObjectCommand::redo() {
 }
 
 RemoveObjectCommand::RemoveObjectCommand(frm_Page &page, QWidget *object)
-    : QUndoCommand(QObject::tr("Remove Object")), m_page(page), m_presence(page, object) {}
+    : PageEditCommand(QObject::tr("Remove Object")), m_page(page), m_presence(page, object) {}
 
 void RemoveObjectCommand::undo() {
     m_presence.putBack();
@@ -46,7 +59,7 @@ void RemoveObjectCommand::redo() {
 }
 
 MoveResizeCommand::MoveResizeCommand(frm_Page &page, QWidget *object, const QRect &before)
-    : QUndoCommand(QObject::tr("Move Object")), m_page(page), m_object(object), m_before(before),
+    : PageEditCommand(QObject::tr("Move Object")), m_page(page), m_object(object), m_before(before),
       m_after(object->geometry()) {}
 
 void MoveResizeCommand::place(const QRect &rect) {
@@ -80,6 +93,7 @@ ObjectLookState ObjectLookState::of(frm_Page &page, QWidget *object) {
     if (auto *frame = qobject_cast<MessageFrame *>(object)) {
         state.messageRtf = frame->textRtf();
         state.frameColor = frame->BackColor();
+        state.textBackColor = frame->TextBackColor();
     }
     return state;
 }
@@ -95,6 +109,7 @@ void ObjectLookState::applyTo(frm_Page &page, QWidget *object) const {
     if (auto *frame = qobject_cast<MessageFrame *>(object)) {
         if (frame->textRtf() != messageRtf) frame->setTextRtf(messageRtf);
         frame->setBackColor(frameColor);
+        frame->setTextBackColor(textBackColor);
     }
     controlprops::set(object, "CopyStyle", copyStyle);
     object->setProperty("Tag", tag);
@@ -116,12 +131,18 @@ bool ObjectLookState::differs(const ObjectLookState &other) const {
 
 bool ObjectLookState::looksDifferent(const ObjectLookState &other) const {
     return differs(other) || settings != other.settings || messageRtf != other.messageRtf ||
-           frameColor != other.frameColor || invert != other.invert;
+           frameColor != other.frameColor || textBackColor != other.textBackColor ||
+           invert != other.invert;
+}
+
+QStringList ObjectLookState::files() const {
+    return {settings.value(QStringLiteral("PictureFile")).toString(),
+            cls_Tag::of_Get(tag, cls_Tag::File()), attachment, application};
 }
 
 ChangeLookCommand::ChangeLookCommand(frm_Page &page, QWidget *object, ObjectLookState before,
                                      const QString &text)
-    : QUndoCommand(text), m_page(page), m_object(object), m_before(std::move(before)),
+    : PageEditCommand(text), m_page(page), m_object(object), m_before(std::move(before)),
       m_after(ObjectLookState::of(page, object)) {}
 
 void ChangeLookCommand::undo() {

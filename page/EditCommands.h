@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QPointer>
 #include <QRect>
+#include <QStringList>
 #include <QUndoCommand>
+#include <QUndoStack>
 #include <QVariant>
 
 class frm_Page;
@@ -15,12 +17,25 @@ class frm_Page;
 // redo then does nothing. Undo puts the page back exactly, so that the page description
 // is written as before.
 
+// A page edit that may bring back files of the work folder.
+class PageEditCommand : public QUndoCommand {
+public:
+    using QUndoCommand::QUndoCommand;
+    // The work-folder files its undo or redo may show again (paths or bare names).
+    virtual QStringList files() const { return {}; }
+};
+
+// The file names (without folder) that any command on the stack, undone or not, may still
+// need: saving keeps them in the work folder.
+QStringList filesOnStack(const QUndoStack &stack);
+
 // A new object: undo takes it off the page, redo puts it back.
-class AddObjectCommand : public QUndoCommand {
+class AddObjectCommand : public PageEditCommand {
 public:
     AddObjectCommand(frm_Page &page, QWidget *object);
     void undo() override;
     void redo() override;
+    QStringList files() const override { return m_presence.files(); }
 
 private:
     frm_Page &m_page;
@@ -29,11 +44,12 @@ private:
 };
 
 // A removed object: redo takes it off the page, undo puts it back with its behaviours.
-class RemoveObjectCommand : public QUndoCommand {
+class RemoveObjectCommand : public PageEditCommand {
 public:
     RemoveObjectCommand(frm_Page &page, QWidget *object);
     void undo() override;
     void redo() override;
+    QStringList files() const override { return m_presence.files(); }
 
 private:
     frm_Page &m_page;
@@ -41,7 +57,7 @@ private:
 };
 
 // A move, resize or nudge: the object's place before and after, in pixels.
-class MoveResizeCommand : public QUndoCommand {
+class MoveResizeCommand : public PageEditCommand {
 public:
     MoveResizeCommand(frm_Page &page, QWidget *object, const QRect &before);
     void undo() override;
@@ -66,9 +82,10 @@ struct ObjectLookState {
     QString tag;
     QString attachment;
     QString application;
-    // A message's text with its formatting, and its frame's colour.
+    // A message's text with its formatting, its frame's colour and its text's background.
     QString messageRtf;
     QColor frameColor;
+    QColor textBackColor;
     // A picture's negative, which its stored settings do not carry.
     bool invert = false;
 
@@ -78,14 +95,17 @@ struct ObjectLookState {
     bool differs(const ObjectLookState &other) const;
     // Whether anything of the look differs, formatting included.
     bool looksDifferent(const ObjectLookState &other) const;
+    // The files the state shows or starts.
+    QStringList files() const;
 };
 
 // A changed picture, text or format.
-class ChangeLookCommand : public QUndoCommand {
+class ChangeLookCommand : public PageEditCommand {
 public:
     ChangeLookCommand(frm_Page &page, QWidget *object, ObjectLookState before, const QString &text);
     void undo() override;
     void redo() override;
+    QStringList files() const override { return m_before.files() + m_after.files(); }
 
 private:
     frm_Page &m_page;

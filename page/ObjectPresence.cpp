@@ -2,6 +2,7 @@
 
 #include "page/ControlArray.h"
 #include "page/frm_Page.h"
+#include "util/cls_Tag.h"
 
 ObjectPresence::ObjectPresence(frm_Page &page, QWidget *control)
     : m_page(page), m_control(control) {}
@@ -45,4 +46,11 @@ void ObjectPresence::putBack() {
         m_control->raise();
     m_control->show();
     m_off = false;
+}
+
+QStringList ObjectPresence::files() const {
+    if (!m_control) return {};
+    return {cls_Tag::of_Get(m_control->property("Tag").toString(), cls_Tag::File()),
+            m_control->property("PictureFile").toString(),
+            m_control->property(cls_ObjData::AttachmentProperty).toString()};
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class ControlArray;
@@ -22,6 +23,8 @@ public:
     void takeOff();
     void putBack();
     bool isOff() const { return m_off; }
+    // The files the object shows or starts: its picture, its file tag, its attached file.
+    QStringList files() const;
 
 private:
     ControlArray *arrayOf(QWidget *control) const;

@@ -39,6 +39,17 @@ ChosenPicture splitChosen(const QString &chosen) {
     return {rest.left(gap), pathnames::fileName(rest.mid(gap + 4).trimmed())};
 }
 
+// Whether a chosen picture shows: one that does not is refused before anything changes, so
+// that no object, description or work-folder file names it.
+bool showsAsPicture(const QString &file) {
+    lmPic probe;
+    probe.setPictureFile(file);
+    if (!file.isEmpty() && probe.PictureFile() == file) return true;
+    platform::showMessage(QStringLiteral("msg_InvalidFiletype"), {file},
+                          platform::MsgIcon::Exclamation);
+    return false;
+}
+
 } // namespace
 
 QWidget *cls_ObjDragDrop::of_ProcessDragDrop(const QString &source, double x, double y) {
@@ -49,7 +60,8 @@ QWidget *cls_ObjDragDrop::of_ProcessDragDrop(const QString &source, double x, do
         const QString chosen =
             owner ? owner->chooseMedia(QStringLiteral("Picture"), m_page->of_GetWorkDir())
                   : QString();
-        return chosen.isEmpty() ? nullptr : of_CreatePicture(chosen, x, y);
+        if (chosen.isEmpty() || !showsAsPicture(splitChosen(chosen).picture)) return nullptr;
+        return of_CreatePicture(chosen, x, y);
     }
     if (name == QLatin1String("CMD_TITLE")) {
         const auto *titleTemplate = qobject_cast<lmLabel *>(m_page->titles().templateControl());
@@ -184,6 +196,7 @@ int cls_ObjDragDrop::of_ChangePicture(QWidget *control) {
     if (parts.attachment.isEmpty() && parts.picture == oldFile &&
         QFileInfo(oldFile).lastModified() == oldStamp)
         return 0;
+    if (!showsAsPicture(parts.picture)) return -1;
     parts.picture = workfoldercopy::bringIn(parts.picture, workFolder);
     if (parts.picture.isEmpty()) return -1;
 

@@ -41,6 +41,8 @@ class QTimer;
 // through IPageController and IPageOwner, and without them those steps are skipped.
 class frm_Page : public QWidget, public IUserContentForm {
     Q_OBJECT
+    // The pads ask the page for its current object by this name.
+    Q_PROPERTY(QWidget *ictl_Current READ currentObject)
 
 public:
     static constexpr int DefaultSpeed = 50;
@@ -131,6 +133,7 @@ public:
     // activation (hundredths of a second of the day), and the normal-state place and inner
     // size in twips.
     QPointer<QWidget> ictl_Current;
+    QWidget *currentObject() const { return ictl_Current; }
     qint32 il_LastActivated = 0;
     double ii_Left = 0, ii_Top = 0, ii_Width = 0, ii_Height = 0;
     double ii_ScaleWidth = 0, ii_ScaleHeight = 0;

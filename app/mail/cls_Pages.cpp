@@ -10,6 +10,7 @@
 #include "document/OwnMailRecord.h"
 #include "document/RunnerPackage.h"
 #include "html/cls_HTMLSlide.h"
+#include "page/EditCommands.h"
 #include "page/frm_Page.h"
 #include "picture/ChoosePicture.h"
 #include "platform/Dialogs.h"
@@ -99,6 +100,13 @@ MailHooks cls_Pages::storageHooks() {
     };
     hooks.refreshCompressed = [](const QString &folder) {
         return cls_MailCompress().of_RefreshMail(folder);
+    };
+    // Undo survives a save: what the pages' edits may bring back stays.
+    hooks.keptFiles = [this] {
+        QStringList names;
+        for (const Slot &slot : m_slots)
+            if (slot.page) names += filesOnStack(slot.page->undoStack());
+        return names;
     };
     return hooks;
 }

@@ -55,10 +55,9 @@ void cls_ToolPad::show(QWidget *page) {
         m_pad->showNormal();
     else
         m_pad->show();
-    if (m_isFormatPad) {
-        const QVariant current = page->property("ictl_Current");
-        if (auto *control = current.value<QWidget *>()) of_FormatText(control);
-    }
+    // The format pad edits the page's current object, or nothing when the page has none:
+    // never one of the page it stood by before.
+    if (m_isFormatPad) of_FormatText(page->property("ictl_Current").value<QWidget *>());
 }
 
 void cls_ToolPad::hide() {

@@ -154,6 +154,21 @@ TEST(IORemoveOldResource, KeepsNamedAndInternalFilesOnly) {
     EXPECT_EQ(readFile(outside.path() + "/precious.jpg"), "keep");
 }
 
+// Files that undoable edits still need stay beside the named ones, in any letter case;
+// the others go.
+TEST(IORemoveOldResource, KeepsTheFilesAskedFor) {
+    ScopedTempFolder temp;
+    const QString folder = cls_Dir().of_CreateTempPath();
+    ASSERT_FALSE(folder.isEmpty());
+    writeFile(folder + "$QLO$_PG1.ini", "[Control_0]\r\nPicture=rose.png\r\n");
+    for (const char *name : {"rose.png", "tulip.PNG", "lily.png", "daisy.png"})
+        writeFile(folder + name, "x");
+
+    EXPECT_EQ(cls_IORemoveOldResource().of_Remove(folder, "ini", {"TULIP.png", " lily.png ", ""}),
+              0);
+    EXPECT_EQ(tree(folder), QStringList({"$QLO$_PG1.ini", "lily.png", "rose.png", "tulip.PNG"}));
+}
+
 // Only a mail's own work folder is ever cleaned: not an empty name (the current folder),
 // not any other folder, not a link to a work folder.
 TEST(IORemoveOldResource, RefusesAnyFolderButAWorkFolder) {

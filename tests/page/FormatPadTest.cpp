@@ -116,6 +116,18 @@ TEST_F(FormatPadTest, EachChangeShowsMarksTheMailAndUndoes) {
              click(pad.tgl_BorderStyle);
          },
          [this] { return frame->BackColor(); }, QColor(0, 128, 0)},
+        {"message background colour", [this] { return frame->text(); },
+         [this] {
+             dialogs.answerColor(QColor(255, 250, 200));
+             pad.cmd_BackColor->click();
+         },
+         [this] { return frame->TextBackColor(); }, QColor(255, 250, 200)},
+        {"picture background colour", [this] { return picture; },
+         [this] {
+             dialogs.answerColor(QColor(30, 60, 90));
+             pad.cmd_BackColor->click();
+         },
+         prop(picture, "BackColor"), QColor(30, 60, 90)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace {
 
@@ -73,6 +74,50 @@ TEST_F(MailPadsTest, TheFormatPadEditsTheClickedTitle) {
     pad->cmb_Font3D->activated(titles.first()->Font3D() == 0 ? 1 : 0);
     EXPECT_TRUE(IsMailChanged());
     EXPECT_EQ(page(0)->undoStack().count(), 1);
+}
+
+// Shown, and when another page comes up, the pad edits the object selected on the page it
+// stands by, never one of the page before.
+TEST_F(MailPadsTest, TheFormatPadEditsTheCurrentObjectOfTheActivePage) {
+    makeMail({QStringLiteral("One"), QStringLiteral("Two")});
+    const auto titleOf = [this](int position) {
+        const QList<lmLabel *> titles = page(position)->findChildren<lmLabel *>();
+        return titles.isEmpty() ? nullptr : titles.first();
+    };
+    lmLabel *one = titleOf(0);
+    lmLabel *two = titleOf(1);
+    ASSERT_TRUE(one && two);
+    one->setCaption(QStringLiteral("Anna"));
+    two->setCaption(QStringLiteral("Ben"));
+    // Selected on each page before the pad is used.
+    page(0)->ictl_Current = one;
+    page(1)->ictl_Current = two;
+
+    command("mn_tool_FormatPad_Click");
+    auto *pad = dynamic_cast<frm_TextFormat *>(pages->formatPad().padForm());
+    ASSERT_TRUE(pad);
+    EXPECT_EQ(pad->pad().object(), two);
+    EXPECT_TRUE(pad->cmb_Font3D->isEnabled());
+    EXPECT_EQ(pad->windowTitle(), "[Title] Ben");
+
+    pages->of_PageActivate(*page(0));
+    settle();
+    EXPECT_EQ(pad->pad().object(), one);
+    EXPECT_EQ(pad->windowTitle(), "[Title] Anna");
+    const int style = one->Font3D() == 0 ? 1 : 0;
+    const int otherStyle = two->Font3D();
+    pad->cmb_Font3D->activated(style);
+    EXPECT_EQ(one->Font3D(), style);
+    EXPECT_EQ(two->Font3D(), otherStyle);
+    EXPECT_EQ(page(0)->undoStack().count(), 1);
+    EXPECT_EQ(page(1)->undoStack().count(), 0);
+
+    // A page with nothing selected leaves the pad unbound.
+    page(1)->ictl_Current = page(1)->rtxt_KillExtraKeyStroke;
+    pages->of_PageActivate(*page(1));
+    settle();
+    EXPECT_EQ(pad->pad().kind(), FormatPad::Kind::None);
+    EXPECT_FALSE(pad->cmb_Font3D->isEnabled());
 }
 
 } // namespace
