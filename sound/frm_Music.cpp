@@ -9,6 +9,7 @@
 #include "sound/MusicTestOrder.h"
 #include "util/cls_File.h"
 #include "util/cls_ObjTrace.h"
+#include "util/FileCopy.h"
 #include "util/FormButton.h"
 
 #include <QApplication>
@@ -174,10 +175,17 @@ void frm_Music::addFile(const QString &path) {
     // A listed name keeps its spelling, so the entry and its file stay one.
     const QString name = listed ? lst_Music->item(row)->text() : chosenName;
     const QString inWork = m_workDir + name;
-    // The list names files of the work folder only: one chosen elsewhere is copied in.
+    // The list names files of the work folder only: one chosen elsewhere is copied in. A
+    // different file of that name there (another page's music) is replaced only when the
+    // user says so.
     if (QFileInfo(path).absoluteFilePath() != QFileInfo(inWork).absoluteFilePath() &&
-        cls_File().of_Copy(path, inWork, false) != 0)
-        return;
+        !filecopy::sameContent(path, inWork)) {
+        if (QFileInfo::exists(inWork) &&
+            platform::showMessage(QStringLiteral("msg_SureToOverwriteFile"), {name},
+                                  MsgIcon::Question, MsgButtons::YesNo, 2) != platform::MsgYes)
+            return;
+        if (cls_File().of_Copy(path, inWork, false) != 0) return;
+    }
     const int length = measure(inWork);
     QListWidgetItem *item = listed ? lst_Music->item(row) : new QListWidgetItem(name, lst_Music);
     if (item->data(Qt::UserRole).toInt() != length) item->setData(Qt::UserRole, length);
@@ -255,7 +263,8 @@ void frm_Music::playRounds(const Range &range) {
 }
 
 int frm_Music::playOne(const QString &file) {
-    if (!m_sound || m_sound->of_KeepStatus() != 0) return -1;
+    // Opening a missing sound would write an empty one into the mail.
+    if (!m_sound || !QFileInfo::exists(file) || m_sound->of_KeepStatus() != 0) return -1;
     int result = -1;
     if (m_sound->of_Open(file, false, false, 0, 0) == 0 && m_sound->of_Play(0, true) == 0) {
         result = 0;
@@ -287,7 +296,7 @@ void frm_Music::musicGone() {
 }
 
 int frm_Music::measure(const QString &file) {
-    if (!m_sound || m_sound->of_KeepStatus() != 0) return 0;
+    if (!m_sound || !QFileInfo::exists(file) || m_sound->of_KeepStatus() != 0) return 0;
     int length = 0;
     if (m_sound->of_Open(file, false, false, 0, 0) == 0)
         length = std::max(0, m_sound->of_GetLength());

@@ -43,4 +43,15 @@ bool copy(const QString &from, const QString &to, QString &error) {
     return true;
 }
 
+bool sameContent(const QString &first, const QString &second) {
+    QFile a(first);
+    QFile b(second);
+    if (a.size() != b.size() || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 chunkSize = 1 << 16;
+    while (!a.atEnd())
+        if (a.read(chunkSize) != b.read(chunkSize)) return false;
+    return true;
+}
+
 } // namespace filecopy

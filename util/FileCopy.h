@@ -10,4 +10,7 @@ namespace filecopy {
 // False with the system's reason in error.
 bool copy(const QString &from, const QString &to, QString &error);
 
+// Whether both files can be read and hold the same bytes.
+bool sameContent(const QString &first, const QString &second);
+
 } // namespace filecopy

@@ -9,7 +9,9 @@
 #include "sound/frm_Music.h"
 #include "sound/MusicTestOrder.h"
 
+#include <optional>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -181,7 +183,9 @@ TEST_F(MusicDialogTest, AddingANameAlreadyListedUpdatesItsLength) {
     voice("short.wav", threeSeconds.left(Rate));
     ASSERT_TRUE(QFile::copy(work("short.wav"), shorter));
     dialog.lst_Music->setCurrentRow(0);
+    boxes.answer(platform::MsgYes); // replace the work folder's file of that name
     dialog.addFile(shorter);
+    EXPECT_EQ(boxes.keys(), QStringList{"msg_SureToOverwriteFile"});
     EXPECT_EQ(names(*dialog.lst_Music), (QStringList{"Tune.mid", "song.wav"}));
     EXPECT_EQ(dialog.lst_Music->currentRow(), 1);
     EXPECT_EQ(dialog.lst_Music->item(1)->data(Qt::UserRole).toInt(), 1000);
@@ -268,6 +272,54 @@ TEST_F(MusicDialogTest, CancelKeepsTheListAndClosingAsksFirst) {
         EXPECT_EQ(music.MusicCount(), answer == platform::MsgYes ? 2 : 1);
     }
     EXPECT_EQ(host.changes, 1);
+}
+
+// A chosen file whose name another file of the work folder has (another page's music) is
+// copied over it only when the user says so; the same bytes are listed without asking.
+TEST_F(MusicDialogTest, AFileOfATakenNameReplacesItOnlyWhenTheUserSaysSo) {
+    QTemporaryDir elsewhere;
+    const QString shorter = elsewhere.filePath("song.wav");
+    voice("short.wav", threeSeconds.left(Rate));
+    ASSERT_TRUE(QFile::copy(work("short.wav"), shorter));
+    const QString same = elsewhere.filePath("copy/song.wav");
+    ASSERT_TRUE(QDir().mkpath(elsewhere.filePath("copy")));
+    ASSERT_TRUE(QFile::copy(work("song.wav"), same));
+    struct Case {
+        const char *name;
+        QString file;
+        std::optional<int> answer; // none: nothing is asked
+        bool listed;
+        QByteArray samples;
+    };
+    const Case cases[] = {
+        {"No keeps the other file", shorter, platform::MsgNo, false, threeSeconds},
+        {"the same bytes", same, std::nullopt, true, threeSeconds},
+        {"Yes replaces it", shorter, platform::MsgYes, true, threeSeconds.left(Rate)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frm_Music dialog(music, host, &sound);
+        boxes.clear();
+        if (c.answer) boxes.answer(*c.answer);
+        dialog.addFile(c.file);
+        EXPECT_EQ(boxes.keys(), c.answer ? QStringList{"msg_SureToOverwriteFile"} : QStringList());
+        if (c.answer) EXPECT_EQ(boxes.shown()[0].defaultButton, 2) << "No is the default";
+        EXPECT_EQ(names(*dialog.lst_Music).contains("song.wav"), c.listed);
+        EXPECT_EQ(dialog.cmd_OK->isEnabled(), c.listed);
+        EXPECT_EQ(samplesOf(work("song.wav")), c.samples);
+    }
+}
+
+// Testing a list whose file is missing plays nothing and writes no file into the mail.
+TEST_F(MusicDialogTest, TestingAMissingFileWritesNothing) {
+    music.setEntries({{"gone.wav", 3000}, {"song.wav", 3000}});
+    music.setPlayCount(1);
+    frm_Music dialog(music, host, &sound);
+    dialog.playRange(0, 0, false);
+    EXPECT_FALSE(QFile::exists(work("gone.wav")));
+    EXPECT_TRUE(sent("play ").isEmpty());
+    EXPECT_EQ(dialog.lst_Music->item(0)->text(), "gone.wav");
+    EXPECT_FALSE(dialog.cmd_OK->isEnabled()) << "testing changes nothing";
 }
 
 } // namespace
