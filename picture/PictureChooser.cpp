@@ -1,6 +1,7 @@
 #include "picture/PictureChooser.h"
 
 #include "document/DeliveryRecord.h"
+#include "document/MailSummary.h"
 #include "picture/ChooserAttachment.h"
 #include "picture/ChooserChecks.h"
 #include "picture/ChooserFileList.h"
@@ -16,10 +17,21 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 using platform::MsgIcon;
 
 namespace {
+
+// A path typed or pasted into the name box: quotes and a file URL are taken off, and a
+// bare name lies in the folder shown.
+QString typedPath(const QString &text, const QString &folder) {
+    QString path = text.trimmed();
+    if (path.size() > 1 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+        path = path.mid(1, path.size() - 2);
+    if (path.startsWith(QLatin1String("file://"))) path = QUrl(path).toLocalFile();
+    return QFileInfo(path).isRelative() ? folder + path : path;
+}
 
 bool isMessageFile(const QString &file) {
     const QString extension = QFileInfo(file).suffix().toLower();
@@ -144,6 +156,40 @@ bool PictureChooser::wallpaperOffered() const {
     return m_wallpaperOffered && m_request.isPictureKind() && !m_request.isSaveMode();
 }
 
+bool PictureChooser::fileNameEditable() const {
+    switch (m_request.kind()) {
+    case ChooserKind::MailInbox:
+    case ChooserKind::MailOutbox:
+    case ChooserKind::MailSent:
+        return true;
+    default:
+        return m_request.isSaveMode();
+    }
+}
+
+QString PictureChooser::fileRow(const QString &name) const {
+    const bool sendBox =
+        m_request.isMailKind() && (m_folder == chooserplaces::kindFolder(ChooserKind::MailOutbox) ||
+                                   m_folder == chooserplaces::kindFolder(ChooserKind::MailSent));
+    if (!sendBox) return fileEntry(name);
+    const std::optional<MailSummary> summary = MailSummary::read(m_folder + name);
+    // A package that cannot be read is still listed, by its name.
+    if (!summary) return name;
+    const QString subject = summary->subject.isEmpty()
+                                ? QLatin1Char('[') +
+                                      platform::messageText(QStringLiteral("msg_NoSubject")) +
+                                      QLatin1Char(']')
+                                : summary->subject;
+    const QString date =
+        summary->sent.isEmpty()
+            ? QFileInfo(m_folder + name).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+            : summary->sent;
+    QStringList parts{subject};
+    if (!summary->recipients.isEmpty()) parts.append(summary->recipients);
+    parts.append(date);
+    return parts.join(QStringLiteral(" \u2014 ")) + QStringLiteral("  (") + name + QLatin1Char(')');
+}
+
 QString PictureChooser::fileSizeText() const {
     if (!okEnabled() || !QFileInfo(m_chosen).isFile()) return {};
     return cls_File().of_GetFileSizeDisplay(m_chosen);
@@ -201,12 +247,18 @@ QString PictureChooser::acceptedPath() {
         if (path.isEmpty() || chooserchecks::acceptSave(path, m_workFolder) != 0) return {};
         return path;
     }
-    if (!QFileInfo(m_chosen).isFile()) {
+    const QString path = typedPath(m_chosen, m_folder);
+    if (QFileInfo(path).isDir()) {
+        goTo(path);
+        setChosen(QString());
+        return {};
+    }
+    if (!QFileInfo(path).isFile()) {
         platform::showMessage(QStringLiteral("msg_FailedToLoadFile"), {m_chosen},
                               MsgIcon::Exclamation);
         return {};
     }
-    return m_chosen;
+    return path;
 }
 
 int PictureChooser::saveAsWallpaper() {

@@ -60,8 +60,9 @@ public:
     // What the list shows for one of files(): in the second language, under the kind's
     // folder, the translated name with the real one behind it; else the name itself.
     QString fileEntry(const QString &name) const { return m_names.of_Entry(name); }
-    // The real name behind an entry of the list.
-    QString fileOfEntry(const QString &entry) const { return m_names.of_FileNameOf(entry); }
+    // The list's row for one of files(): in the Outbox and Sent Items a mail's subject,
+    // recipients and date from its description, then its file name; elsewhere fileEntry().
+    QString fileRow(const QString &name) const;
     void selectFile(const QString &name);
     // Lists folders and files again (after files were changed elsewhere); a chosen file
     // that is gone is no longer chosen.
@@ -76,7 +77,8 @@ public:
 
     bool okEnabled() const { return !m_chosen.isEmpty(); }
     bool tileEnabled() const { return m_request.hasTileBox(); }
-    bool fileNameEditable() const { return m_request.isSaveMode(); }
+    // A name is typed to save; a path may be typed or pasted to open a mail of a mail box.
+    bool fileNameEditable() const;
     bool dropsAccepted() const { return !m_request.isSaveMode(); }
     bool wallpaperOffered() const;
     bool downloadOffered() const { return !m_request.isSaveMode(); }

@@ -188,10 +188,10 @@ void frm_Picture::createControls() {
     connect(m_files, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem *> selected = m_files->selectedItems();
         if (!selected.isEmpty())
-            m_chooser.selectFile(m_chooser.fileOfEntry(selected.first()->text()));
+            m_chooser.selectFile(selected.first()->data(Qt::UserRole).toString());
     });
     connect(m_files, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        m_chooser.selectFile(m_chooser.fileOfEntry(item->text()));
+        m_chooser.selectFile(item->data(Qt::UserRole).toString());
         okClicked();
     });
     connect(m_file, &QLineEdit::textEdited, &m_chooser, &PictureChooser::setChosen);
@@ -248,7 +248,8 @@ void frm_Picture::of_Init(const QString &soundFolder) {
         m_zoom->setText(platform::messageText(QStringLiteral("msg_Mute")));
     m_zoom->setEnabled(m_chooser.tileEnabled());
     m_file->setReadOnly(!m_chooser.fileNameEditable());
-    // A name can be typed only in save modes: the box is white then, grey otherwise.
+    // A name can be typed in save modes and a mail's path when opening: the box is white
+    // then, grey otherwise.
     m_file->setBackgroundRole(m_chooser.fileNameEditable() ? QPalette::Base : QPalette::Window);
     m_file->setAutoFillBackground(true);
     m_file->setFocusPolicy(m_chooser.fileNameEditable() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -263,7 +264,7 @@ void frm_Picture::of_Init(const QString &soundFolder) {
     showFolders();
     showFiles();
     showChosen();
-    (m_chooser.fileNameEditable() ? static_cast<QWidget *>(m_file) : m_files)->setFocus();
+    (kind.isSaveMode() ? static_cast<QWidget *>(m_file) : m_files)->setFocus();
 }
 
 void frm_Picture::of_Refresh() {
@@ -295,8 +296,11 @@ void frm_Picture::showFolders() {
 void frm_Picture::showFiles() {
     const QSignalBlocker block(m_files);
     m_files->clear();
-    for (const QString &name : m_chooser.files())
-        m_files->addItem(m_chooser.fileEntry(name));
+    // Each row keeps the real file name behind the text it shows.
+    for (const QString &name : m_chooser.files()) {
+        auto *item = new QListWidgetItem(m_chooser.fileRow(name), m_files);
+        item->setData(Qt::UserRole, name);
+    }
     m_filter->setText(m_chooser.filter());
     showChosen();
 }
@@ -316,14 +320,14 @@ void frm_Picture::showChosen() {
     {
         const QSignalBlocker block(m_files);
         const bool here = pathnames::filePath(chosen) == m_chooser.folder();
-        const QList<QListWidgetItem *> items =
-            here ? m_files->findItems(m_chooser.fileEntry(pathnames::fileName(chosen)),
-                                      Qt::MatchExactly)
-                 : QList<QListWidgetItem *>();
-        if (items.isEmpty())
-            m_files->clearSelection();
+        QListWidgetItem *row = nullptr;
+        for (int i = 0; here && !row && i < m_files->count(); ++i)
+            if (m_files->item(i)->data(Qt::UserRole).toString() == pathnames::fileName(chosen))
+                row = m_files->item(i);
+        if (row)
+            m_files->setCurrentItem(row);
         else
-            m_files->setCurrentItem(items.first());
+            m_files->clearSelection();
     }
 
     const bool sound = m_chooser.request().kind() == ChooserKind::Sound;

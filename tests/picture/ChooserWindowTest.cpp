@@ -134,13 +134,17 @@ TEST_F(ChooserWindowTest, CaptionsAndSwitchesFollowTheRequest) {
         const char *tile;
         bool tileEnabled;
         bool nameEditable;
+        bool dropsShown;
     } cases[] = {
-        {"ATTACHMENT;OPEN", "Open a File Attachment", "&Tile", false, false},
-        {"MUSIC!", "Choose Music", "&Tile", false, false},
-        {"Sound", "Choose a Sound", "&Mute", true, false},
-        {"BackgroundPicture", "Choose a Background Picture", "&Tile", true, false},
-        {"MailInbox;SaveAs;", "Specify a Mail File Name", "&Tile", false, true},
-        {"TemplateLife", "Choose a Mail Template", "&Tile", false, false},
+        {"ATTACHMENT;OPEN", "Open a File Attachment", "&Tile", false, false, true},
+        {"MUSIC!", "Choose Music", "&Tile", false, false, true},
+        {"Sound", "Choose a Sound", "&Mute", true, false, true},
+        {"BackgroundPicture", "Choose a Background Picture", "&Tile", true, false, true},
+        {"MailInbox;SaveAs;", "Specify a Mail File Name", "&Tile", false, true, false},
+        {"TemplateLife", "Choose a Mail Template", "&Tile", false, false, true},
+        // A mail to open may be named by a typed or pasted path.
+        {"MailInbox!", "Choose a Mail", "&Tile", false, true, true},
+        {"MailSent!", "Choose a Mail", "&Tile", false, true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.request);
@@ -150,7 +154,7 @@ TEST_F(ChooserWindowTest, CaptionsAndSwitchesFollowTheRequest) {
             EXPECT_EQ(zoom->text(), c.tile);
             EXPECT_EQ(zoom->isEnabled(), c.tileEnabled);
             EXPECT_EQ(!child<QLineEdit>(dialog, "txt_File")->isReadOnly(), c.nameEditable);
-            EXPECT_EQ(child<QLabel>(dialog, "pic_DragDrop")->isVisible(), !c.nameEditable);
+            EXPECT_EQ(child<QLabel>(dialog, "pic_DragDrop")->isVisible(), c.dropsShown);
             click(dialog, "cmd_Cancel");
         });
         EXPECT_TRUE(result.isEmpty());

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -215,4 +216,55 @@ TEST_F(ReceivedMailPlayer, AnOwnMailOpensForEditingAndThePlayerHasAButton) {
     settle();
     EXPECT_TRUE(pages->of_HasMail());
     EXPECT_TRUE(pages->of_GetPage(0)->isVisible());
+}
+
+// Opening a mail from Sent Items or the Outbox, the user's own or a received one, leaves it
+// where it is: no box gains or loses a file.
+TEST_F(ReceivedMailPlayer, OpeningFromTheSendBoxesMovesNothing) {
+    const QString received = receivedMail(home.path() + QStringLiteral("Theirs.qlo"));
+    const QString own = home.path() + QStringLiteral("Own.qlo");
+    makeMail(own, {QStringLiteral("Mine")});
+    command("mn_file_Close_Click");
+    const auto boxFiles = [this] {
+        QStringList files;
+        for (const char *name : {"Inbox", "Outbox", "Sent Items"})
+            for (const QString &file : QDir(box(name)).entryList(QDir::Files))
+                files << QLatin1String(name) + '/' + file;
+        return files;
+    };
+    const struct {
+        const char *command;
+        const char *box;
+        QString source;
+        bool played;
+    } cases[] = {
+        {"mn_file_OpenSent_Click", "Sent Items", own, false},
+        {"mn_file_OpenOutbox_Click", "Outbox", own, false},
+        {"mn_file_OpenSent_Click", "Sent Items", received, true},
+        {"mn_file_OpenOutbox_Click", "Outbox", received, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.source.toStdString());
+        const QString kept = box(c.box) + QFileInfo(c.source).fileName();
+        QFile::remove(kept);
+        ASSERT_TRUE(QFile::copy(c.source, kept));
+        const QStringList before = boxFiles();
+        const QByteArray bytes = readAll(kept);
+
+        answerChooser(kept);
+        command(c.command);
+        ASSERT_TRUE(pages->of_HasMail());
+        EXPECT_EQ(pages->of_GetMailFileName(), kept);
+        frm_QLOPlayer *player = programParts.player();
+        EXPECT_EQ(player != nullptr, c.played);
+        if (player) {
+            player->cmd_About->click();
+            settle();
+        } else {
+            command("mn_file_Close_Click");
+        }
+        EXPECT_FALSE(pages->of_HasMail());
+        EXPECT_EQ(boxFiles(), before);
+        EXPECT_EQ(readAll(kept), bytes);
+    }
 }
