@@ -31,9 +31,10 @@ std::optional<Command> commandForKey(int key, Qt::KeyboardModifiers modifiers) {
             if (key == ctrlKey) return command;
         return std::nullopt;
     }
+    // The Web versions rewrite the package: on keys no text field uses.
     if (held == (Qt::ShiftModifier | Qt::ControlModifier)) {
-        if (key == Qt::Key_Left) return Command::PublishForWebTesting;
-        if (key == Qt::Key_Right) return Command::PublishForWeb;
+        if (key == Qt::Key_F11) return Command::PublishForWebTesting;
+        if (key == Qt::Key_F12) return Command::PublishForWeb;
         return std::nullopt;
     }
     if (held & Qt::ControlModifier) return std::nullopt;

@@ -617,6 +617,10 @@ void frm_Quillo::copyToClipboard(const QString &text) {
 
 void frm_Quillo::publishForWeb(bool testing) {
     if (icls_Pages.of_GetMailFileName().isEmpty()) return;
+    // The save rewrites the package with pages that load from the card server.
+    if (platform::showMessage(QStringLiteral("msg_SureToPublishForWeb"), {}, MsgIcon::Question,
+                              MsgButtons::YesNo, 2) != platform::MsgYes)
+        return;
     m_parts.setWebPublishing(true, true, testing);
     m_strip->cmd_Save->setEnabled(true);
     of_Save();

@@ -15,12 +15,25 @@ QString safeName(const QString &fileName) {
     return Prefix + encoded + parts.dotExtension;
 }
 
-QString rename(const QString &path) {
+namespace {
+
+QString toSafeName(const QString &path, bool keep) {
     const QString name = pathnames::fileName(path);
     if (name.startsWith(Prefix)) return path;
     const QString target = pathnames::filePath(path) + safeName(name);
     if (QFile::exists(target) && !QFile::remove(target)) return {};
-    return QFile::rename(path, target) ? target : QString();
+    const bool done = keep ? QFile::copy(path, target) : QFile::rename(path, target);
+    return done ? target : QString();
+}
+
+} // namespace
+
+QString rename(const QString &path) {
+    return toSafeName(path, false);
+}
+
+QString copyAs(const QString &path) {
+    return toSafeName(path, true);
 }
 
 } // namespace backgroundpicture

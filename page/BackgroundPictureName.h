@@ -16,4 +16,7 @@ QString safeName(const QString &fileName);
 // that is safe already stays. The new path, or empty when the rename failed.
 QString rename(const QString &path);
 
+// As rename, but the file stays for whatever else names it and a copy takes the safe name.
+QString copyAs(const QString &path);
+
 } // namespace backgroundpicture

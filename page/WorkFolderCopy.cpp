@@ -33,7 +33,8 @@ std::optional<QString> existing(const QString &folder, const QString &name) {
 
 } // namespace
 
-QString bringIn(const QString &file, const QString &workFolder) {
+QString bringIn(const QString &file, const QString &workFolder, bool *madeCopy) {
+    if (madeCopy) *madeCopy = false;
     if (workFolder.isEmpty() || file.isEmpty()) return file;
     const QString folder = pathnames::fixPath(workFolder);
     const QFileInfo source(file);
@@ -53,6 +54,7 @@ QString bringIn(const QString &file, const QString &workFolder) {
                               platform::MsgIcon::Exclamation);
         return {};
     }
+    if (madeCopy) *madeCopy = true;
     return folder + target;
 }
 

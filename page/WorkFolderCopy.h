@@ -10,7 +10,8 @@ namespace workfoldercopy {
 
 // The path of the file in workFolder: the file itself when it is there already, an equal
 // file of the same name found there, or a new copy. Empty, with a message shown, when the
-// copy failed; the file unchanged when there is no work folder.
-QString bringIn(const QString &file, const QString &workFolder);
+// copy failed; the file unchanged when there is no work folder. madeCopy tells whether a new
+// copy was made: only such a file is named by nothing else in the mail yet.
+QString bringIn(const QString &file, const QString &workFolder, bool *madeCopy = nullptr);
 
 } // namespace workfoldercopy

@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTextDocument>
 #include <QTime>
 #include <QTimer>
 
@@ -215,6 +216,9 @@ void frm_Page::connectObject(QWidget *control) {
     }
 }
 
+        // Typing is an edit of the mail like any other: it is saved, and asked about at close.
+        connect(frame->text()->document(), &QTextDocument::contentsChanged, this,
+                [this] { markChanged(); });
 void frm_Page::of_UnloadControl(QWidget *control) {
     if (!control) return;
     if (ictl_Current == control || objectOf(ictl_Current) == control)
@@ -375,10 +379,13 @@ int frm_Page::of_LoadBackgroundPicture(const QString &file) {
         m_backgroundPicture.clear();
         return 0;
     }
-    // The renaming below works on the work folder's own copy, never on the user's file.
-    const QString copy = workfoldercopy::bringIn(file, of_GetWorkDir());
+    // Only a copy made here may be renamed: a file already in the work folder may be another
+    // object's (copies are shared by content), and the user's own file is never touched.
+    bool madeCopy = false;
+    const QString copy = workfoldercopy::bringIn(file, of_GetWorkDir(), &madeCopy);
     if (copy.isEmpty()) return -1;
-    const QString renamed = backgroundpicture::rename(copy);
+    const QString renamed =
+        madeCopy ? backgroundpicture::rename(copy) : backgroundpicture::copyAs(copy);
     if (renamed.isEmpty()) return -1;
     pic_Background->setPictureFile(renamed);
     if (pic_Background->PictureFile() != renamed) return -1;
@@ -404,7 +411,8 @@ void frm_Page::of_ChangeZOrder(QWidget *object, bool toFront) {
 void frm_Page::of_RemoveObject() {
     QWidget *control = objectOf(ictl_Current);
     const int kind = kindOf(control);
-    if (kind <= cls_ObjType::BackgroundPicture) return;
+    // A running page shows its objects where the run took them: that place is no edit.
+    if (kind <= cls_ObjType::BackgroundPicture || of_IsRunning()) return;
     const bool attachment =
         cls_ObjType::IsPicture(kind) &&
         !control->property(cls_ObjData::AttachmentProperty).toString().isEmpty();

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 class ExploreRecorder;
+class QAction;
 class IPageMusic;
 class IPageOwner;
 class lmLabel;
@@ -32,10 +33,10 @@ class QTimer;
 
 // One page of the open mail: a top-level window with its background (colour and tiled
 // picture) and its title, message and picture objects. It pops up the menus of the
-// background and of each object kind, passes the keyboard to the main window, runs the
-// page (the run clock drives the object model) and keeps the page's voice file. Stored
-// places and sizes are twips; the run style and the owner's keys work in the window's own
-// pixels.
+// background and of each object kind, passes the keys that neither a text field nor the
+// page takes to the main window, runs the page (the run clock drives the object model) and
+// keeps the page's voice file. Stored places and sizes are twips; the run style and the
+// owner's keys work in the window's own pixels.
 //
 // The page works alone: what it needs of the mail controller and of the main window comes
 // through IPageController and IPageOwner, and without them those steps are skipped.
@@ -120,6 +121,8 @@ public:
     // One tick of the run clock.
     void tm_Timer_Timer();
 
+    // Undo and Redo are offered when there is a step to take and the page stands still.
+    void enableUndo();
     // Controls.
     lmPic *pic_Background = nullptr;
     QTextEdit *rtxt_KillExtraKeyStroke = nullptr;
@@ -176,6 +179,10 @@ private:
     bool handleKey(QKeyEvent *event, QWidget *source);
     void formatText(QWidget *control);
 
+    // A field the user types text into (a message's text, not the keyboard sink).
+    bool isTextField(const QWidget *widget) const;
+    // The key the page takes (true) or leaves to its source, with the main window's table;
+    // a key from a text field is one that field did not want.
     void backgroundMouseDown(int button);
     void backgroundMouseUp(int button);
     void objectMouseDown(QWidget *control, int button, double x, double y);
@@ -232,6 +239,8 @@ private:
     QPointer<QWidget> m_pressed;
     QRect m_pressedPlace;
     QPixmap m_moveCursor;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
     QPixmap m_clickCursor;
     QString m_backgroundPicture;
     int m_speed = DefaultSpeed;

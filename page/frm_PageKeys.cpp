@@ -7,8 +7,10 @@
 #include "locale/MessageCatalogue.h"
 #include "page/EditCommands.h"
 #include "page/IPageOwner.h"
+#include "page/MessageKeys.h"
 
 #include <QKeyEvent>
+#include <QTextEdit>
 
 namespace {
 
@@ -19,12 +21,14 @@ bool japaneseInterface() {
 } // namespace
 
 void frm_Page::keyPressEvent(QKeyEvent *event) {
-    // A key an object ignored comes up to the window after the preview has seen it.
+    // A key an object ignored comes up to the window after the preview has seen it; a key a
+    // text field left comes up unseen, and counts as the text field's.
     const bool previewed = m_previewedKey.event == event &&
                            m_previewedKey.timestamp == event->timestamp() &&
                            m_previewedKey.key == event->key();
     m_previewedKey = {};
-    if (previewed || !handleKey(event, this)) QWidget::keyPressEvent(event);
+    QWidget *source = isTextField(focusWidget()) ? focusWidget() : this;
+    if (previewed || !handleKey(event, source)) QWidget::keyPressEvent(event);
 }
 
 bool frm_Page::eventFilter(QObject *watched, QEvent *event) {
@@ -32,54 +36,61 @@ bool frm_Page::eventFilter(QObject *watched, QEvent *event) {
         return handleMouse(static_cast<QWidget *>(watched), event);
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    if (handleKey(key, qobject_cast<QWidget *>(watched))) return true;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    // A text field has the key first; only what it leaves goes on (keyPressEvent).
+    if (isTextField(widget)) return messagekeys::handle(*static_cast<QTextEdit *>(widget), *key);
+    if (handleKey(key, widget)) return true;
     m_previewedKey = {key, key->timestamp(), key->key()};
     return false;
+}
+
+bool frm_Page::isTextField(const QWidget *widget) const {
+    const auto *text = qobject_cast<const QTextEdit *>(widget);
+    return text && text != rtxt_KillExtraKeyStroke && !text->isReadOnly();
 }
 
 bool frm_Page::handleKey(QKeyEvent *event, QWidget *source) {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const int kind = kindOf(objectOf(ictl_Current));
-    const bool inMessage = cls_ObjType::IsMessage(kind);
+    const bool inText = isTextField(source);
     IPageOwner *pageOwner = owner();
 
-    // Undo and redo of the page's edits; a message text keeps its own.
-    if (!inMessage && !of_IsRunning()) {
-        if (event->matches(QKeySequence::Undo)) {
-            m_undo.undo();
+    // The page's own edits: undo, redo, the arrow-key nudge and Delete. A text field keeps
+    // its own; while the page runs the keys do nothing, and go nowhere else either.
+    if (!inText) {
+        const bool undo = event->matches(QKeySequence::Undo);
+        const bool redo = event->matches(QKeySequence::Redo) ||
+                          ((modifiers & Qt::ControlModifier) && key == Qt::Key_Y);
+        if (undo || redo) {
+            if (!of_IsRunning()) undo ? m_undo.undo() : m_undo.redo();
             return true;
         }
-        if (event->matches(QKeySequence::Redo) ||
-            ((modifiers & Qt::ControlModifier) && key == Qt::Key_Y)) {
-            m_undo.redo();
-            return true;
-        }
-        const int step = (modifiers & Qt::ShiftModifier) ? 10 : 1;
         const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
-        if (plain &&
-            (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
-             key == Qt::Key_Down) &&
-            kind > cls_ObjType::BackgroundPicture) {
-            nudge(key == Qt::Key_Left    ? -step
-                  : key == Qt::Key_Right ? step
-                                         : 0,
-                  key == Qt::Key_Up     ? -step
-                  : key == Qt::Key_Down ? step
-                                        : 0);
+        const bool arrow =
+            key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+        if (plain && arrow && kind > cls_ObjType::BackgroundPicture) {
+            const int step = (modifiers & Qt::ShiftModifier) ? 10 : 1;
+            if (!of_IsRunning())
+                nudge(key == Qt::Key_Left    ? -step
+                      : key == Qt::Key_Right ? step
+                                             : 0,
+                      key == Qt::Key_Up     ? -step
+                      : key == Qt::Key_Down ? step
+                                            : 0);
+            return true;
+        }
+        if ((cls_ObjType::IsTitle(kind) || cls_ObjType::IsPicture(kind)) && key == Qt::Key_Delete) {
+            of_RemoveObject();
             return true;
         }
     }
-    // Pressing Ctrl or Alt itself counts as holding it.
-    const bool alt = (modifiers & Qt::AltModifier) || key == Qt::Key_Alt;
-    const bool ctrl = (modifiers & Qt::ControlModifier) || key == Qt::Key_Control;
-    if (ctrl || alt) {
-        // The next key belongs to the main window's shortcuts; in a message text only Alt
-        // leaves, so that the text keeps its own Ctrl keys.
-        const bool leave =
-            !inMessage ||
-            (alt && !(japaneseInterface() && (key == Qt::Key_Alt || key == Qt::Key_Kanji)));
-        if (leave) {
+    // Alt (pressing it counts as holding it) hands the keyboard to the main window for its
+    // access keys; in the Japanese interface a text keeps Alt itself and Kanji.
+    if ((modifiers & Qt::AltModifier) || key == Qt::Key_Alt) {
+        const bool inputMethodKey =
+            inText && japaneseInterface() && (key == Qt::Key_Alt || key == Qt::Key_Kanji);
+        if (!inputMethodKey) {
             if (QWidget *window = pageOwner ? pageOwner->ownerWindow() : nullptr) {
                 window->activateWindow();
                 window->setFocus();
@@ -89,17 +100,8 @@ bool frm_Page::handleKey(QKeyEvent *event, QWidget *source) {
     }
     if (key == Qt::Key_F1 && pageOwner) pageOwner->showHelp(helpTopic());
     if (key == Qt::Key_Escape && of_IsRunning()) stopRunAndSound();
+    // What neither a text field nor the page took is the main window's.
     if (pageOwner) pageOwner->of_KeyDown(key, modifiers, false);
-
-    if (inMessage && source && source->objectName() == QLatin1String("rtxt_Message") &&
-        (modifiers & Qt::ControlModifier) && key == Qt::Key_S) {
-        if (pageOwner) pageOwner->of_Save();
-        return true;
-    }
-    if ((cls_ObjType::IsTitle(kind) || cls_ObjType::IsPicture(kind)) && key == Qt::Key_Delete) {
-        of_RemoveObject();
-        return true;
-    }
     return false;
 }
 

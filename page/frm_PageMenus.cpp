@@ -127,8 +127,8 @@ void frm_Page::connectMenus() {
     }
 
     // Every pop-up menu begins with the page's Undo and Redo.
-    QAction *undo = m_undo.createUndoAction(this, tr("&Undo"));
-    QAction *redo = m_undo.createRedoAction(this, tr("&Redo"));
+    QAction *undo = m_undoAction = m_undo.createUndoAction(this, tr("&Undo"));
+    QAction *redo = m_redoAction = m_undo.createRedoAction(this, tr("&Redo"));
     undo->setObjectName(QStringLiteral("mn_Edit_Undo"));
     redo->setObjectName(QStringLiteral("mn_Edit_Redo"));
     undo->setShortcut(QKeySequence::Undo);
@@ -142,7 +142,14 @@ void frm_Page::connectMenus() {
     }
 }
 
+void frm_Page::enableUndo() {
+    const bool still = !of_IsRunning();
+    m_undoAction->setEnabled(still && m_undo.canUndo());
+    m_redoAction->setEnabled(still && m_undo.canRedo());
+}
+
 void frm_Page::updateMenu(PageMenus::Kind kind) {
+    enableUndo();
     IPageOwner *pageOwner = owner();
     auto toggle = [pageOwner](IPageOwner::Toggle which) {
         return pageOwner && pageOwner->toggleValue(which);

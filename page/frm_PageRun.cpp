@@ -50,6 +50,7 @@ void frm_Page::of_Go(int run, int xOffset, int yOffset) {
                               clickable && !m_clickCursor.isNull() ? MovePointer : 0);
         }
         icls_Objects.of_GetSelectionIndicator()->of_Hide();
+        enableUndo();
         return;
     }
     m_running = false;
@@ -70,6 +71,7 @@ void frm_Page::of_Go(int run, int xOffset, int yOffset) {
     m_runStyle.of_Restore();
     if (m_playOnly) hide();
     icls_Objects.of_GetSelectionIndicator()->of_Show();
+    enableUndo();
 }
 
 void frm_Page::tm_Timer_Timer() {

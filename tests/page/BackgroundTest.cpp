@@ -41,17 +41,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BackgroundTest, PictureIsRenamedAndShownTiled) {
     auto page = newPage();
-    const QString original =
-        writePicture(QStringLiteral("Blumenwiese Grün.png"), Qt::green, QSize(16, 16));
-    QFile::copy(original, work() + QStringLiteral("stale"));
-    const QString expected =
-        work() + backgroundpicture::safeName(QStringLiteral("Blumenwiese Grün.png"));
+    const QString name = QStringLiteral("Blumenwiese Grün.png");
+    QTemporaryDir outside;
+    const QString original = outside.filePath(name);
+    QImage picture(QSize(16, 16), QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(original, "PNG"));
+    const QString expected = work() + backgroundpicture::safeName(name);
     // A file of the new name already there is replaced.
-    QFile::rename(work() + QStringLiteral("stale"), expected);
+    writePicture(backgroundpicture::safeName(name), Qt::red, QSize(4, 4));
 
     ASSERT_EQ(page->of_LoadBackgroundPicture(original), 0);
-    EXPECT_FALSE(QFile::exists(original));
-    EXPECT_TRUE(QFile::exists(expected));
+    // The mail's copy took the safe name; the user's file stays as it was.
+    EXPECT_FALSE(QFile::exists(work() + name));
+    EXPECT_TRUE(QFile::exists(original));
+    EXPECT_EQ(QImage(expected).size(), QSize(16, 16));
     EXPECT_EQ(page->of_GetBackgroundPicture(), expected);
     EXPECT_EQ(page->pic_Background->PictureFile(), expected);
     EXPECT_EQ(page->pic_Background->CopyStyle(), 1);

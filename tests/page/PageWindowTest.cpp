@@ -133,38 +133,49 @@ TEST_F(PageWindowTest, DeleteKeyOnATitleRemovesItAfterAsking) {
     EXPECT_EQ(page->ictl_Current, page->rtxt_KillExtraKeyStroke);
     EXPECT_EQ(controller.formatted.last(), page->pictures().templateControl());
     EXPECT_TRUE(controller.changed);
-    // Every key also reaches the main window's keyboard table.
-    ASSERT_FALSE(owner.keys.isEmpty());
-    EXPECT_EQ(owner.keys.last().key, int(Qt::Key_Delete));
+    // A key the page took goes nowhere else.
+    for (const FakeOwner::Key &key : owner.keys)
+        EXPECT_NE(key.key, int(Qt::Key_Delete));
 }
 
-// With a picture selected, Ctrl hands the keyboard to the main window so that Ctrl+A runs
-// the mail there; inside a message text Ctrl stays for the text's own keys.
-TEST_F(PageWindowTest, CtrlGoesToTheMainWindowExceptInsideAMessage) {
+// Ctrl keys on a selected picture keep the focus on the page and reach the main window's
+// keyboard table; inside a message text the keys the text takes stay there, and only the
+// ones it leaves (Ctrl+S) go on. Alt hands the keyboard to the main window for its menus.
+TEST_F(PageWindowTest, CtrlKeysReachTheMainWindowOnlyWhenNoTextTakesThem) {
     auto page = newPage();
     QWidget *picture = page->icls_DragDrop.of_CreatePicture(
         writePicture(QStringLiteral("p.png"), Qt::red, QSize(10, 10)), 2000, 2000);
     page->ictl_Current = picture;
     QTest::keyPress(picture, Qt::Key_Control, Qt::ControlModifier);
-    EXPECT_GE(owner.ownerWindowCalls, 1);
-    EXPECT_TRUE(owner.keys.isEmpty());
-    const int calls = owner.ownerWindowCalls;
+    QTest::keyClick(picture, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(owner.ownerWindowCalls, 0);
+    ASSERT_FALSE(owner.keys.isEmpty());
+    EXPECT_EQ(owner.keys.last().key, int(Qt::Key_D));
+    EXPECT_EQ(owner.keys.last().modifiers, Qt::ControlModifier);
 
     auto *frame =
         qobject_cast<MessageFrame *>(page->icls_DragDrop.of_CreateMessage(3000, 3000, true));
     page->ictl_Current = frame;
     frame->text()->setPlainText(QStringLiteral("copy me"));
     frame->text()->selectAll();
+    // The Ctrl key itself, which the text leaves, runs nothing there.
+    auto commandKeys = [this] {
+        QList<int> keys;
+        for (const FakeOwner::Key &key : owner.keys)
+            if (key.key != Qt::Key_Control) keys.append(key.key);
+        return keys;
+    };
+    const QList<int> seen = commandKeys();
     QTest::keyClick(frame->text(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(owner.ownerWindowCalls, calls);
+    QTest::keyClick(frame->text(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("copy me"));
-    ASSERT_FALSE(owner.keys.isEmpty());
-    EXPECT_EQ(owner.keys.last().key, int(Qt::Key_C));
+    EXPECT_EQ(commandKeys(), seen);
 
     QTest::keyClick(frame->text(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(owner.saves, 1);
+    EXPECT_EQ(commandKeys(), seen + QList<int>{Qt::Key_S});
+    EXPECT_EQ(owner.ownerWindowCalls, 0);
     QTest::keyClick(frame->text(), Qt::Key_F, Qt::AltModifier);
-    EXPECT_GT(owner.ownerWindowCalls, calls);
+    EXPECT_EQ(owner.ownerWindowCalls, 1);
 }
 
 TEST_F(PageWindowTest, EscapeStopsARunningPageAndF1ShowsHelp) {

@@ -148,21 +148,29 @@ TEST_F(MailControllerTest, WebCardCommandsSaveTheMailAsACard) {
     EXPECT_FALSE(firstPage().contains(QStringLiteral("TEXTAREA")));
 
     const cls_HTMLWebPublish &publish = cls_HTMLWebPublish::instance();
-    QTest::keyClick(window.get(), Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
+    // Each asks first; No leaves the mail as it is.
+    const QString saved = firstPage();
+    boxes.answer(MsgNo);
+    QTest::keyClick(window.get(), Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(firstPage(), saved);
+    boxes.answer(MsgYes);
+    QTest::keyClick(window.get(), Qt::Key_F11, Qt::ShiftModifier | Qt::ControlModifier);
     settle();
     QString html = firstPage();
     EXPECT_TRUE(html.contains(QStringLiteral("Your Message to Gran</TEXTAREA>")));
     EXPECT_TRUE(html.contains(QStringLiteral("SRC='$QLO$_main.js'")));
     EXPECT_FALSE(publish.SaveForWeb || publish.ForEmail);
 
-    QTest::keyClick(window.get(), Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+    boxes.answer(MsgYes);
+    QTest::keyClick(window.get(), Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
     settle();
     html = firstPage();
     EXPECT_TRUE(html.contains(QStringLiteral("TEXTAREA")));
     EXPECT_TRUE(html.contains(QStringLiteral("SRC='") + publish.ServerAddress +
                               QStringLiteral("$QLO$_main.js'")));
     EXPECT_FALSE(publish.SaveForWeb || publish.ForEmail);
-    EXPECT_TRUE(boxes.keys().isEmpty()) << boxes.keys().join(',').toStdString();
+    EXPECT_EQ(boxes.keys(), QStringList(3, QStringLiteral("msg_SureToPublishForWeb")));
 }
 
 // Pictures chosen from outside the mail are copied into it: after saving, deleting the
