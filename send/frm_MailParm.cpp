@@ -265,7 +265,10 @@ void frm_MailParm::fillSendChoices() {
     bool stored = false;
     const int remembered = userSetting("SendType").toInt(&stored);
     const int wanted = m_firstTime ? (stored ? remembered : -1) : m_work.SendType;
-    cbo_SendType->setCurrentIndex(qMax(0, cbo_SendType->findData(wanted)));
+    // Until the user chooses, the mail goes whole, as an attachment every reader takes.
+    const int row = cbo_SendType->findData(wanted);
+    cbo_SendType->setCurrentIndex(
+        row >= 0 ? row : cbo_SendType->findData(MailParameters::SendTypeAttachment));
 }
 
 void frm_MailParm::showSender(bool shown) {

@@ -298,6 +298,25 @@ TEST_F(MailParmDialog, WebPageTypesAreOfferedWheneverAWayToSendThemExists) {
     }
 }
 
+// A first mail goes as the user last chose, and as an attachment before any choice, though
+// the Web-page types stand first in the list.
+TEST_F(MailParmDialog, FirstMailTakesTheStoredTypeOrTheAttachment) {
+    DesktopTools tools(false, false);
+    struct Case {
+        const char *settings;
+        int expected;
+    };
+    for (const Case &c : {Case{"[Connection]\nDestination=0\n", MailParameters::SendTypeAttachment},
+                          Case{"[Main]\nSendType=2\n", MailParameters::SendTypeWebPageHotmail}}) {
+        SCOPED_TRACE(c.settings);
+        home.write(QStringLiteral("User/User.INI"), c.settings);
+        FakeMail mail;
+        MailParameters p;
+        frm_MailParm dialog(p, true, mail);
+        EXPECT_EQ(child<QComboBox>(dialog, "cbo_SendType")->currentData().toInt(), c.expected);
+    }
+}
+
 // A missing subject is asked about only when the mail is about to be sent.
 TEST_F(MailParmDialog, NoSubjectIsAskedAboutOnlyWhenSending) {
     DesktopTools tools(false, false);
