@@ -1,6 +1,7 @@
 #include "document/cls_ProductInfo.h"
 
 #include "platform/Messages.h"
+#include "QuilloVersion.h"
 
 #include <QRegularExpression>
 
@@ -12,12 +13,19 @@ double versionNumber(const QString &text) {
     return leading.match(text).captured(1).toDouble();
 }
 
+// A name as one word of a shell command line.
+QString shellQuoted(const QString &name) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._+-]+$"));
+    if (plain.match(name).hasMatch()) return name;
+    QString quoted = name;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
 } // namespace
 
 QString cls_ProductInfo::ProductVersion() {
-    return ProductMinorVersion.isEmpty()
-               ? ProductMajorVersion
-               : ProductMajorVersion + QLatin1Char('.') + ProductMinorVersion;
+    return QStringLiteral(QUILLO_VERSION);
 }
 
 QString cls_ProductInfo::ProductName() {
@@ -49,10 +57,10 @@ int cls_ProductInfo::CheckFileVersion(const QString &file, const QString &fileVe
 }
 
 QString cls_ProductInfo::DownloadInfo() {
-    return DownLoadInfoEx(false);
+    return DownLoadInfoEx(false, {});
 }
 
-QString cls_ProductInfo::DownLoadInfoEx(bool hasRunner) {
+QString cls_ProductInfo::DownLoadInfoEx(bool hasRunner, const QString &runnerName) {
     using platform::messageText;
     const QString product = ProductName();
     QString text =
@@ -60,7 +68,14 @@ QString cls_ProductInfo::DownLoadInfoEx(bool hasRunner) {
     if (hasRunner)
         text += QStringLiteral("  ") + messageText(QStringLiteral("msg_DownloadInfoHasRunner"));
     text += QStringLiteral("  ") + messageText(QStringLiteral("msg_DownloadInfoStep1"));
-    text += QStringLiteral("\r\n\r\n") + messageText(QStringLiteral("msg_DownloadInfoStep2"));
+    // A saved attachment has no execute bit: the line sets it and starts the program.
+    const QString name = shellQuoted(runnerName);
+    text +=
+        QStringLiteral("\r\n\r\n") +
+        (hasRunner
+             ? messageText(QStringLiteral("msg_DownloadInfoRunnerOnLinux"),
+                           {QStringLiteral("chmod +x ./") + name + QStringLiteral(" && ./") + name})
+             : messageText(QStringLiteral("msg_DownloadInfoStep2")));
     text += QStringLiteral("\r\n\r\n") +
             messageText(QStringLiteral("msg_DownloadInfoStep3"), {product});
     return text;

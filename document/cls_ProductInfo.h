@@ -15,8 +15,6 @@ public:
     static inline const QString PageFileVersion = QStringLiteral("1.01");
     static inline const QString ListFileVersion = QStringLiteral("1.01");
     static inline const QString GroupFileVersion = QStringLiteral("1.01");
-    static inline const QString ProductMajorVersion = QStringLiteral("2000");
-    static inline const QString ProductMinorVersion = QStringLiteral("e");
     // Where "Check the Latest Features" leads.
     static inline const QString FeaturesAddress =
         QStringLiteral("https://quillo.example.org/latest");
@@ -28,6 +26,7 @@ public:
     static inline const QString ReportAddress = HomeAddress;
     static inline const QString ContactMail = QStringLiteral("quillo@example.org");
 
+    // The build's version ("2000.5").
     static QString ProductVersion();
     static QString ProductName();
     static QString PlayerName();
@@ -44,5 +43,7 @@ public:
 
     // The note for recipients of a mail sent as an attachment.
     static QString DownloadInfo();
-    static QString DownLoadInfoEx(bool hasRunner);
+    // With a runner, runnerName is the attachment's name, put into the one line that starts
+    // it on Linux.
+    static QString DownLoadInfoEx(bool hasRunner, const QString &runnerName);
 };

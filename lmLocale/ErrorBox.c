@@ -2,9 +2,11 @@
 
 #include "lmLocale/lmLocale.h"
 
+#include "QuilloVersion.h"
+
 #include <stdio.h>
 
-static const char g_caption[] = "Quillo Mail Runner Version 2000.b";
+static const char g_caption[] = "Quillo Mail Runner Version " QUILLO_VERSION;
 static const char g_support[] =
     "If this keeps happening, the Quillo Web site and Quillo support can help.";
 

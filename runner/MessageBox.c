@@ -3,10 +3,12 @@
 #include "runner/Process.h"
 #include "runner/RunnerPaths.h"
 
+#include "QuilloVersion.h"
+
 #include <stdio.h>
 #include <stdlib.h>
 
-const char runner_caption[] = "Quillo Mail Runner Version 2000.c";
+const char runner_caption[] = "Quillo Mail Runner Version " QUILLO_VERSION;
 static const char g_support[] =
     "If this keeps happening, the Quillo Web site and Quillo support can help.";
 

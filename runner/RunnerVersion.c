@@ -1,12 +1,15 @@
 #include "runner/RunnerVersion.h"
 
+#include "QuilloVersion.h"
+
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 /* "used" and the reference below keep the section through --gc-sections and strip. */
-__attribute__((section(RUNNER_VERSION_SECTION), used)) static const char g_version[] = "2000.3";
+__attribute__((section(RUNNER_VERSION_SECTION), used)) static const char g_version[] =
+    QUILLO_VERSION;
 
 enum {
     ELF_HEADER_SIZE = 64,

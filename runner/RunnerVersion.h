@@ -5,7 +5,7 @@
 
 #define RUNNER_VERSION_SECTION ".quillo.version"
 
-/* The running runner's version text ("2000.3"). */
+/* The running runner's version text, the build's version ("2000.5"). */
 const char *runner_version_text(void);
 
 /* The version of the program file at path as a decimal number; 0 when the file is not a

@@ -315,8 +315,9 @@ void cls_Mail::reportProgress() {
 
 int cls_Mail::sendThroughMapi(const cls_MailParm &mail, const QString &attachment, bool runner) {
     const MailParameters &p = mail.parameters;
-    const QString body = p.Message + CrLf + CrLf + QStringLiteral("* * *") + CrLf + CrLf +
-                         cls_ProductInfo::DownLoadInfoEx(runner);
+    const QString body =
+        p.Message + CrLf + CrLf + QStringLiteral("* * *") + CrLf + CrLf +
+        cls_ProductInfo::DownLoadInfoEx(runner, QFileInfo(attachment).fileName());
     const int sent = cls_MAPI().of_Send(p.Subject, body, p.SendTo, p.CCTo, p.BCCTo, attachment,
                                         QFileInfo(attachment).fileName());
     m_log.Add((sent == 0 ? QStringLiteral("Handed to the mail program: ")
@@ -352,7 +353,7 @@ int cls_Mail::sendOne(cls_MailParm &mail, const QString &attachment, bool runner
     message.attachmentName = attachmentName(attachment);
     if (!p.Message.isEmpty())
         message.text = p.Message + CrLf + CrLf + QStringLiteral("* * *") + CrLf + CrLf;
-    message.text += cls_ProductInfo::DownLoadInfoEx(runner);
+    message.text += cls_ProductInfo::DownLoadInfoEx(runner, message.attachmentName);
     return transmit(message, QFileInfo(attachment).fileName(), prefix, last);
 }
 

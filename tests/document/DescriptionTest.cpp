@@ -7,6 +7,7 @@
 #include "document/cls_ObjType.h"
 #include "document/cls_ProductInfo.h"
 #include "platform/Services.h"
+#include "QuilloVersion.h"
 #include "util/cls_Dir.h"
 
 using namespace document_test;
@@ -56,7 +57,8 @@ TEST(ProductInfo, StampAndVersionChecks) {
     EXPECT_EQ(boxes.keys(), QStringList(4, "msg_LaterFileVersion"));
     EXPECT_EQ(boxes.shown().first().icon, platform::MsgIcon::Exclamation);
 
-    EXPECT_EQ(cls_ProductInfo::ProductVersion(), "2000.e");
+    // The build's version, the one the project sets.
+    EXPECT_EQ(cls_ProductInfo::ProductVersion(), QUILLO_VERSION);
     EXPECT_TRUE(cls_ProductInfo::IsInternalFile("$qlo$_Index.htm"));
     EXPECT_FALSE(cls_ProductInfo::IsInternalFile("QLO_pic.gif"));
 }
@@ -80,13 +82,28 @@ private:
 
 TEST(ProductInfo, DownloadInfoForRecipients) {
     const KeyCatalogue catalogue;
-    const QString steps = "  msg_DownloadInfoStep1\r\n\r\nmsg_DownloadInfoStep2\r\n\r\n"
-                          "msg_DownloadInfoStep3(msg_ProductName)";
-    EXPECT_EQ(cls_ProductInfo::DownloadInfo(),
-              "msg_DownloadInfoCreatedWith(msg_ProductName|2000.e)" + steps);
-    EXPECT_EQ(cls_ProductInfo::DownLoadInfoEx(true),
-              "msg_DownloadInfoCreatedWith(msg_ProductName|2000.e)  msg_DownloadInfoHasRunner" +
-                  steps);
+    const QString created = "msg_DownloadInfoCreatedWith(msg_ProductName|" QUILLO_VERSION ")";
+    const QString last = "\r\n\r\nmsg_DownloadInfoStep3(msg_ProductName)";
+    EXPECT_EQ(cls_ProductInfo::DownloadInfo(), created +
+                                                   "  msg_DownloadInfoStep1\r\n\r\n"
+                                                   "msg_DownloadInfoStep2" +
+                                                   last);
+    // A runner mail says in one line how to start the saved program on Linux; the name is
+    // one word of that line, whatever it holds.
+    const struct {
+        const char *name;
+        const char *command;
+    } runners[] = {
+        {"Greeting.run", "chmod +x ./Greeting.run && ./Greeting.run"},
+        {"Ann's card.run", "chmod +x ./'Ann'\\''s card.run' && ./'Ann'\\''s card.run'"},
+        {"$(rm -rf x).run", "chmod +x ./'$(rm -rf x).run' && ./'$(rm -rf x).run'"},
+    };
+    for (const auto &r : runners)
+        EXPECT_EQ(cls_ProductInfo::DownLoadInfoEx(true, r.name),
+                  created +
+                      "  msg_DownloadInfoHasRunner  msg_DownloadInfoStep1\r\n\r\n"
+                      "msg_DownloadInfoRunnerOnLinux(" +
+                      QString(r.command) + ")" + last);
     EXPECT_EQ(cls_ProductInfo::PlayerName(), "msg_Runner");
 }
 

@@ -1,4 +1,5 @@
 #include "lmLocale/lmLocale.h"
+#include "QuilloVersion.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -10,7 +11,7 @@
 
 namespace {
 
-const std::string kCaption = "Quillo Mail Runner Version 2000.b";
+const std::string kCaption = "Quillo Mail Runner Version " QUILLO_VERSION;
 
 std::vector<std::pair<std::string, std::string>> g_boxes;
 

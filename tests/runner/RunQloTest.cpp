@@ -5,6 +5,7 @@
 #include "lmLocale/lmLocale.h"
 #include "lmWAV/lmWAV.h"
 #include "platform/RegistryStore.h"
+#include "QuilloVersion.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -208,7 +209,7 @@ TEST_F(RunQlo, MessagesAlsoGoToADesktopBoxWhenThereIsADisplay) {
     sandbox.setDisplay(":7");
     const RunnerSandbox::Result result = sandbox.run(runner, {missing});
     EXPECT_EQ(result.exitCode, 1);
-    const QString box = "--error --no-markup --title Quillo Mail Runner Version 2000.c "
+    const QString box = "--error --no-markup --title Quillo Mail Runner Version " QUILLO_VERSION " "
                         "--text Failed to extract files from ''" +
                         missing + "''";
     // The box text runs over several lines of the record.
@@ -222,8 +223,8 @@ TEST_F(RunQlo, BareRunnerInstallsItselfAndRegistersTheAssociation) {
     const QString runner = sandbox.runnerCopy("RunQlo");
     RunnerSandbox::Result result = sandbox.run(runner);
     EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
-    EXPECT_TRUE(
-        result.errors.contains("Quillo Mail Runner Version 2000.c " + kInstalledMessage))
+    EXPECT_TRUE(result.errors.contains("Quillo Mail Runner Version " QUILLO_VERSION " " +
+                                       kInstalledMessage))
         << result.errors.toStdString();
     EXPECT_TRUE(sandbox.openedPages().isEmpty());
 
@@ -302,7 +303,7 @@ TEST_F(RunQlo, InstalledRunnerIsReplacedOnlyByANewerOne) {
         const RunnerSandbox::Result result = sandbox.run(runner, {"?"});
         EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
         EXPECT_TRUE(result.errors.contains("Shows a Quillo e-mail in your Web browser."));
-        EXPECT_TRUE(result.errors.contains("Runner version 2000.3."));
+        EXPECT_TRUE(result.errors.contains("Runner version " QUILLO_VERSION "."));
         EXPECT_FALSE(result.errors.contains(kInstalledMessage));
         EXPECT_EQ(readAll(sandbox.installedRunner()), test.replaced ? readAll(runner) : before);
     }
