@@ -3,6 +3,7 @@
 #include "lmLocale/RunnerAttachment.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 
 namespace runnerpackage {
 
@@ -47,5 +48,16 @@ bool extract(const QString &file, const QString &target) {
     }
     return true;
 }
+
+PackageFile::PackageFile(const QString &mailFile) {
+    if (!locate(mailFile)) {
+        m_path = mailFile;
+        return;
+    }
+    m_copy = std::make_unique<QTemporaryFile>();
+    if (m_copy->open() && extract(mailFile, m_copy->fileName())) m_path = m_copy->fileName();
+}
+
+PackageFile::~PackageFile() = default;
 
 } // namespace runnerpackage

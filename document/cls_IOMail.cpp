@@ -18,7 +18,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <sys/stat.h>
 
@@ -83,18 +82,14 @@ QString cls_IOMail::of_Create() {
 }
 
 int cls_IOMail::of_Unpack(const QString &mailFile, const QString &folder) {
-    // A runner mail is opened by the package inside it, copied out to a private file.
-    QTemporaryFile inner;
-    QString package = mailFile;
-    if (runnerpackage::locate(mailFile)) {
-        if (!inner.open() || !runnerpackage::extract(mailFile, inner.fileName())) {
-            platform::showMessage(QStringLiteral("msg_FailedToUnzip"), {mailFile},
-                                  platform::MsgIcon::Exclamation);
-            return -1;
-        }
-        package = inner.fileName();
+    // A runner mail is opened by the package inside it.
+    const runnerpackage::PackageFile package(mailFile);
+    if (package.path().isEmpty()) {
+        platform::showMessage(QStringLiteral("msg_FailedToUnzip"), {mailFile},
+                              platform::MsgIcon::Exclamation);
+        return -1;
     }
-    if (cls_Unzip().of_Unzip(package, folder) != 0) return -1;
+    if (cls_Unzip().of_Unzip(package.path(), folder) != 0) return -1;
     if (MailDescription::checkHeader(MailDescription::pathIn(folder)) != 0) return -1;
     // A description that names anything outside the work folder marks a damaged (or
     // crafted) package: none of its names is ever used.

@@ -5,6 +5,7 @@
 #include "document/cls_IOPage.h"
 #include "document/cls_Unzip.h"
 #include "document/MailDescription.h"
+#include "document/RunnerPackage.h"
 #include "util/ScratchFolder.h"
 
 #include <QFileInfo>
@@ -30,9 +31,11 @@ int addressCount(const QString &list) {
 
 int info(Console &console, const QString &mailFile) {
     if (!cls_IOMail::of_MailFileExists(mailFile)) return Failed;
+    // A runner mail is read by the package inside it.
+    const runnerpackage::PackageFile package(mailFile);
     const ScratchFolder scratch;
-    if (scratch.path().isEmpty() ||
-        cls_Unzip().of_UnzipExt(mailFile, scratch.path(),
+    if (scratch.path().isEmpty() || package.path().isEmpty() ||
+        cls_Unzip().of_UnzipExt(package.path(), scratch.path(),
                                 {QStringLiteral("*.ini"), QStringLiteral("*.dat")}) != 0 ||
         MailDescription::checkHeader(MailDescription::pathIn(scratch.path())) != 0)
         return Failed;

@@ -145,3 +145,34 @@ TEST_F(QloTool, RefusedPackagesExitWithTheMessage) {
     EXPECT_FALSE(QFileInfo::exists(path("out")));
     EXPECT_EQ(run({"pack", path("no-such-folder"), path("x.qlo")}).code, 1);
 }
+
+// A runner mail is read and unpacked by the package inside it; a trailer that points past
+// the file start or at no package is refused like any damaged file.
+TEST_F(QloTool, RunnerMailsAreReadByThePackageInside) {
+    const QString source = path("source/");
+    writeMail(source);
+    const QString mail = path("trip.qlo");
+    ASSERT_EQ(run({"pack", source, mail}).code, 0);
+    const QByteArray package = readFile(mail);
+    const auto trailer = [](qsizetype size) {
+        return "_qlo_att_      " + QByteArray::number(size).leftJustified(9, ' ');
+    };
+    const QString runner = path("Trip.run");
+    writeFile(runner, QByteArray(5000, '\x7f') + package + trailer(package.size()));
+
+    const ToolRun info = run({"info", runner});
+    EXPECT_EQ(info.code, 0) << info.err.toStdString();
+    EXPECT_TRUE(info.out.contains("Subject:   Trip")) << info.out.toStdString();
+    ASSERT_EQ(run({"unpack", runner, path("unpacked")}).code, 0);
+    EXPECT_EQ(tree(path("unpacked")), tree(source));
+
+    for (const QByteArray &lying : {QByteArray(50, 'r') + trailer(900000000),
+                                    QByteArray(5000, '\x7f') + package + trailer(10)}) {
+        writeFile(runner, lying);
+        EXPECT_EQ(run({"info", runner}).code, 2);
+        EXPECT_EQ(run({"unpack", runner, path("refused")}).code, 2);
+        EXPECT_FALSE(
+            QDir(path("refused")).exists() &&
+            !QDir(path("refused")).entryList(QDir::NoDotAndDotDot | QDir::Files).isEmpty());
+    }
+}
