@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <QScopeGuard>
 #include <QStringList>
 
@@ -105,8 +106,10 @@ void cls_Fly::startPhase(qint64 now) {
         m_target->setVisible(true);
     }
     m_step = 1;
-    // A negative speed is no speed the dialog gives; it runs as the shortest phase.
-    m_steps = std::max(1, int(std::floor(1000.0 / double(p.speed))));
+    // A negative speed is no speed the dialog gives; it runs as the shortest phase. A tiny
+    // stored one is bounded before it becomes a count.
+    m_steps = int(std::clamp(std::floor(1000.0 / double(p.speed)), 1.0,
+                             double(std::numeric_limits<int>::max())));
     m_phaseStart = now;
 }
 

@@ -5,6 +5,7 @@
 #include "document/cls_IOItem.h"
 
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
@@ -116,6 +117,28 @@ TEST(Fly, SlowSpeedTakesWholeStepsOfThePhase) {
     flight.tick();
     EXPECT_EQ(flight.fly.count(), 1);
     expectNear(flight.at(), Home.topLeft());
+}
+
+// A stored speed of any size gives a phase of whole steps: a tiny or negative one is bounded
+// before it becomes a count, and the object starts where the phase says.
+TEST(Fly, AnyStoredSpeedGivesABoundedStepCount) {
+    const struct {
+        float speed;
+        int steps;
+    } cases[] = {{1e-30f, std::numeric_limits<int>::max()},
+                 {1e-9f, std::numeric_limits<int>::max()},
+                 {0.5f, 2000},
+                 {-1e-30f, 1},
+                 {-3, 1},
+                 {5000, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.speed);
+        Flight flight(1, {c.speed, 180, 0, 0}, None);
+        flight.tick();
+        EXPECT_EQ(flight.fly.steps(), c.steps);
+        EXPECT_EQ(flight.fly.step(), 1);
+        expectNear(flight.at(), expected(180, flyDistance() * (c.steps - 1) / c.steps));
+    }
 }
 
 // Ticks that come late skip steps instead of slowing the flight: after three ticks spread
