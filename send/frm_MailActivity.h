@@ -11,6 +11,7 @@ class frm_MailActivity : public QDialog {
 
 public:
     explicit frm_MailActivity(const QString &log, QWidget *parent = nullptr);
+    ~frm_MailActivity() override;
 
     QString log() const;
 

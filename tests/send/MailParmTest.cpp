@@ -1,6 +1,7 @@
 #include "locale/MessageCatalogue.h"
 #include "platform/Messages.h"
 #include "send/cls_MailDestination.h"
+#include "send/frm_MailActivity.h"
 #include "send/frm_MailConnectionParm.h"
 #include "send/frm_MailConnections.h"
 #include "send/frm_MailDestination.h"
@@ -575,4 +576,6 @@ TEST(SendDialogs, EachHasItsCatalogueInBothLanguages) {
     testing_support::checkFormCatalogue(&setups);
     frm_MailDestination destination;
     testing_support::checkFormCatalogue(&destination);
+    frm_MailActivity activity(QStringLiteral("[Dec 14, 2026 10:00:00] Server: 250 OK"));
+    testing_support::checkFormCatalogue(&activity);
 }
