@@ -154,6 +154,38 @@ TEST(Fly, LateTicksCatchUpFromElapsedTime) {
     expectNear(flight.at(), Home.topLeft());
 }
 
+// On a clock paused for ten seconds a flight goes on from the step where it stood, and a
+// second pause or resume changes nothing.
+TEST(Fly, APausedClockResumesTheFlightWhereItStood) {
+    ManualClock base;
+    PausableAnimationClock clock(base);
+    PlainTarget target{Home, Page};
+    cls_Fly fly{clock};
+    fly.setRepeat(1);
+    fly.setPhase(cls_Fly::In, In100);
+    fly.setPhase(cls_Fly::Out, None);
+    fly.of_Register(&target);
+    for (int i = 0; i < 5; ++i) {
+        fly.of_Fly();
+        base.now += Tick;
+    }
+    EXPECT_EQ(fly.step(), 5);
+    clock.setPaused(true); // at the time of step 6
+    base.now += 5000;
+    clock.setPaused(true);
+    base.now += 5000;
+    fly.of_Fly();
+    EXPECT_EQ(fly.step(), 6) << "the time stood still";
+    clock.setPaused(false);
+    clock.setPaused(false);
+    fly.of_Fly();
+    EXPECT_EQ(fly.step(), 6);
+    base.now += Tick;
+    fly.of_Fly();
+    EXPECT_EQ(fly.step(), 7);
+    expectNear(target.rect.topLeft(), expected(180, flyDistance() * 0.3));
+}
+
 // A slower page clock changes the pace of the phase without a jump.
 TEST(Fly, ChangedTickIntervalKeepsTheStep) {
     Flight flight(1, In100, None);
