@@ -65,7 +65,7 @@ static int write_entry(RegistryFile *registry, const char *root, const char *pre
         if (!failed) failed = registry_save(registry);
         if (failed) {
             char message[RUNNER_PATH_MAX + 64];
-            snprintf(message, sizeof message, "Failed to create registray entry ''%s\\%s''.", root,
+            snprintf(message, sizeof message, "Failed to create registry entry \"%s\\%s\".", root,
                      key);
             execution_error(message, failed);
             return -1;

@@ -66,7 +66,7 @@ static int write_file(const char *folder, const char *name, const char *content)
     }
     if (failed) {
         char message[RUNNER_PATH_MAX + 64];
-        snprintf(message, sizeof message, "Failed to write to file ''%s%s''", folder, name);
+        snprintf(message, sizeof message, "Failed to write to file \"%s%s\"", folder, name);
         runner_error_box(message, failed);
     }
     return failed ? -1 : 0;

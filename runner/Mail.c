@@ -24,9 +24,7 @@ int mail_unpack(const char *package, const char *folder) {
     if (status == ZIP_OK) return 0;
     char message[RUNNER_PATH_MAX + 128];
     snprintf(message, sizeof message,
-             "Failed to extract files from ''%s''  The Unzip logic returned the following "
-             "error code:",
-             package);
+             "The mail \"%s\" could not be unpacked: it is damaged or is no Quillo mail.", package);
     runner_error_box(message, (int)status);
     return -1;
 }
@@ -44,7 +42,7 @@ static void restore_voice(int folder, const char *folder_path, const char *name)
     const int result = vore_decode_file(input, output);
     if (result != VORE_OK) {
         char text[RUNNER_PATH_MAX + 64];
-        snprintf(text, sizeof text, "The recording ''%s'' could not be restored (%d).", name,
+        snprintf(text, sizeof text, "The recording \"%s\" could not be restored (%d).", name,
                  result);
         runner_note(text);
     }
@@ -70,12 +68,14 @@ void mail_restore_voices(const char *folder_path) {
     close(folder);
 }
 
-static void browser_error(const char *page, const char *reason, int code) {
+static void browser_error(const char *message_format, const char *page, const char *advice,
+                          int code) {
     char message[RUNNER_PATH_MAX + 256];
-    snprintf(message, sizeof message,
-             "Failed to start your Web browser to show the following Quillo e-mail: ''%s''%s", page,
-             reason);
-    runner_error_box(message, code);
+    snprintf(message, sizeof message, message_format, page);
+    char note[64];
+    snprintf(note, sizeof note, "(code %d)", code);
+    runner_note(note);
+    runner_error_advice(message, advice);
 }
 
 int mail_open_start_page(const char *folder_path) {
@@ -90,10 +90,9 @@ int mail_open_start_page(const char *folder_path) {
     if (folder >= 0) close(folder);
     if (!found) {
         runner_join(page, sizeof page, folder_path, MAIL_START_PAGE);
-        browser_error(page,
-                      ":  File not found.  Your e-mail may have been created by an old "
+        browser_error("The mail has no start page \"%s\": it may have been made by an old "
                       "version of Quillo.",
-                      0);
+                      page, "Ask the sender to send it again from a current version of Quillo.", 0);
         return -1;
     }
     char opener[RUNNER_PATH_MAX];
@@ -104,9 +103,9 @@ int mail_open_start_page(const char *folder_path) {
         outcome = runner_run(argv, BROWSER_START_MS, &code);
     }
     if (outcome == RUN_STILL_RUNNING || (outcome == RUN_EXITED && code == 0)) return 0;
-    browser_error(page,
-                  ".  Please check to ensure that your Web browser has been installed "
-                  "properly.  The execution logic returned the following error code:",
+    browser_error("Your Web browser could not be started to show the mail \"%s\".", page,
+                  "Check that a Web browser is installed and chosen as the default one, then "
+                  "open the mail again.",
                   code);
     return -1;
 }

@@ -21,6 +21,10 @@
 
 #define ATTACHED_PACKAGE "RunQlo.qlo"
 
+static const char kAssociationQuestion[] =
+    "Should Quillo mails (\".qlo\" files) open with this runner from now on?\n\n"
+    "It then copies itself into your own programs folder and opens them when you click one.";
+
 /* The whole command line as one text, as the system hands it to a handler. */
 static void command_line(int argc, char **argv, char *out, size_t capacity) {
     out[0] = '\0';
@@ -55,7 +59,7 @@ static int new_work_folder(char *base, char *folder) {
             runner_join(shown, sizeof shown, temp, "Quillo") != 0)
             runner_join(shown, sizeof shown, base, "");
         char message[RUNNER_PATH_MAX + 64];
-        snprintf(message, sizeof message, "Failed to create working directory ''%s''", shown);
+        snprintf(message, sizeof message, "Failed to create working directory \"%s\"", shown);
         runner_error_box(message, failed);
     }
     return failed ? -1 : 0;
@@ -112,13 +116,13 @@ static int show_attached(const char *own) {
 }
 
 /* 1 when ".qlo" files open with a runner at least as new as this one, or with Quillo
-   itself, at the end of the call. */
+   itself, at the end of the call; the user is asked before this runner takes them. */
 static int associate(const char *own) {
     char path[RUNNER_PATH_MAX];
     RegistryFile registry;
     int failed = registry_default_path(path, sizeof path);
     if (failed) {
-        runner_error_box("Failed to create registray entry ''" ROOT_CLASSES "\\.qlo''.", failed);
+        runner_error_box("Failed to create registry entry \"" ROOT_CLASSES "\\.qlo\".", failed);
         return 0;
     }
     if ((failed = registry_load(&registry, path))) {
@@ -126,13 +130,19 @@ static int associate(const char *own) {
         return 0;
     }
     int in_order = association_in_order(&registry, runner_version_value(runner_version_text()));
+    /* Which program opens a kind of file is the user's choice: asked, never assumed. */
+    if (!in_order && !runner_question_box(kAssociationQuestion)) {
+        runner_note("\".qlo\" files keep the program that opens them now.");
+        registry_free(&registry);
+        return 0;
+    }
     char folder[RUNNER_PATH_MAX], program[RUNNER_PATH_MAX];
     if (!in_order) {
         failed = installer_folder(folder, sizeof folder);
         if (!failed) failed = runner_make_folders(folder, 0755);
         if (failed) {
             char message[RUNNER_PATH_MAX + 64];
-            snprintf(message, sizeof message, "Failed to create working directory ''%s''", folder);
+            snprintf(message, sizeof message, "Failed to create working directory \"%s\"", folder);
             runner_error_box(message, failed);
         }
     }

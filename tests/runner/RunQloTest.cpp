@@ -75,6 +75,19 @@ class RunQlo : public ::testing::Test {
 protected:
     RunnerSandbox sandbox;
 
+    // A desktop whose question box the user answers Yes (or No): the runner asks before it
+    // takes ".qlo" files.
+    void answerQuestions(bool yes) { answerQuestions(sandbox, yes); }
+    static void answerQuestions(RunnerSandbox &sandbox, bool yes) {
+        sandbox.writeFile("bin/zenity",
+                          QByteArray("#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$0.log\"\n"
+                                     "case \"$1\" in --question) exit ") +
+                              (yes ? "0" : "1") + ";; esac\nexit 0\n");
+        QFile::setPermissions(sandbox.path("bin/zenity"),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        sandbox.setDisplay(":7");
+    }
+
     QString mailPackage(const QString &name, const Voice &voice) {
         return sandbox.zipPackage(name, {{"$QLO$_Index.htm", kStartPage},
                                          {"voice.qla", voice.compressed},
@@ -104,6 +117,7 @@ TEST_F(RunQlo, AttachedRunnerShowsItsMailInANewFolderAndInstallsACopyWithoutTheM
     const QString package = mailPackage("mail.qlo", voice);
     const QString runner = sandbox.runnerCopy("Greetings");
     ASSERT_EQ(AddZip(package.toUtf8().constData(), runner.toUtf8().constData(), 0), 0);
+    answerQuestions(true);
 
     QStringList folders;
     for (int run = 0; run < 2; ++run) {
@@ -183,8 +197,8 @@ TEST_F(RunQlo, BrowserProblemsAreReportedWithTheirCode) {
     RunnerSandbox::Result result = sandbox.run(runner, {noPage});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.errors.contains(
-        "$QLO$_Index.htm'':  File not found.  Your e-mail may have been created by an old "
-        "version of Quillo.\nError Code: 0x0  (0L)"))
+        "$QLO$_Index.htm\": it may have been made by an old version of Quillo.\n\n"
+        "Ask the sender to send it again from a current version of Quillo."))
         << result.errors.toStdString();
     EXPECT_TRUE(sandbox.openedPages().isEmpty());
 
@@ -192,10 +206,11 @@ TEST_F(RunQlo, BrowserProblemsAreReportedWithTheirCode) {
     result = sandbox.run(runner, {startPagePackage("mail.qlo")});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.errors.contains(
-        "$QLO$_Index.htm''.  Please check to ensure that your Web browser has been installed "
-        "properly.  The execution logic returned the following error code:\n"
-        "Error Code: 0x4  (4L)"))
+        "$QLO$_Index.htm\".\n\nCheck that a Web browser is installed and chosen as the "
+        "default one, then open the mail again."))
         << result.errors.toStdString();
+    // The code is for whoever reads the log.
+    EXPECT_TRUE(result.errors.contains("(code 4)")) << result.errors.toStdString();
     EXPECT_EQ(sandbox.openedPages().size(), 1);
 }
 
@@ -209,18 +224,27 @@ TEST_F(RunQlo, MessagesAlsoGoToADesktopBoxWhenThereIsADisplay) {
     sandbox.setDisplay(":7");
     const RunnerSandbox::Result result = sandbox.run(runner, {missing});
     EXPECT_EQ(result.exitCode, 1);
-    const QString box = "--error --no-markup --title Quillo Mail Runner Version " QUILLO_VERSION " "
-                        "--text Failed to extract files from ''" +
-                        missing + "''";
+    const QString box = "--error --no-markup --title Quillo Mail Runner Version " QUILLO_VERSION
+                        " --text The mail \"" +
+                        missing;
     // The box text runs over several lines of the record.
     const QString shown = sandbox.calls("zenity").join('\n');
     EXPECT_TRUE(shown.startsWith(box)) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("\nError Code: 0x1  (1L)\n")) << shown.toStdString();
-    EXPECT_TRUE(result.errors.contains("Failed to extract files from ''" + missing + "''"));
+    // The box says what to do, not a code, in lines a box can show.
+    EXPECT_FALSE(shown.contains("Error Code")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Save the attachment again")) << shown.toStdString();
+    // Its record runs until the next box, the question about ".qlo" files.
+    const QString errorBox = shown.left(shown.indexOf("\n--question"));
+    for (const QString &line : errorBox.split('\n').mid(1))
+        EXPECT_LE(line.size(), 65) << line.toStdString();
+    EXPECT_TRUE(result.errors.contains("The mail \"" + missing +
+                                       "\" could not be unpacked: it is damaged or is no "
+                                       "Quillo mail.\n\nSave the attachment again"));
 }
 
 TEST_F(RunQlo, BareRunnerInstallsItselfAndRegistersTheAssociation) {
     const QString runner = sandbox.runnerCopy("RunQlo");
+    answerQuestions(true);
     RunnerSandbox::Result result = sandbox.run(runner);
     EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
     EXPECT_TRUE(result.errors.contains("Quillo Mail Runner Version " QUILLO_VERSION " " +
@@ -258,9 +282,11 @@ TEST_F(RunQlo, BareRunnerInstallsItselfAndRegistersTheAssociation) {
                         .contains("application/x-quillo-mail:*.qlo"));
     }
 
-    // In order now: the same message, and the store is not written again.
+    // In order now: the same message, no question, and the store is not written again.
     const ino_t store = inodeOf(sandbox.registryFile());
+    const qsizetype questions = sandbox.calls("zenity").filter("--question").size();
     result = sandbox.run(runner);
+    EXPECT_EQ(sandbox.calls("zenity").filter("--question").size(), questions);
     EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
     EXPECT_TRUE(result.errors.contains(kInstalledMessage));
     EXPECT_EQ(inodeOf(sandbox.registryFile()), store);
@@ -269,6 +295,7 @@ TEST_F(RunQlo, BareRunnerInstallsItselfAndRegistersTheAssociation) {
 
 TEST_F(RunQlo, InstalledRunnerIsReplacedOnlyByANewerOne) {
     const QString runner = sandbox.runnerCopy("RunQlo");
+    answerQuestions(true);
     const auto withVersion = [&](const char *version) {
         const QString file = sandbox.path(QStringLiteral("files/RunQlo-") + version);
         const QString text = sandbox.writeFile("files/version", QByteArray(version) + '\0');
@@ -457,10 +484,11 @@ TEST_F(RunQlo, UnsafeOrDamagedPackagesAreRefused) {
             sandbox.run(sandbox.runnerCopy("RunQlo"), {test.package});
         EXPECT_EQ(result.exitCode, 1);
         const QString expected =
-            QString("Failed to extract files from ''%1''  The Unzip logic "
-                    "returned the following error code:\nError Code: 0x%2  (%2L)")
-                .arg(test.package)
-                .arg(test.code);
+            QString("The mail \"%1\" could not be unpacked: it is damaged or is no Quillo "
+                    "mail.\n\nSave the attachment again and open it once more.")
+                .arg(test.package);
+        EXPECT_TRUE(result.errors.contains(QString("(code %1)").arg(test.code)))
+            << result.errors.toStdString();
         EXPECT_TRUE(result.errors.contains(expected)) << result.errors.toStdString();
         EXPECT_TRUE(sandbox.openedPages().isEmpty());
         EXPECT_TRUE(filesUnder(outside).isEmpty());
@@ -471,5 +499,30 @@ TEST_F(RunQlo, UnsafeOrDamagedPackagesAreRefused) {
         ASSERT_EQ(after.size(), 1);
         const QStringList written = filesUnder(sandbox.baseFolder() + "/" + after[0]);
         EXPECT_EQ(written, test.nothingWritten ? QStringList() : QStringList({"$QLO$_Index.htm"}));
+    }
+}
+
+// The runner takes ".qlo" files only when the user says Yes; No, or nobody to ask, leaves
+// the desktop's choice as it is.
+TEST_F(RunQlo, AssociationIsMadeOnlyWhenTheUserAgrees) {
+    const struct {
+        const char *label;
+        bool display;
+        bool yes;
+    } cases[] = {{"no display and no terminal", false, true},
+                 {"the user says No", true, false},
+                 {"the user says Yes", true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        RunnerSandbox box;
+        if (c.display) answerQuestions(box, c.yes);
+        const RunnerSandbox::Result result = box.run(box.runnerCopy("RunQlo"));
+        EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+        const bool taken = c.display && c.yes;
+        EXPECT_EQ(QFileInfo::exists(box.installedRunner()), taken);
+        EXPECT_EQ(result.errors.contains(kInstalledMessage), taken);
+        EXPECT_EQ(box.calls("xdg-mime").size(), taken ? 1 : 0);
+        EXPECT_EQ(box.calls("zenity").filter("--question").size(), c.display ? 1 : 0);
+        if (!taken) EXPECT_TRUE(result.errors.contains("keep the program that opens them now"));
     }
 }
