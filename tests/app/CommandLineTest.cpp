@@ -39,7 +39,18 @@ TEST(CommandLineTest, FilesByExtension) {
         {" \" " + folder + "My Trip.qlo \" ", Kind::Mail, folder + "My Trip.qlo"},
         {folder + "show.qlg", Kind::Group, folder + "show.qlg"},
         {folder + "notes.txt", Kind::Invalid, folder + "notes.txt"},
+        // A runner mail, with or without its usual name, opens the mail inside it; a file
+        // whose trailer points at no package is no mail.
+        {folder + "Card.run", Kind::Mail, folder + "Card.run"},
+        {folder + "Card", Kind::Mail, folder + "Card"},
+        {folder + "Lying.run", Kind::Invalid, folder + "Lying.run"},
     };
+    const QByteArray package = "PK\x03\x04 a package";
+    const QByteArray trailer =
+        "_qlo_att_      " + QByteArray::number(package.size()).leftJustified(9);
+    for (const char *name : {"Card.run", "Card"})
+        home.write(name, QByteArray(100, 'r') + package + trailer);
+    home.write("Lying.run", QByteArray(10, 'r') + "_qlo_att_      999      ");
     for (const Case &c : cases) {
         const FileRequest request = commandline::fileRequest(c.line);
         EXPECT_EQ(request.kind, c.kind) << c.line.toStdString();
