@@ -28,6 +28,8 @@ public:
     void of_EndPlay() { of_Rewind(); }
     // Point 0, visible, forwards, no passes done.
     void of_Rewind();
+    // A run starts: its passes count from none, whatever a stored description said.
+    void of_StartRun() { m_passes = 0; }
     void of_Play();
     // The item "Explore" and the points in the extra-data store: 0, or -1 after an error.
     int of_Load(const cls_IOItem &items, const QString &section, const cls_IOExtData &extData);

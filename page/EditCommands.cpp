@@ -2,10 +2,12 @@
 
 #include "controls/lmLabel.h"
 #include "controls/lmPic.h"
+#include "document/cls_Profile.h"
 #include "page/ControlProperties.h"
 #include "page/frm_Page.h"
 #include "page/MemoryBag.h"
 #include "page/MessageFrame.h"
+#include "platform/AppFolder.h"
 #include "util/cls_Tag.h"
 
 #include <QFileInfo>
@@ -20,6 +22,17 @@ void settle(frm_Page &page, QWidget *object) {
 }
 
 } // namespace
+
+int undoLimitFromSettings() {
+    constexpr int Default = 100;
+    constexpr int Most = 10000;
+    cls_Profile settings;
+    settings.of_Register(platform::appFolder() + QStringLiteral("User/User.INI"));
+    bool ok = false;
+    const int limit =
+        settings.of_Read(QStringLiteral("Edit"), QStringLiteral("UndoLimit")).trimmed().toInt(&ok);
+    return ok && limit >= 1 && limit <= Most ? limit : Default;
+}
 
 QStringList filesOnStack(const QUndoStack &stack) {
     QStringList names;
@@ -58,9 +71,20 @@ void RemoveObjectCommand::redo() {
     m_page.markChanged();
 }
 
-MoveResizeCommand::MoveResizeCommand(frm_Page &page, QWidget *object, const QRect &before)
+MoveResizeCommand::MoveResizeCommand(frm_Page &page, QWidget *object, const QRect &before,
+                                     Kind kind)
     : PageEditCommand(QObject::tr("Move Object")), m_page(page), m_object(object), m_before(before),
-      m_after(object->geometry()) {}
+      m_after(object->geometry()), m_kind(kind) {}
+
+bool MoveResizeCommand::mergeWith(const QUndoCommand *other) {
+    const auto *next = dynamic_cast<const MoveResizeCommand *>(other);
+    if (!next || next->m_kind != Kind::Nudge || next->m_object != m_object ||
+        next->m_at - m_at >= std::chrono::milliseconds(500))
+        return false;
+    m_after = next->m_after;
+    m_at = next->m_at;
+    return true;
+}
 
 void MoveResizeCommand::place(const QRect &rect) {
     if (!m_object) return;

@@ -2,6 +2,7 @@
 
 #include "page/ObjectPresence.h"
 
+#include <chrono>
 #include <QColor>
 #include <QHash>
 #include <QPointer>
@@ -24,6 +25,10 @@ public:
     // The work-folder files its undo or redo may show again (paths or bare names).
     virtual QStringList files() const { return {}; }
 };
+
+// How many edits a page's undo stack keeps: the user's setting [Edit] UndoLimit, 1 to 10000,
+// else 100.
+int undoLimitFromSettings();
 
 // The file names (without folder) that any command on the stack, undone or not, may still
 // need: saving keeps them in the work folder.
@@ -56,20 +61,29 @@ private:
     ObjectPresence m_presence;
 };
 
-// A move, resize or nudge: the object's place before and after, in pixels.
+// A move, resize or nudge: the object's place before and after, in pixels. The nudges of one
+// key burst (each less than half a second after the one before, on the same object) are one
+// step.
 class MoveResizeCommand : public PageEditCommand {
 public:
-    MoveResizeCommand(frm_Page &page, QWidget *object, const QRect &before);
+    enum class Kind { MoveResize, Nudge };
+    MoveResizeCommand(frm_Page &page, QWidget *object, const QRect &before,
+                      Kind kind = Kind::MoveResize);
     void undo() override;
     void redo() override;
+    int id() const override { return m_kind == Kind::Nudge ? NudgeId : -1; }
+    bool mergeWith(const QUndoCommand *other) override;
 
 private:
+    static constexpr int NudgeId = 1;
     void place(const QRect &rect);
 
     frm_Page &m_page;
     QPointer<QWidget> m_object;
     QRect m_before;
     QRect m_after;
+    Kind m_kind;
+    std::chrono::steady_clock::time_point m_at = std::chrono::steady_clock::now();
     bool m_done = true;
 };
 

@@ -135,6 +135,7 @@ void cls_ObjData::of_Timer() {
         m_frameCounter = 0;
         if (!letEventsRun()) return;
         m_started = true;
+        if (m_explore) m_explore->of_StartRun();
     }
     if (m_roam) m_roam->of_Move();
     if (m_fly) m_fly->of_Fly();

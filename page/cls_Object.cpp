@@ -21,7 +21,7 @@ int cls_Object::of_Register(QWidget *control, double x, double y) {
         std::make_unique<cls_ObjData>(control, m_page ? m_page->of_GetController() : nullptr);
     if (m_page) controlprops::set(control, "Speed", m_page->of_GetCurrentSpeed());
     m_slots[slot]->setTickInterval(m_tickInterval);
-    m_slots[slot]->setClock(*m_clock);
+    m_slots[slot]->setClock(m_clock);
     return int(slot);
 }
 
@@ -50,7 +50,7 @@ void cls_Object::attach(std::unique_ptr<cls_ObjData> data) {
         ++slot;
     if (slot == m_slots.size()) m_slots.emplace_back();
     data->setTickInterval(m_tickInterval);
-    data->setClock(*m_clock);
+    data->setClock(m_clock);
     m_slots[slot] = std::move(data);
 }
 
@@ -231,12 +231,6 @@ void cls_Object::applyTickInterval(int milliseconds) {
     m_tickInterval = milliseconds;
     for (std::size_t i = 1; i < m_slots.size(); ++i)
         if (m_slots[i]) m_slots[i]->setTickInterval(milliseconds);
-}
-
-void cls_Object::setClock(const IAnimationClock &clock) {
-    m_clock = &clock;
-    for (std::size_t i = 1; i < m_slots.size(); ++i)
-        if (m_slots[i]) m_slots[i]->setClock(clock);
 }
 
 int cls_Object::of_Save(QWidget *control, cls_IOItem &items, const QString &section,

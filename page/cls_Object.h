@@ -82,7 +82,9 @@ public:
     void applySpeed(int speed);
     void applyTickInterval(int milliseconds);
     // The clock flights measure their ticks by (tests turn it by hand).
-    void setClock(const IAnimationClock &clock);
+    void setClock(const IAnimationClock &clock) { m_clock.setBase(clock); }
+    // A paused page: its animations resume where they stood, without a jump.
+    void of_Pause(bool paused) { m_clock.setPaused(paused); }
     bool resetting() const { return m_resetting; }
 
 private:
@@ -99,5 +101,6 @@ private:
     // Cleared by the destructor; a walk holds a copy to learn whether it may go on.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     int m_tickInterval = cls_Fly::DefaultTickInterval;
-    const IAnimationClock *m_clock = &SteadyAnimationClock::shared();
+    // Every object's animations run on it; it stands still while the page is paused.
+    PausableAnimationClock m_clock{SteadyAnimationClock::shared()};
 };

@@ -41,6 +41,7 @@ qint32 hundredthsOfDay() {
 
 frm_Page::frm_Page(QWidget *parent) : QWidget(parent, Qt::Window), m_menus(this) {
     setObjectName(QStringLiteral("frm_Page"));
+    m_undo.setUndoLimit(undoLimitFromSettings());
     m_loading = true;
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
@@ -401,6 +402,8 @@ void frm_Page::of_ChangeZOrder(QWidget *object, bool toFront) {
     if (kindOf(control) <= cls_ObjType::BackgroundPicture) return;
     if (toFront) {
         control->raise();
+        // The selection's handles stay above the object they hold.
+        icls_Objects.of_GetSelectionIndicator()->of_ToFront();
     } else {
         control->lower();
         pic_Background->lower();

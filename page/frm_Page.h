@@ -73,7 +73,10 @@ public:
     static int of_GetSpeed(int percent);
     // The animation speed of the page's controls: twice the relative speed.
     int of_GetCurrentSpeed() const { return 2 * m_speed; }
-    void of_SetPause(bool pause) { m_paused = pause; }
+    void of_SetPause(bool pause) {
+        m_paused = pause;
+        icls_Objects.of_Pause(pause);
+    }
     // Adds the object the main window's button source stands for at (x, y) in twips, or at
     // a random place in the middle of the page when both are 0. The new control, or null.
     Q_INVOKABLE QWidget *of_ProcessDragDrop(QWidget *source, int x, int y);

@@ -8,6 +8,7 @@
 #include "page/EditCommands.h"
 #include "page/IPageOwner.h"
 #include "page/MessageKeys.h"
+#include "page/Twips.h"
 
 #include <QKeyEvent>
 #include <QTextEdit>
@@ -109,8 +110,16 @@ void frm_Page::nudge(int dx, int dy) {
     QWidget *object = objectOf(ictl_Current);
     if (kindOf(object) <= cls_ObjType::BackgroundPicture) return;
     const QRect before = object->geometry();
-    object->move(object->pos() + QPoint(dx, dy));
-    m_undo.push(new MoveResizeCommand(*this, object, before));
+    // As with the mouse, a part of the object stays on the page.
+    const int keep = twips::toPixels(cls_MoveResize::KeepInside, this);
+    const auto bounded = [keep](int at, int size, int room) {
+        return std::clamp(at, keep - size, std::max(keep - size, room - keep));
+    };
+    const QPoint to(bounded(object->x() + dx, object->width(), width()),
+                    bounded(object->y() + dy, object->height(), height()));
+    if (to == object->pos()) return;
+    object->move(to);
+    m_undo.push(new MoveResizeCommand(*this, object, before, MoveResizeCommand::Kind::Nudge));
     // The first redo does nothing: the place before a run and the handles follow here.
     icls_Objects.of_MouseUp(object);
     icls_Objects.of_GetSelectionIndicator()->of_Move();

@@ -233,6 +233,23 @@ TEST_F(AnimationOnPage, ExploreDialogThenRecordingByDragThenReplay) {
     EXPECT_EQ(title->geometry(), home);
 }
 
+// A stored count of passes already made does not shorten a run: it starts from none.
+TEST_F(AnimationOnPage, ARunExploresAllItsPassesWhateverWasStored) {
+    const QString points = QStringList{"0.100", "0.200", "0.300", "0.400", ""}.join(D);
+    // Two points, keep coming twice, two passes stored as done, then leave.
+    auto page = loadTitle(QStringLiteral("0`~0`~-1`~0"), QStringLiteral("Explore=2`~") +
+                                                             pathAddress(points) +
+                                                             QStringLiteral("`~2`~2`~2`~1\n"));
+    QWidget *title = object(*page);
+    page->show();
+    page->of_Go(-1, 0, 0);
+    ticks(*page, 3); // the first pass
+    EXPECT_FALSE(title->isHidden()) << "one pass of two";
+    ticks(*page, 3);
+    EXPECT_TRUE(title->isHidden()) << "left after the second";
+    page->of_Go(0, 0, 0);
+}
+
 TEST_F(AnimationOnPage, RemovingThePathDropsExplore) {
     const QString points = QStringList{"0.100", "0.200", "0.300", "0.400", ""}.join(D);
     auto page = loadTitle(QStringLiteral("0`~0`~-1`~0"), QStringLiteral("Explore=2`~") +
@@ -259,6 +276,32 @@ TEST_F(AnimationOnPage, RemovingThePathDropsExplore) {
 
 // A fly-in from the left and a zigzag explore path side by side, six moments of one run
 // on a contact sheet for people to look at; and the explore dialog.
+// A paused page's flight stands still and goes on from where it paused, without a jump.
+TEST_F(AnimationOnPage, APausedFlightResumesWhereItPaused) {
+    auto page = loadTitle(QStringLiteral("-1`~0`~0`~0"),
+                          QStringLiteral("Fly=1`~100`~180`~0`~0`~`~0`~0`~0`~0\n"));
+    QWidget *title = object(*page);
+    const QRectF home = twips::geometry(title);
+    const double perPixel = twips::perPixel(title);
+    const QSizeF inner(twips::toTwips(page->width(), page.get()),
+                       twips::toTwips(page->height(), page.get()));
+    const double distance = std::hypot(home.width() / 2, home.height() / 2) +
+                            std::hypot(inner.width() / 2, inner.height() / 2);
+
+    page->of_Go(-1, 0, 0);
+    ticks(*page, 5);
+    EXPECT_NEAR(twips::geometry(title).x(), home.x() - distance * 0.5, perPixel);
+    page->of_SetPause(true);
+    ticks(*page, 80); // ten seconds go by
+    EXPECT_NEAR(twips::geometry(title).x(), home.x() - distance * 0.5, perPixel);
+    page->of_SetPause(false);
+    ticks(*page, 1);
+    EXPECT_NEAR(twips::geometry(title).x(), home.x() - distance * 0.4, perPixel);
+    ticks(*page, 4);
+    EXPECT_NEAR(twips::geometry(title).x(), home.x(), perPixel) << "home at the tenth step";
+    page->of_Go(0, 0, 0);
+}
+
 TEST_F(AnimationOnPage, ContactSheetOfAFlyInAndAnExploreReplay) {
     QStringList zigzag;
     for (int i = 0; i < 14; ++i)

@@ -6,6 +6,7 @@
 #include "locale/MessageCatalogue.h"
 #include "page/cls_MoveResize.h"
 #include "page/cls_SelectionIndicator.h"
+#include "page/EditCommands.h"
 #include "page/IPageOwner.h"
 #include "page/Twips.h"
 
@@ -490,6 +491,87 @@ TEST_F(ObjectEditingTest, UndoOfFiveEditsGivesBackThePageDescription) {
     EXPECT_TRUE(page->menus().menu(PageMenus::Kind::Picture)->actions().contains(undo));
     undo->trigger();
     EXPECT_EQ(page->messages().elements().size(), 1);
+}
+
+// The undo stack keeps as many edits as the user's setting says, 100 without a usable one;
+// the oldest go first.
+TEST_F(ObjectEditingTest, TheUndoStackKeepsTheSetNumberOfEdits) {
+    const struct {
+        const char *settings;
+        int limit;
+    } cases[] = {{"", 100},
+                 {"[Edit]\nUndoLimit=3\n", 3},
+                 {"[Edit]\nUndoLimit= 250 \n", 250},
+                 {"[Edit]\nUndoLimit=0\n", 100},
+                 {"[Edit]\nUndoLimit=-4\n", 100},
+                 {"[Edit]\nUndoLimit=many\n", 100},
+                 {"[Edit]\nUndoLimit=99999999999\n", 100}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.settings);
+        home.write("User/User.INI", c.settings);
+        auto page = newPage();
+        EXPECT_EQ(page->undoStack().undoLimit(), c.limit);
+    }
+    home.write("User/User.INI", "[Edit]\nUndoLimit=3\n");
+    auto page = shownPage();
+    lmPic *box = picture(*page, 3000, 1500);
+    const QPoint start = box->pos();
+    for (int step = 1; step <= 5; ++step) {
+        const QRect before = box->geometry();
+        box->move(box->pos() + QPoint(step, 0));
+        page->undoStack().push(new MoveResizeCommand(*page, box, before));
+    }
+    EXPECT_EQ(page->undoStack().count(), 3);
+    while (page->undoStack().canUndo())
+        page->undoStack().undo();
+    EXPECT_EQ(box->pos(), start + QPoint(1 + 2, 0)) << "the two oldest moves stay";
+}
+
+// The arrow keys of one burst move the object as one undo step, a later burst is another;
+// however far they go, a part of the object stays on the page, as with the mouse.
+TEST_F(ObjectEditingTest, AnArrowKeyBurstIsOneStepAndStaysOnThePage) {
+    auto page = shownPage();
+    lmPic *box = picture(*page, 3000, 1500);
+    page->ictl_Current = box;
+    QWidget *sink = page->rtxt_KillExtraKeyStroke;
+    const QPoint start = box->pos();
+    for (int i = 0; i < 4; ++i)
+        key(sink, Qt::Key_Right);
+    EXPECT_EQ(box->pos(), start + QPoint(4, 0));
+    EXPECT_EQ(page->undoStack().count(), 1);
+    QTest::qWait(600);
+    key(sink, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(box->pos(), start + QPoint(4, 10));
+    EXPECT_EQ(page->undoStack().count(), 2);
+    page->undoStack().undo();
+    EXPECT_EQ(box->pos(), start + QPoint(4, 0));
+    page->undoStack().undo();
+    EXPECT_EQ(box->pos(), start);
+
+    for (int i = 0; i < 60; ++i)
+        key(sink, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(twips::geometry(box).x(), 300 - 1800);
+    for (int i = 0; i < 60; ++i)
+        key(sink, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(twips::geometry(box).y(), 6000 - 300);
+    page->undoStack().undo();
+    EXPECT_EQ(box->pos(), start) << "the whole burst is one step";
+}
+
+// Bring To Front lifts the selected object with its handles above it.
+TEST_F(ObjectEditingTest, BringToFrontKeepsTheHandlesAboveTheObject) {
+    auto page = shownPage();
+    lmPic *box = picture(*page, 3000, 1500);
+    page->icls_DragDrop.of_CreateTitle(QStringLiteral("Over"), 3900, 2100, false);
+    page->icls_Objects.of_GetSelectionIndicator()->of_Set(box, true);
+    page->of_ChangeZOrder(box, true);
+    const QObjectList children = page->children();
+    const qsizetype at = children.indexOf(box);
+    for (QWidget *handle : page->pic_Indicator) {
+        ASSERT_TRUE(handle);
+        EXPECT_TRUE(handle->isVisible());
+        EXPECT_GT(children.indexOf(handle), at) << handle->objectName().toStdString();
+    }
 }
 
 // A selected title with its handles, and the picture beside it halfway through a pull on
