@@ -300,6 +300,9 @@ void frm_Picture::showFiles() {
     for (const QString &name : m_chooser.files()) {
         auto *item = new QListWidgetItem(m_chooser.fileRow(name), m_files);
         item->setData(Qt::UserRole, name);
+        // A mail's row may be wider than the list; its text from the mail stays plain text.
+        item->setToolTip(QStringLiteral("<p style='white-space:pre'>") +
+                         item->text().toHtmlEscaped() + QStringLiteral("</p>"));
     }
     m_filter->setText(m_chooser.filter());
     showChosen();

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -91,6 +92,13 @@ TEST_F(ChooserMailList, SendBoxRowsShowSubjectRecipientsAndDate) {
             EXPECT_TRUE(odd.startsWith("<b>Line</b> break xxx")) << odd.toStdString();
             EXPECT_FALSE(odd.contains('\n') || odd.contains('\r') || odd.contains('\t'));
             EXPECT_LT(odd.size(), 300);
+            // Its tool tip, which Qt would read as markup, shows the tags as text.
+            auto *rowsList = dialog.findChild<QListWidget *>("lst_FileList");
+            const QList<QListWidgetItem *> oddRows = rowsList->findItems(odd, Qt::MatchExactly);
+            ASSERT_EQ(oddRows.size(), 1);
+            QTextDocument tip;
+            tip.setHtml(oddRows[0]->toolTip());
+            EXPECT_EQ(tip.toPlainText(), odd);
 
             auto *list = dialog.findChild<QListWidget *>("lst_FileList");
             const QList<QListWidgetItem *> items = list->findItems("Holiday", Qt::MatchStartsWith);
