@@ -3,6 +3,7 @@
 
 #include "document/cls_Unzip.h"
 #include "document/cls_Zip.h"
+#include "document/OwnMailRecord.h"
 #include "document/MailDescription.h"
 #include "platform/DesktopServices.h"
 #include "platform/Services.h"
@@ -65,6 +66,8 @@ protected:
         writePng(m_stage.path() + QStringLiteral("/icon.png"));
         m_mailFile = home.path() + QStringLiteral("Mine.qlo");
         ASSERT_EQ(cls_Zip().of_Zip(m_stage.path() + QStringLiteral("/*.*"), m_mailFile, true), 0);
+        // The user's own mail, saved here: it opens for editing, not in the player.
+        ASSERT_TRUE(OwnMailRecord().remember(m_mailFile));
         m_voice = readAll(m_stage.path() + QStringLiteral("/snd1.wav"));
     }
 
