@@ -650,21 +650,21 @@ void frm_Quillo::startPlayer(int mode) {
     m_parts.showPlayer();
 }
 
-void frm_Quillo::of_PlayFinished() {
-    m_strip->tgl_AudioPad->setValue(m_savedAudioPad ? -1 : 0);
-    m_strip->tgl_FormatPad->setValue(m_savedFormatPad ? -1 : 0);
-    if (m_taskBar) m_taskBar->show();
 void frm_Quillo::playIfReceived(bool opened) {
     // A mail from someone else shows as its recipient expects: played, not edited.
     if (opened && icls_Pages.of_IsReceivedMail() && m_mail.prepareForPlayer(1)) startPlayer(1);
 }
 
+void frm_Quillo::of_PlayFinished() {
+    m_strip->tgl_AudioPad->setValue(m_savedAudioPad ? -1 : 0);
+    m_strip->tgl_FormatPad->setValue(m_savedFormatPad ? -1 : 0);
+    if (m_taskBar) m_taskBar->show();
+    // The mail may have closed with the player or become an edited copy.
+    m_mail.refresh();
 }
 
 // ---- Special days ----
 
-    // The mail may have closed with the player or become an edited copy.
-    m_mail.refresh();
 void frm_Quillo::startSpecialDaysLine(const QString &text) {
     if (!m_parts.startBillboard(m_strip->lbl_SpecialDays, specialdays::lineText(text))) return;
     m_strip->cmd_SpecialDays->setEnabled(true);

@@ -23,8 +23,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTextEdit>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTime>
 #include <QTimer>
 
@@ -214,12 +214,12 @@ void frm_Page::connectObject(QWidget *control) {
         connect(frame, &MessageFrame::MouseMove, this, move);
         connect(frame, &MessageFrame::MouseUp, this, up);
         frame->text()->installEventFilter(this);
-    }
-}
-
         // Typing is an edit of the mail like any other: it is saved, and asked about at close.
         connect(frame->text()->document(), &QTextDocument::contentsChanged, this,
                 [this] { markChanged(); });
+    }
+}
+
 void frm_Page::of_UnloadControl(QWidget *control) {
     if (!control) return;
     if (ictl_Current == control || objectOf(ictl_Current) == control)

@@ -121,11 +121,11 @@ public:
     PageMenus &menus() { return m_menus; }
     // Updates the items of a menu for the current object (or the page).
     void updateMenu(PageMenus::Kind kind);
+    // Undo and Redo are offered when there is a step to take and the page stands still.
+    void enableUndo();
     // One tick of the run clock.
     void tm_Timer_Timer();
 
-    // Undo and Redo are offered when there is a step to take and the page stands still.
-    void enableUndo();
     // Controls.
     lmPic *pic_Background = nullptr;
     QTextEdit *rtxt_KillExtraKeyStroke = nullptr;
@@ -179,13 +179,13 @@ private:
     // The object a control belongs to: the frame for a message text.
     QWidget *objectOf(QWidget *control) const;
     int kindOf(const QWidget *control) const;
-    bool handleKey(QKeyEvent *event, QWidget *source);
-    void formatText(QWidget *control);
-
     // A field the user types text into (a message's text, not the keyboard sink).
     bool isTextField(const QWidget *widget) const;
     // The key the page takes (true) or leaves to its source, with the main window's table;
     // a key from a text field is one that field did not want.
+    bool handleKey(QKeyEvent *event, QWidget *source);
+    void formatText(QWidget *control);
+
     void backgroundMouseDown(int button);
     void backgroundMouseUp(int button);
     void objectMouseDown(QWidget *control, int button, double x, double y);
@@ -239,11 +239,11 @@ private:
     PageVoice m_voice;
     // The page's edits, for undo and redo; the place of the object pressed on, in pixels.
     QUndoStack m_undo;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
     QPointer<QWidget> m_pressed;
     QRect m_pressedPlace;
     QPixmap m_moveCursor;
-    QAction *m_undoAction = nullptr;
-    QAction *m_redoAction = nullptr;
     QPixmap m_clickCursor;
     QString m_backgroundPicture;
     int m_speed = DefaultSpeed;

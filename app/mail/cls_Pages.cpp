@@ -298,6 +298,7 @@ int cls_Pages::savePlain() {
     // Saving a received mail does not make its contents the user's own.
     if (m_ownMail) OwnMailRecord().remember(m_mailFile);
     m_template = false;
+    m_editedCopy = false;
     updateCaption();
     ClearMailChanged();
     // The user's file now holds all the changes.
@@ -308,7 +309,6 @@ int cls_Pages::savePlain() {
 int cls_Pages::writePages(QStringList &pageFiles) {
     const int count = m_order.Count();
     m_html.setSlideShow(cls_HTMLSlide::isOn(m_parameters, count));
-    m_editedCopy = false;
     for (int p = 0; p < count; ++p) {
         Slot &slot = m_slots[m_order.Value(p)];
         pageFiles.append(slot.file);
@@ -369,16 +369,6 @@ int cls_Pages::of_MailRecover(const RecoveryPackage &left) {
     return 0;
 }
 
-int cls_Pages::of_MailSaveAs() {
-    const QString chosen =
-        mailChooser(QStringLiteral("MailInbox;SaveAs;") + m_mailFile, m_workFolder);
-    if (chosen.isEmpty()) return -1;
-    if (refusedForOutbox(chosen)) return -1;
-    if (cls_MailTemplate().of_SaveToTemplate(m_template ? QString() : m_mailFile, chosen) != 0)
-        return -1;
-    m_mailFile = chosen;
-    return savePlain();
-}
 int cls_Pages::of_MailEditCopy() {
     if (!of_HasMail()) return -1;
     // The copy is the user's own; the received file stays as it came.
@@ -392,6 +382,16 @@ int cls_Pages::of_MailEditCopy() {
     return 0;
 }
 
+int cls_Pages::of_MailSaveAs() {
+    const QString chosen =
+        mailChooser(QStringLiteral("MailInbox;SaveAs;") + m_mailFile, m_workFolder);
+    if (chosen.isEmpty()) return -1;
+    if (refusedForOutbox(chosen)) return -1;
+    if (cls_MailTemplate().of_SaveToTemplate(m_template ? QString() : m_mailFile, chosen) != 0)
+        return -1;
+    m_mailFile = chosen;
+    return savePlain();
+}
 
 int cls_Pages::of_MailClose(bool editable, bool forced) {
     if (!of_HasMail()) {
@@ -433,6 +433,7 @@ void cls_Pages::reset() {
     m_slots.clear();
     m_order.Reset();
     m_template = false;
+    m_editedCopy = false;
     updateCaption();
     ClearMailChanged();
 }
@@ -443,7 +444,6 @@ int cls_Pages::of_MailDelete() {
         (cls_MailTemplate::of_IsMailTemplate(m_mailFile) ? QStringLiteral("template ''")
                                                          : QStringLiteral("mail ''")) +
         m_mailFile + QStringLiteral("''?");
-    m_editedCopy = false;
     if (platform::showText(text, MsgIcon::Critical, MsgButtons::YesNo, 2) != platform::MsgYes)
         return -1;
     return of_MailDeleteIt(true);

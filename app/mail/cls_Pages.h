@@ -67,8 +67,8 @@ public:
     int of_OfferRecovery() override;
     // Opens an autosaved mail as it was, under the user's own file, marked changed. 0 or -1.
     int of_MailRecover(const RecoveryPackage &left);
-    cls_AutoSave &autoSave() { return m_autoSave; }
     int of_MailEditCopy() override;
+    cls_AutoSave &autoSave() { return m_autoSave; }
 
     QString of_GetMailFileName() const override { return m_mailFile; }
     QString of_GetWorkDir() const override { return m_workFolder; }
@@ -183,9 +183,9 @@ private:
     bool m_template = false;
     // The open mail was made here: new, or a package this user saved (OwnMailRecord).
     bool m_ownMail = true;
-    bool m_soundCard = false;
     // A received mail the user chose to edit: it is saved under a new name.
     bool m_editedCopy = false;
+    bool m_soundCard = false;
     bool m_minimized = false;
     bool m_firstTime = false;
     // The parameters dialog is open for Send.

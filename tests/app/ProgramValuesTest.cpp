@@ -1,8 +1,8 @@
 #include "util/ProgramValues.h"
-#include "util/cls_ObjTrace.h"
 #include "app/Enabling.h"
 #include "app/KeyboardMap.h"
 #include "app/SpecialDays.h"
+#include "util/cls_ObjTrace.h"
 
 #include "QtPrinters.h"
 

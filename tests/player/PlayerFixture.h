@@ -3,7 +3,7 @@
 #include "app/frm_Quillo.h"
 #include "app/mail/cls_Pages.h"
 #include "app/mail/IMailParts.h"
-#include "app/NotYetBuilt.h"
+#include "app/ProgramParts.h"
 #include "page/frm_Page.h"
 #include "player/frm_QLOPlayer.h"
 #include "sound/cls_Music.h"
@@ -58,7 +58,7 @@ protected:
     testing_support::RecordingDialogs dialogs;
     RecordingMediaControl media;
     PlayerMailParts mailParts;
-    NotYetBuilt programParts;
+    ProgramParts programParts;
     std::unique_ptr<cls_Pages> pages;
     std::unique_ptr<frm_Quillo> window;
 };
