@@ -371,10 +371,12 @@ int cls_Pages::of_MailRecover(const RecoveryPackage &left) {
 
 int cls_Pages::of_MailEditCopy() {
     if (!of_HasMail()) return -1;
-    // The copy is the user's own; the received file stays as it came.
+    // The copy is the user's own to save; the received file stays as it came. Its click
+    // actions are still the sender's, so they keep asking until the mail is closed.
     m_mailFile.clear();
     m_editedCopy = true;
     m_ownMail = true;
+    m_othersContent = true;
     m_template = false;
     updateCaption();
     MarkMailChanged();
@@ -434,6 +436,7 @@ void cls_Pages::reset() {
     m_order.Reset();
     m_template = false;
     m_editedCopy = false;
+    m_othersContent = false;
     updateCaption();
     ClearMailChanged();
 }
@@ -525,7 +528,7 @@ void cls_Pages::updateCaption() {
 }
 
 bool cls_Pages::of_IsReceivedMail() const {
-    return !m_ownMail;
+    return !m_ownMail || m_othersContent;
 }
 
 bool cls_Pages::of_PlaysRestoredVoices() const {

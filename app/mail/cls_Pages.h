@@ -185,6 +185,8 @@ private:
     bool m_ownMail = true;
     // A received mail the user chose to edit: it is saved under a new name.
     bool m_editedCopy = false;
+    // The open mail is an edited copy of someone else's: its actions ask before they start.
+    bool m_othersContent = false;
     bool m_soundCard = false;
     bool m_minimized = false;
     bool m_firstTime = false;

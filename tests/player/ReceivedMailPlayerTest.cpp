@@ -173,7 +173,8 @@ TEST_F(ReceivedMailPlayer, EditACopySavesAsANewOwnMail) {
     ASSERT_TRUE(pages->of_HasMail());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(pages->of_GetMailFileName().isEmpty());
-    EXPECT_FALSE(pages->of_IsReceivedMail());
+    // The click actions are still the sender's: they ask until the copy is closed.
+    EXPECT_TRUE(pages->of_IsReceivedMail());
     EXPECT_FALSE(pages->of_GetPage(0)->of_IsPlayOnly());
     EXPECT_TRUE(pages->of_GetPage(0)->isVisible());
     EXPECT_TRUE(IsMailChanged());
@@ -186,6 +187,12 @@ TEST_F(ReceivedMailPlayer, EditACopySavesAsANewOwnMail) {
     EXPECT_FALSE(OwnMailRecord().isOwn(received));
     EXPECT_EQ(readAll(received), bytes);
     EXPECT_FALSE(IsMailChanged());
+    EXPECT_TRUE(pages->of_IsReceivedMail());
+
+    // Opened again, the saved copy is the user's own mail.
+    command("mn_file_Close_Click");
+    ASSERT_EQ(pages->of_MailOpen(copy, {}), 0);
+    EXPECT_FALSE(pages->of_IsReceivedMail());
 }
 
 // The user's own mail opens for editing as before; the player is a button and a menu item
