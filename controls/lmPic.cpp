@@ -2,6 +2,7 @@
 
 #include "controls/BagValues.h"
 #include "controls/cls_lmGIF.h"
+#include "controls/ControlAccessible.h"
 #include "controls/ControlError.h"
 #include "controls/GifLibrary.h"
 #include "controls/MaskImage.h"
@@ -66,6 +67,7 @@ lmPic::lmPic(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
+    controls::installAccessibility();
 }
 
 lmPic::~lmPic() = default;

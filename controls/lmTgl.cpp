@@ -2,6 +2,7 @@
 
 #include "controls/BagValues.h"
 #include "controls/cls_GrayRect.h"
+#include "controls/ControlAccessible.h"
 #include "controls/ControlError.h"
 #include "controls/MaskImage.h"
 #include "controls/OleColor.h"
@@ -88,6 +89,7 @@ lmTgl::lmTgl(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
+    controls::installAccessibility();
 }
 
 // ---- Drawing the button ----

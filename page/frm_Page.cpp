@@ -14,6 +14,7 @@
 #include "page/IPageOwner.h"
 #include "page/MemoryBag.h"
 #include "page/MessageFrame.h"
+#include "page/PageObjectAccessible.h"
 #include "page/Twips.h"
 #include "page/WorkFolderCopy.h"
 #include "platform/AppFolder.h"
@@ -41,6 +42,7 @@ qint32 hundredthsOfDay() {
 
 frm_Page::frm_Page(QWidget *parent) : QWidget(parent, Qt::Window), m_menus(this) {
     setObjectName(QStringLiteral("frm_Page"));
+    pageaccessible::install();
     m_undo.setUndoLimit(undoLimitFromSettings());
     m_loading = true;
     setAutoFillBackground(true);
