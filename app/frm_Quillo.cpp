@@ -17,6 +17,7 @@
 #include "app/WindowDrag.h"
 #include "controls/lmTgl.h"
 #include "document/cls_ProductInfo.h"
+#include "document/cls_Profile.h"
 #include "locale/cls_LOCALMaster.h"
 #include "locale/FormControls.h"
 #include "locale/MessageCatalogue.h"
@@ -54,6 +55,24 @@ using platform::MsgIcon;
 namespace {
 
 constexpr int kSpecialDaysTickMs = 200;
+
+// The box about a missing sound device is shown once per user; later starts say it on the
+// status line only, so a computer without sound does not stop every start with a box.
+const QString kNoticesSection = QStringLiteral("Notices");
+const QString kNoSoundToldKey = QStringLiteral("NoSoundCardTold");
+
+bool noSoundWasTold() {
+    cls_Profile profile;
+    profile.of_Register(userfolders::settingsFile());
+    return profile.of_Read(kNoticesSection, kNoSoundToldKey).trimmed() == QLatin1String("1");
+}
+
+void rememberNoSoundTold() {
+    cls_Profile profile;
+    if (profile.of_Register(userfolders::settingsFile()) != 0) return;
+    if (profile.of_Write(kNoticesSection, kNoSoundToldKey, QStringLiteral("1")) == 0)
+        profile.of_FlushCache();
+}
 constexpr int kConnectTickMs = 1000;
 
 const QString kStyle = QStringLiteral(R"(
@@ -167,11 +186,14 @@ void frm_Quillo::Form_Load() {
     if (!icls_Pages.of_HasSoundCard()) {
         const QString noSound = platform::messageText(QStringLiteral("msg_NoSoundCard"));
         showStatus(noSound);
-        platform::MessageBoxRequest request;
-        request.key = QStringLiteral("msg_CheckComputer");
-        request.text = platform::messageText(request.key) + QLatin1Char(' ') + noSound;
-        request.title = platform::programTitle();
-        platform::messageBox().show(request);
+        if (!noSoundWasTold()) {
+            platform::MessageBoxRequest request;
+            request.key = QStringLiteral("msg_CheckComputer");
+            request.text = platform::messageText(request.key) + QLatin1Char(' ') + noSound;
+            request.title = platform::programTitle();
+            platform::messageBox().show(request);
+            rememberNoSoundTold();
+        }
     }
     if (localization::localeMaster().Localized()) m_strip->lowerSpecialDaysLine(2);
 

@@ -547,6 +547,26 @@ TEST_F(MainWindowTest, NoSoundCardIsReported) {
     EXPECT_EQ(window->statusText(), platform::messageText("msg_NoSoundCard"));
 }
 
+TEST_F(MainWindowTest, NoSoundCardIsToldInABoxOnceThenOnlyOnTheStatusLine) {
+    pages.soundCard = false;
+    start();
+    ASSERT_EQ(boxes.keys(), QStringList{"msg_CheckComputer"});
+    boxes.clear();
+    for (int again = 0; again < 2; ++again) {
+        start();
+        EXPECT_TRUE(boxes.keys().isEmpty()) << "start " << again + 2;
+        EXPECT_EQ(window->statusText(), platform::messageText("msg_NoSoundCard"));
+    }
+}
+
+TEST_F(MainWindowTest, ASoundCardStartLeavesTheNoSoundBoxForLater) {
+    start();
+    EXPECT_TRUE(boxes.keys().isEmpty());
+    pages.soundCard = false;
+    start();
+    EXPECT_EQ(boxes.keys(), QStringList{"msg_CheckComputer"});
+}
+
 TEST_F(MainWindowTest, MinimisingTheTaskBarEntryHidesTheWindow) {
     start();
     QTest::mouseClick(find<QLabel>("lbl_Minimize"), Qt::LeftButton);
