@@ -42,9 +42,9 @@ TEST_F(PageObjectAccessible, ObjectsSayWhatTheyAreInTheLanguageShown) {
     const Case cases[] = {
         {0, "Title: Happy Birthday & more", "Picture: cake.png", "Message: Dear Anna, bring cake",
          "Message text", "Page background", "Page: Party (no object chosen)"},
-        {1, "タイトル: Happy Birthday & more", "画像: cake.png",
-         "メッセージ: Dear Anna, bring cake", "メッセージの文章", "ページの背景",
-         "ページ: Party (オブジェクト未選択)"},
+        {1, "タイトル：Happy Birthday & more", "画像：cake.png",
+         "メッセージ：Dear Anna, bring cake", "メッセージの文章", "ページの背景",
+         "ページ：Party (オブジェクト未選択)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
