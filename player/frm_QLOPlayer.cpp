@@ -350,6 +350,7 @@ void frm_QLOPlayer::showSelectedPage(int index) {
     if (!page) return;
     page->of_Go(1, m_offsetX, m_offsetY);
     m_shownPage = page;
+    placeShownPage();
     page->of_SetPause(!tgl_RunMail->isChecked());
     page->of_SetSpeed(spn_Speed->value());
     page->show();
@@ -364,9 +365,22 @@ void frm_QLOPlayer::rememberOffset() {
     if (!screen) return;
     QRect centred = m_shownPage->geometry();
     centred.moveCenter(screen->geometry().center());
-    const QPoint offset = m_shownPage->pos() - centred.topLeft();
+    // The inner area on both sides: a window shown again may have its frame counted or not.
+    const QPoint offset = m_shownPage->geometry().topLeft() - centred.topLeft();
     m_offsetX = twips::toTwips(offset.x(), this);
     m_offsetY = twips::toTwips(offset.y(), this);
+}
+
+// A move of a window shown again may place its frame or its inner area, so each page is put
+// where the one before was by its inner area.
+void frm_QLOPlayer::placeShownPage() {
+    if (!m_shownPage || m_shownPage->windowState() != Qt::WindowNoState) return;
+    const QScreen *screen = m_shownPage->screen();
+    if (!screen) return;
+    QRect place = m_shownPage->geometry();
+    place.moveCenter(screen->geometry().center());
+    place.translate(twips::toPixels(m_offsetX, this), twips::toPixels(m_offsetY, this));
+    if (place != m_shownPage->geometry()) m_shownPage->setGeometry(place);
 }
 
 void frm_QLOPlayer::playVoice() {

@@ -96,6 +96,7 @@ private:
     void applySlideShow();
     void moveBy(int step);
     void rememberOffset();
+    void placeShownPage();
     int firstPlayableMail() const;
     int lastPlayableMail() const;
     void muteToggled(bool muted);

@@ -20,6 +20,10 @@
 #include <QTest>
 #include <QToolButton>
 
+inline void PrintTo(const QRect &rect, std::ostream *out) {
+    *out << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
+}
+
 namespace {
 
 QString voiceOf(frm_Page *page) {
@@ -104,6 +108,29 @@ TEST_F(PlayerFixture, PlaysTheOpenMailPageByPageWithItsVoices) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(shown(), (QList<int>{0, 1, 2}));
     EXPECT_FALSE(pages->of_GetPage(0)->of_IsPlayOnly());
+}
+
+// Every page change puts the page window at the place the one before had: walking back
+// and forth never lets the pages creep towards the player's buttons. The creep needs a window
+// manager that frames windows (run under Xvfb with one, QT_QPA_PLATFORM=xcb, to see it).
+TEST_F(PlayerFixture, EveryPageTakesThePlaceOfTheOneBefore) {
+    makeMail(box("Inbox") + QStringLiteral("Steps.qlo"), {"One", "Two", "Three"});
+    frm_QLOPlayer *player = runMail();
+    ASSERT_NE(player, nullptr);
+    settle();
+    QTest::qWait(300);
+    const QRect first = player->shownPage()->geometry();
+    const struct {
+        Qt::Key key;
+        int page;
+    } steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Left, 0}};
+    for (const auto &step : steps) {
+        press(player, step.key);
+        settle();
+        QTest::qWait(300); // a window manager answers a move in its own time
+        ASSERT_EQ(player->shownPage(), pages->of_GetPage(step.page));
+        EXPECT_EQ(player->shownPage()->geometry(), first) << "page " << step.page + 1;
+    }
 }
 
 // The slideshow counts seconds down and goes on in page order, wrapping within the mail;
