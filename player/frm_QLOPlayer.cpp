@@ -172,7 +172,12 @@ void frm_QLOPlayer::buildControls() {
     connect(cmd_Print, &QToolButton::clicked, this, [this] {
         if (!m_start.printPage || !m_shownPage) return;
         if (m_shownPage->isMinimized()) m_shownPage->showNormal();
+        // The page rests while printing; Play comes back only if the user had it pressed.
+        const bool playing = tgl_RunMail->isChecked();
+        tgl_RunMail->setChecked(false);
+        const QPointer<frm_QLOPlayer> alive(this);
         m_start.printPage(*m_shownPage);
+        if (alive && playing) tgl_RunMail->setChecked(true);
     });
     cmd_Print->setVisible(bool(m_start.printPage));
     connect(cmd_Help, &QToolButton::clicked, this, [this] {
@@ -434,6 +439,7 @@ void frm_QLOPlayer::updateButtons() {
     const int pages = cmb_Page->count();
     const int page = cmb_Page->currentIndex();
     tgl_RunMail->setEnabled(pages > 0);
+    cmd_Print->setEnabled(pages > 0);
     cmd_PreviousPage->setEnabled(pages > 0 && (page > 0 || m_openMail > firstPlayableMail()));
     cmd_NextPage->setEnabled(pages > 0 && (page < pages - 1 || m_openMail < lastPlayableMail()));
     tgl_Slide->setVisible(m_slide.isOn());

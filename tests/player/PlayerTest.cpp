@@ -219,6 +219,48 @@ TEST_F(PlayerFixture, PrintAndHelpButtonsReachTheirDialogs) {
     EXPECT_EQ(opener.opened(), QStringList({page, page}));
 }
 
+// The page rests while its print dialog is open, and Play is left as the user had it.
+TEST_F(PlayerFixture, PrintPausesThePageAndLeavesPlayAsItWas) {
+    makeMail(box("Inbox") + QStringLiteral("Paper.qlo"), {"Front", "Inside"});
+    frm_QLOPlayer *player = runMail();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->cmd_Print->isEnabled());
+    for (const bool playing : {true, false}) {
+        player->tgl_RunMail->setChecked(playing);
+        bool playingWhilePrinting = true;
+        dialogs.answerModal([&](QDialog &) {
+            playingWhilePrinting = player->tgl_RunMail->isChecked();
+            return int(QDialog::Rejected);
+        });
+        const qsizetype before = dialogs.modalsShown().size();
+        player->cmd_Print->click();
+        ASSERT_EQ(dialogs.modalsShown().size(), before + 1) << "playing " << playing;
+        EXPECT_FALSE(playingWhilePrinting) << "playing " << playing;
+        EXPECT_EQ(player->tgl_RunMail->isChecked(), playing);
+        EXPECT_EQ(player->spn_Speed->isEnabled(), playing);
+    }
+}
+
+// A group whose only mail is gone has no page to print.
+TEST_F(PlayerFixture, PrintIsDisabledWithNoPages) {
+    const QString group = box("Inbox") + QStringLiteral("Empty.qlg");
+    home.write(QDir(home.path()).relativeFilePath(group).toUtf8(),
+               "[MailGroup]\nProduct=QLO\nVersion=1.01\nPlayerTitle=Nothing\n"
+               "MailListTitle=Day\n[Mail]\nCount=1\nMail_1=Gone.qlo\n");
+    window.reset();
+    window =
+        std::make_unique<frm_Quillo>(*pages, programParts, frm_Quillo::StartFacts{group, false});
+    window->Form_Load();
+    settle();
+    frm_QLOPlayer *player = programParts.player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->cmb_Page->count(), 0);
+    EXPECT_TRUE(player->cmd_Print->isVisibleTo(player));
+    EXPECT_FALSE(player->cmd_Print->isEnabled());
+    player->close();
+    settle();
+}
+
 // The dialog shows the settings, enables its other controls only with Run, and OK stores
 // them in the mail description through the next save.
 TEST_F(PlayerFixture, SlideshowSettingsRoundTripThroughTheMail) {
