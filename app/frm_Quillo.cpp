@@ -136,6 +136,7 @@ frm_Quillo::~frm_Quillo() {
     SetMailChangedListener({});
     // The task bar entry is a window of its own, not a child of this one.
     delete m_taskBar;
+    delete m_splash;
     if (m_loaded) {
         localization::localeMaster().of_unload(this);
         TraceDestroy(objectName());
@@ -164,9 +165,7 @@ void frm_Quillo::Form_Load() {
     const cls_StartUp options(userfolders::settingsFile());
     if (!m_facts.anotherInstance) {
         if (!options.HideSplash) {
-            frm_Splash splash;
-            platform::dialogs().execModal(splash);
-            m_splashChoice = gv_DialogResult.toInt();
+            showSplash();
         } else {
             gv_DialogResult = 0;
         }
@@ -710,10 +709,29 @@ void frm_Quillo::startOnceRunning() {
         m_commandLineDone = true;
         handleCommandLine();
     }
+    if (m_splash) m_splash->closeAsStart();
     if (m_splashChoice != 0) {
         m_splashChoice = 0;
         m_parts.showHelp(QStringLiteral("HowCanIGetHelp"));
     }
+}
+
+void frm_Quillo::showSplash() {
+    if (commandline::fileRequest(m_facts.commandLine).kind ==
+        commandline::FileRequest::Kind::None) {
+        frm_Splash splash;
+        platform::dialogs().execModal(splash);
+        m_splashChoice = gv_DialogResult.toInt();
+        return;
+    }
+    // The user asked for a file: the splash only covers the wait for it.
+    m_splash = new frm_Splash;
+    // Not deleted on close: a dialog deleted by done() does not send finished.
+    connect(m_splash, &QDialog::finished, this, [this](int result) {
+        m_splashChoice = result == QDialog::Accepted ? 1 : 0;
+        m_splash->deleteLater();
+    });
+    m_splash->show();
 }
 
 void frm_Quillo::handleCommandLine() {

@@ -17,6 +17,7 @@ class IProgramParts;
 class MainMenus;
 class MainStrip;
 class frm_ShowInTaskBar;
+class frm_Splash;
 class frm_Wizard;
 class QLabel;
 class QTimer;
@@ -107,6 +108,8 @@ private:
     // The special-days line, the command line's file and the help the splash asked for,
     // once the event loop runs.
     void startOnceRunning();
+    // Modal until a choice, or, with a file on the command line, up only until it is open.
+    void showSplash();
     void handleCommandLine();
     void popMenu(QMenu *menu, QWidget *label);
     void popMenuBelow(QMenu *menu, QWidget *button);
@@ -145,6 +148,7 @@ private:
     QTimer *m_connectTimer = nullptr; // watches the connection while the toggle is down
     QCursor m_busyCursor;
     QString m_groupFile;
+    QPointer<frm_Splash> m_splash; // the splash over a command line's file, while it opens
     int m_splashChoice = 0;
     bool m_loaded = false;
     bool m_commandLineDone = false;

@@ -180,6 +180,10 @@ void frm_Splash::createPanel(const PartnerPanel &partner) {
     m_panel->setVisible(partner.isShown());
 }
 
+void frm_Splash::closeAsStart() {
+    if (isVisible()) finish(0);
+}
+
 void frm_Splash::finish(int choice) {
     if (m_frameTimer) m_frameTimer->stop();
     gv_DialogResult = choice;

@@ -10,8 +10,8 @@ struct PartnerPanel;
 
 // The window shown before the main window: the animated picture, the product's name and
 // version, the choice between starting at once and learning to use the program, and the
-// partner's panel. It closes by itself after ten seconds. It leaves gv_DialogResult 0
-// for a start, 1 for learning.
+// partner's panel. It closes by itself after ten seconds, or sooner through closeAsStart.
+// It leaves gv_DialogResult 0 for a start, 1 for learning.
 class frm_Splash : public QDialog {
     Q_OBJECT
 
@@ -22,6 +22,9 @@ public:
     QPushButton *startButton() const { return m_start; }
     QPushButton *learnButton() const { return m_learn; }
     QWidget *partnerPanel() const { return m_panel; }
+    // Closes with the start answer, as when what the splash covered is ready; an answer
+    // the user already gave stays.
+    void closeAsStart();
 
 private:
     void createAnimation(QWidget *area);

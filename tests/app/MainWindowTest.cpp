@@ -85,6 +85,64 @@ TEST_F(MainWindowTest, SplashChoiceAndHiddenWizardFollowTheOptions) {
     EXPECT_FALSE(window->wizard()->isVisible());
 }
 
+namespace {
+// Notes, each time the splash is hidden, what the main window had done by then.
+class SplashWatch : public QObject {
+public:
+    explicit SplashWatch(std::function<QString()> progress) : m_progress(std::move(progress)) {
+        qApp->installEventFilter(this);
+    }
+    ~SplashWatch() override { qApp->removeEventFilter(this); }
+    bool shown = false;
+    QStringList doneWhenHidden;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched->objectName() == QLatin1String("frm_Splash") && watched->isWidgetType()) {
+            if (event->type() == QEvent::Show) shown = true;
+            if (event->type() == QEvent::Hide) doneWhenHidden << m_progress();
+        }
+        return false;
+    }
+
+private:
+    std::function<QString()> m_progress;
+};
+} // namespace
+
+TEST_F(MainWindowTest, SplashOverACommandLineMailClosesByItselfOnceTheMailIsOpen) {
+    home.write("User/User.INI", "[Startup]\nHideSplash=0\nHideWizard=1\n");
+    const QString mail = home.write("Mine/Birthday.qlo", "PK\x03\x04");
+    const QString opened = "of_MailOpen(" + mail + "|)";
+    SplashWatch watch([&] { return pages.calls.contains(opened) ? opened : QString(); });
+    // Without a key the splash is not answered: a modal splash would wait for its timer.
+    start("\"" + mail + "\"");
+    QTest::qWait(50);
+    EXPECT_TRUE(dialogs.modalsShown().isEmpty());
+    EXPECT_TRUE(watch.shown);
+    EXPECT_EQ(watch.doneWhenHidden, QStringList{opened});
+    EXPECT_EQ(pages.calls.count(opened), 1);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->objectName() == "frm_Splash" && top->isVisible());
+}
+
+TEST_F(MainWindowTest, LearnOnTheSplashOverACommandLineMailStillOpensTheHelp) {
+    home.write("User/User.INI", "[Startup]\nHideSplash=0\nHideWizard=1\n");
+    const QString mail = home.write("Mine/Birthday.qlo", "PK\x03\x04");
+    window = std::make_unique<frm_Quillo>(pages, parts, frm_Quillo::StartFacts{mail, false});
+    dialogs.answerModal([](QDialog &splash) {
+        splash.findChild<QPushButton *>("cmd_Learn")->click();
+        return splash.result();
+    });
+    window->Form_Load();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frm_Splash" && top->isVisible())
+            top->findChild<QPushButton *>("cmd_Learn")->click();
+    settle();
+    EXPECT_EQ(parts.count("showHelp(HowCanIGetHelp)"), 1);
+    EXPECT_EQ(pages.calls.count("of_MailOpen(" + mail + "|)"), 1);
+}
+
 TEST_F(MainWindowTest, AnotherInstanceShowsNoSplash) {
     home.write("User/User.INI", "[Startup]\nHideSplash=0\n");
     start({}, true);
