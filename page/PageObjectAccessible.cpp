@@ -112,11 +112,19 @@ public:
 // only need a name: the message's text, and the out-of-sight field that takes the page's
 // keys while no object is chosen.
 void nameTextField(QTextEdit *field) {
-    if (!field->accessibleName().isEmpty()) return;
+    // Naming a field tells the accessibility layer, which asks this factory again.
+    static bool naming = false;
+    if (naming || !field->accessibleName().isEmpty()) return;
+    QString name;
     if (qobject_cast<MessageFrame *>(field->parentWidget()))
-        field->setAccessibleName(words("msg_AccMessageText"));
+        name = words("msg_AccMessageText");
     else if (auto *page = qobject_cast<frm_Page *>(field->parentWidget()))
-        field->setAccessibleName(words("msg_AccPageKeys", {page->windowTitle()}));
+        name = words("msg_AccPageKeys", {page->windowTitle()});
+    // Without a catalogue text there is nothing to say, and the field keeps Qt's own name.
+    if (name.isEmpty()) return;
+    naming = true;
+    field->setAccessibleName(name);
+    naming = false;
 }
 
 QAccessibleInterface *factory(const QString &className, QObject *object) {

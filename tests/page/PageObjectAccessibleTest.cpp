@@ -5,6 +5,7 @@
 #include "locale/MessageCatalogue.h"
 #include "page/MessageFrame.h"
 #include "page/Twips.h"
+#include "platform/Services.h"
 
 #include <QAccessible>
 #include <QScopeGuard>
@@ -72,6 +73,19 @@ TEST_F(PageObjectAccessible, ObjectsSayWhatTheyAreInTheLanguageShown) {
 }
 
 // A long message is cut to what a screen reader reads out in one breath.
+// A catalogue without the names (an older copy of the program data, or none) leaves the
+// fields with Qt's own names; asking for them must not set off naming them again and again.
+TEST_F(PageObjectAccessible, FieldsWithoutCatalogueNamesAreAskedSafely) {
+    const platform::IMessageCatalogue *was = platform::setCatalogue(nullptr);
+    const auto restore = qScopeGuard([was] { platform::setCatalogue(was); });
+    auto page = newPage();
+    auto *message =
+        qobject_cast<MessageFrame *>(page->icls_DragDrop.of_CreateMessage(600, 2400, true));
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(name(message->text()).isEmpty());
+    EXPECT_TRUE(message->text()->accessibleName().isEmpty());
+}
+
 TEST_F(PageObjectAccessible, ALongMessageIsCut) {
     auto page = newPage();
     auto *message =
