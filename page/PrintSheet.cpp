@@ -1,12 +1,19 @@
 #include "page/PrintSheet.h"
 
+#include "page/cls_ObjData.h"
+#include "page/cls_Object.h"
+#include "page/ControlArray.h"
+#include "page/frm_Page.h"
+#include "page/Twips.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QStyle>
 #include <QWidget>
+#include <vector>
 
 namespace printsheet {
 
@@ -16,9 +23,47 @@ constexpr int kBorder = 4;
 const QColor kFrameColor(0x3b, 0x5b, 0x80);
 const QColor kTitleColor(0x2f, 0x6f, 0xa8);
 
+// While alive, the objects of a running page stand at their places before the run: a card
+// is printed as it was made, not where its animations have taken its objects.
+class ObjectsAtHome {
+public:
+    explicit ObjectsAtHome(QWidget &page) {
+        auto *card = qobject_cast<frm_Page *>(&page);
+        if (!card || !card->of_IsRunning()) return;
+        cls_Object &objects = *card->of_GetObjectsClassHandle();
+        for (ControlArray *array : {&card->titles(), &card->pictures(), &card->messages()})
+            for (QWidget *control : array->elements()) {
+                cls_ObjData *data = control ? objects.find(control) : nullptr;
+                if (!data) continue;
+                m_away.push_back({control, control->geometry(), control->isHidden()});
+                const QRectF home = data->reset().place();
+                twips::setGeometry(control, home.x(), home.y(), home.width(), home.height());
+                control->setHidden(!data->reset().visible());
+            }
+    }
+    ~ObjectsAtHome() {
+        for (const Away &away : m_away) {
+            if (!away.control) continue;
+            away.control->setGeometry(away.place);
+            away.control->setHidden(away.hidden);
+        }
+    }
+    ObjectsAtHome(const ObjectsAtHome &) = delete;
+    ObjectsAtHome &operator=(const ObjectsAtHome &) = delete;
+
+private:
+    struct Away {
+        QPointer<QWidget> control;
+        QRect place;
+        bool hidden;
+    };
+    std::vector<Away> m_away;
+};
+
 } // namespace
 
 PageSnapshot snapshot(QWidget &page) {
+    const ObjectsAtHome atHome(page);
     return framed(page.grab().toImage(), page.windowTitle());
 }
 

@@ -1,7 +1,9 @@
 #include "FormCatalogueCheck.h"
 #include "PageTestSupport.h"
 
+#include "animation/AnimationClock.h"
 #include "controls/lmLabel.h"
+#include "document/cls_IOExtData.h"
 #include "locale/cls_LOCALMaster.h"
 #include "locale/MessageCatalogue.h"
 #include "page/frm_Print.h"
@@ -146,6 +148,48 @@ TEST_F(PrintTest, ThePictureIsPrintedWhereItLiesOnTheSheetInBothOrientations) {
         EXPECT_NEAR(found.top() / h, chosen.top() / sheet.height(), 0.02);
         EXPECT_NEAR((found.right() + 1) / w, chosen.right() / sheet.width(), 0.02);
         EXPECT_NEAR((found.bottom() + 1) / h, chosen.bottom() / sheet.height(), 0.02);
+    }
+}
+
+class TurnedClock : public IAnimationClock {
+public:
+    qint64 milliseconds() const override { return now; }
+    qint64 now = 0;
+};
+
+// A running page prints with its objects at home, wherever their flights have taken them,
+// and printing leaves each flight where it was.
+TEST_F(PrintTest, ARunningPageIsPrintedWithItsFlyingObjectsAtHome) {
+    cls_IOExtData extData;
+    extData.of_Register(work());
+    const QString file = writeTestPage(
+        QStringLiteral("Count=1\n[Control_0]\nObjType=lbl_ObjTitle\nAction=-1`~0`~0`~0\n"
+                       "Object=1500`~1500`~1500`~600\nText=") +
+        extData.of_SetData(QStringLiteral("Anna")) +
+        QStringLiteral("\nFly=1`~100`~180`~0`~0`~`~0`~0`~0`~0\n"));
+    TurnedClock clock;
+    auto flying = newPage();
+    flying->icls_Objects.setClock(clock);
+    ASSERT_EQ(flying->of_Load(file), 0);
+    QWidget *title = flying->titles().elements().value(0);
+    ASSERT_NE(title, nullptr);
+    const QImage atHome = flying->grab().toImage();
+    for (const int tickCount : {1, 5}) {
+        SCOPED_TRACE(tickCount);
+        flying->of_Go(-1, 0, 0);
+        for (int tick = 0; tick < tickCount; ++tick) {
+            flying->tm_Timer_Timer();
+            clock.now += cls_Fly::DefaultTickInterval;
+        }
+        const QRect inFlight = title->geometry();
+        ASSERT_NE(flying->grab().toImage(), atHome) << "the flight has moved the title";
+
+        frm_Print dialog(*flying, {});
+        dialog.findChild<QCheckBox *>(QStringLiteral("cx_TitleAndBorder"))->setChecked(false);
+        const QImage printed = dialog.printedPicture();
+        EXPECT_EQ(printed, atHome.convertToFormat(printed.format()));
+        EXPECT_EQ(title->geometry(), inFlight);
+        flying->of_Go(0, 0, 0);
     }
 }
 
