@@ -25,12 +25,12 @@ TEST(ShellExecute, OpenerFailuresGiveTheirReasons) {
     const FakeCatalogue catalogue;
     const struct {
         int exitStatus;
-        const char *reason;
+        const char *reasonKey; // what went wrong and what to do about it
     } cases[] = {
-        {2, "File not found"},
-        {3, "No application associated with the given filename extension"},
-        {1, " General error"},
-        {4, " General error"},
+        {2, "msg_FailedToRunMissing"},
+        {3, "msg_FailedToRunNoProgram"},
+        {1, "msg_FailedToRunError"},
+        {4, "msg_FailedToRunError"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.exitStatus);
@@ -43,10 +43,7 @@ TEST(ShellExecute, OpenerFailuresGiveTheirReasons) {
         ASSERT_EQ(boxes.shown().size(), 1);
         EXPECT_EQ(describe(boxes.shown()[0]),
                   box("msg_FailedToRun", platform::MsgIcon::Exclamation));
-        EXPECT_EQ(boxes.shown()[0].text,
-                  QString("msg_FailedToRun(/m/letter.qlo): ") + c.reason +
-                      ".  Please ensure that the related application is set up property, close "
-                      "applications not being used at this moment, then try again.");
+        EXPECT_EQ(boxes.shown()[0].text, QString("msg_FailedToRun(/m/letter.qlo)") + c.reasonKey);
     }
 }
 
@@ -57,7 +54,7 @@ TEST(ShellExecute, MissingOpenerMeansNoApplication) {
     testing_support::RecordingMessageBox boxes;
     EXPECT_EQ(cls_ShellExecute().of_Run("/m/a.htm", true), -1);
     ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_TRUE(boxes.shown()[0].text.contains(": No application associated"));
+    EXPECT_TRUE(boxes.shown()[0].text.endsWith("msg_FailedToRunNoProgram"));
 }
 
 } // namespace
