@@ -33,6 +33,21 @@ QString typedPath(const QString &text, const QString &folder) {
     return QFileInfo(path).isRelative() ? folder + path : path;
 }
 
+// The first category is the kind's own folder. The mail boxes share the template
+// dictionary's category, so each is named as the box it is, not "Template".
+QString rootCategoryLabel(ChooserKind kind, const QString &translatedCategory) {
+    switch (kind) {
+    case ChooserKind::MailInbox:
+        return platform::messageText(QStringLiteral("msg_Inbox"));
+    case ChooserKind::MailOutbox:
+        return platform::messageText(QStringLiteral("msg_Outbox"));
+    case ChooserKind::MailSent:
+        return platform::messageText(QStringLiteral("msg_SentItems"));
+    default:
+        return translatedCategory;
+    }
+}
+
 bool isMessageFile(const QString &file) {
     const QString extension = QFileInfo(file).suffix().toLower();
     return extension == QLatin1String("rtf") || extension == QLatin1String("txt");
@@ -64,7 +79,8 @@ void PictureChooser::of_Init(const QString &request, const QString &workFolder,
         m_names.setTransPath(root);
         m_names.of_LoadDictionary(platform::appFolder() + QStringLiteral("Locale/__Dic") +
                                   category + QStringLiteral(".txt"));
-        m_categories.append({m_names.of_Translate(category), root});
+        m_categories.append(
+            {rootCategoryLabel(m_request.kind(), m_names.of_Translate(category)), root});
         for (const QString &name : chooserfolders::subfolders(root))
             m_categories.append({m_names.of_Translate(name), root + name + QLatin1Char('/')});
     }

@@ -1,6 +1,7 @@
 #include "picture/PictureChooser.h"
 #include "ChooserTestSupport.h"
 #include "picture/UserLibrary.h"
+#include "platform/Messages.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -178,6 +179,31 @@ TEST_F(PictureChooserTest, MailSaveModesTakeATypedNameAndRefuseTheWorkFolder) {
     EXPECT_FALSE(saveAs.accept(icon));
     EXPECT_EQ(boxes.keys(), QStringList{"msg_TemporaryFilePath"});
     EXPECT_TRUE(saveAs.result().isEmpty());
+}
+
+// Every mail kind shares the template dictionary, yet the category shown names the folder
+// the chooser opens in: saving a new mail must not seem to go among the templates.
+TEST_F(PictureChooserTest, AMailChooserOpensOnTheCategoryOfItsOwnBox) {
+    const struct {
+        const char *request;
+        const char *folder;
+        QString label;
+    } cases[] = {
+        {"MailInbox;SaveAs;", "Mail/Inbox/", platform::messageText("msg_Inbox")},
+        {"MailInbox;Open", "Mail/Inbox/", platform::messageText("msg_Inbox")},
+        {"MailOutbox;Open", "Mail/Outbox/", platform::messageText("msg_Outbox")},
+        {"MailSent;Open", "Mail/Sent Items/", platform::messageText("msg_SentItems")},
+        {"TemplateLife;Open", "Mail/Template/", "Template"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.request);
+        PictureChooser mail;
+        mail.of_Init(c.request, workFolder(), false);
+        EXPECT_EQ(mail.folder(), user(c.folder));
+        ASSERT_EQ(mail.categoryIndex(), 0);
+        EXPECT_EQ(mail.categories()[0].label, c.label);
+        EXPECT_EQ(mail.categories()[0].folder, user(c.folder));
+    }
 }
 
 TEST_F(PictureChooserTest, DropsAreCheckedAgainstTheCurrentPattern) {
