@@ -2,6 +2,7 @@
 #include "FormCatalogueCheck.h"
 #include "PlayerFixture.h"
 
+#include "player/cls_SlideShow.h"
 #include "player/frm_MailSlideshow.h"
 #include "text/frm_TextInput.h"
 #include "util/ProgramValues.h"
@@ -115,17 +116,29 @@ TEST_F(PlayerFixture, PlaysTheOpenMailPageByPageWithItsVoices) {
 // manager that frames windows (run under Xvfb with one, QT_QPA_PLATFORM=xcb, to see it).
 TEST_F(PlayerFixture, EveryPageTakesThePlaceOfTheOneBefore) {
     makeMail(box("Inbox") + QStringLiteral("Steps.qlo"), {"One", "Two", "Three"});
+    MailParameters &parameters = pages->of_MailGetParm();
+    parameters.SlideAutoRun = 1;
+    // The longest interval, so the slideshow's own clock stays out of the waits below.
+    parameters.SlideAutoInterval = cls_SlideShow::MaxIntervalSeconds;
+    parameters.SlideAutoRandom = 0;
     frm_QLOPlayer *player = runMail();
     ASSERT_NE(player, nullptr);
     settle();
     QTest::qWait(300);
     const QRect first = player->shownPage()->geometry();
+    // The slideshow first, then the keys (a key ends the slideshow).
     const struct {
-        Qt::Key key;
+        Qt::Key key; // none: a second of the slideshow
         int page;
-    } steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Left, 0}};
+    } steps[] = {{Qt::Key_unknown, 1}, {Qt::Key_unknown, 2}, {Qt::Key_unknown, 0},
+                 {Qt::Key_Right, 1},   {Qt::Key_Right, 2},   {Qt::Key_Left, 1},
+                 {Qt::Key_Left, 0}};
     for (const auto &step : steps) {
-        press(player, step.key);
+        if (step.key == Qt::Key_unknown)
+            for (int second = 0; second < cls_SlideShow::MaxIntervalSeconds; ++second)
+                player->tm_Slide_Timer();
+        else
+            press(player, step.key);
         settle();
         QTest::qWait(300); // a window manager answers a move in its own time
         ASSERT_EQ(player->shownPage(), pages->of_GetPage(step.page));
