@@ -1,5 +1,6 @@
 #include "platform/DesktopServices.h"
 
+#include "platform/FontStyle.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -102,7 +103,8 @@ std::optional<QColor> DesktopDialogs::chooseColor(const QString &title, const QC
 
 std::optional<QFont> DesktopDialogs::chooseFont(const QString &title, const QFont &start) {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), title);
+    const QFont font = QFontDialog::getFont(&ok, withMatchingStyleName(start),
+                                            QApplication::activeWindow(), title);
     if (!ok) return std::nullopt;
     return font;
 }
