@@ -113,7 +113,7 @@ TEST_F(PlayerFixture, PlaysTheOpenMailPageByPageWithItsVoices) {
 
 // Every page change puts the page window at the place the one before had: walking back
 // and forth never lets the pages creep towards the player's buttons. The creep needs a window
-// manager that frames windows (run under Xvfb with one, QT_QPA_PLATFORM=xcb, to see it).
+// manager that frames windows: ctest runs it again as player_placement_framed, under one.
 TEST_F(PlayerFixture, EveryPageTakesThePlaceOfTheOneBefore) {
     makeMail(box("Inbox") + QStringLiteral("Steps.qlo"), {"One", "Two", "Three"});
     MailParameters &parameters = pages->of_MailGetParm();
