@@ -12,17 +12,6 @@
 namespace workfoldercopy {
 namespace {
 
-bool sameContent(const QString &first, const QString &second) {
-    QFile a(first);
-    QFile b(second);
-    if (a.size() != b.size() || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
-        return false;
-    constexpr qint64 Chunk = 1 << 16;
-    while (!a.atEnd())
-        if (a.read(Chunk) != b.read(Chunk)) return false;
-    return true;
-}
-
 // A name is taken when a file of it exists in any letter case (packages come from systems
 // that ignore case).
 std::optional<QString> existing(const QString &folder, const QString &name) {
@@ -42,7 +31,7 @@ QString bringIn(const QString &file, const QString &workFolder, bool *madeCopy) 
 
     const QString name = source.fileName();
     if (const std::optional<QString> there = existing(folder, name))
-        if (sameContent(file, *there)) return *there;
+        if (filecopy::sameContent(file, *there)) return *there;
     QString target = name;
     const pathnames::NameParts parts = pathnames::splitName(name);
     for (int n = 2; existing(folder, target); ++n)
