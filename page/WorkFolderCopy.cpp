@@ -6,7 +6,6 @@
 #include "util/PathNames.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace workfoldercopy {
