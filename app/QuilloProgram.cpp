@@ -11,6 +11,7 @@
 #include "tray/cls_Shortcut.h"
 #include "util/ProgramValues.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QScreen>
 #include <QTextStream>
@@ -52,12 +53,15 @@ int runQuillo(const QStringList &arguments, IMailController &pages, IProgramPart
         });
         changer->start(50);
     }
-    // An installation check starts the program and ends it once its main window is up,
-    // leaving a picture of the screen where QUILLO_SCREENSHOT says.
+    // An installation check starts the program and ends it once its first window is up (the
+    // main window, or the player for a mail from elsewhere), leaving a picture of the screen
+    // where QUILLO_SCREENSHOT says.
     if (qEnvironmentVariableIsSet("QUILLO_QUIT_WHEN_SHOWN"))
-        QTimer::singleShot(kSettleTime, &window, [&window] {
-            const bool shown = window.isVisible();
-            if (shown) QTextStream(stdout) << "Quillo: main window shown" << Qt::endl;
+        QTimer::singleShot(kSettleTime, &window, [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            const bool shown = std::any_of(windows.cbegin(), windows.cend(),
+                                           [](const QWidget *w) { return w->isVisible(); });
+            if (shown) QTextStream(stdout) << "Quillo: window shown" << Qt::endl;
             const QString screenshot = qEnvironmentVariable("QUILLO_SCREENSHOT");
             if (shown && !screenshot.isEmpty() && QGuiApplication::primaryScreen())
                 QGuiApplication::primaryScreen()->grabWindow(0).save(screenshot);

@@ -8,7 +8,7 @@ The program folder is a fresh copy of the build's data (QUILLO_HOME) whose setti
 information window that otherwise stays up to ten seconds before the main window, as a
 user who has turned it off starts the program; with the window the start is its wait.
 
-Quillo runs with QUILLO_QUIT_WHEN_SHOWN, which prints "main window shown" a fixed settle
+Quillo runs with QUILLO_QUIT_WHEN_SHOWN, which prints "window shown" a fixed settle
 time (1500 ms, app/QuilloProgram.cpp) after the window was shown; that time is taken off.
 Both run on the offscreen platform, each RUNS times after one warm-up run that fills the
 file cache; the medians are compared (goal: ratio at most 3)."""
@@ -36,7 +36,7 @@ def quillo(program, env):
     process = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL, text=True)
     for line in process.stdout:
-        if "main window shown" in line:
+        if "window shown" in line:
             shown = time.monotonic() - start - SETTLE
             break
     else:

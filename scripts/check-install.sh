@@ -22,7 +22,8 @@ if ls "$usr"/share/quillo/help/*/*.in >/dev/null 2>&1; then
     echo "a help page template was installed" >&2
     exit 1
 fi
-# The installed program opens the sample mail, shows its window and quits; the picture of
+# The installed program opens the sample mail, shows it (in the player: it came with the
+# program, not from the user) and quits; the picture of
 # its screen is the metainfo's screenshot.
 mkdir -p "$root/home" "$build/screenshots"
 cp "$usr/share/quillo/Starter/Mail/Template/Birthday.qlo" "$root/home/"
@@ -31,7 +32,7 @@ HOME="$root/home" XDG_DATA_HOME="$root/home/.local/share" XDG_CONFIG_HOME="$root
     TMPDIR="$root/home" QUILLO_AUDIO=null QUILLO_QUIT_WHEN_SHOWN=1 \
     QT_QPA_PLATFORM="offscreen:configfile=$here/packaging/screenshot-screen.json" \
     QUILLO_SCREENSHOT="$build/screenshots/main-window.png" \
-    timeout 60 "$usr/bin/Quillo" "$root/home/Birthday.qlo" 2>/dev/null | grep -q "main window shown"
+    timeout 60 "$usr/bin/Quillo" "$root/home/Birthday.qlo" 2>/dev/null | grep -q "window shown"
 test -s "$build/screenshots/main-window.png"
 desktop-file-validate "$usr"/share/applications/*.desktop
 appstreamcli validate --no-net --explain "$usr"/share/metainfo/*.xml >/dev/null
