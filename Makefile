@@ -49,13 +49,14 @@ library-graph: configure
 	@tred $(BUILD)/libraries.dot | dot -Tsvg -o docs/libraries.svg
 
 # The library unit tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (the browser tests drive test_html, which is not among them).
+# (the browser tests drive test_html, and the tests under their own X display drive Quillo and
+# test_player, which are not among them).
 check-sanitize: deps
 	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLO_SANITIZE=ON \
 		-DQUILLO_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS) --target $(SANITIZE_TESTS)
 	@cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(abspath tests/lsan.supp) ctest --output-on-failure -j $(JOBS) \
-		--timeout 600 -E '_NOT_BUILT$$|^html_'
+		--timeout 600 -E '_NOT_BUILT$$|^html_|^app_accessible_tree$$|^player_placement_framed$$'
 
 # A bounded libFuzzer run of every target in tests/fuzz/.
 check-fuzz: deps
